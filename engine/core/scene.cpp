@@ -1,0 +1,297 @@
+#include "engine/core/scene.h"
+
+#include "engine/core/clone_map.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() { end(); }
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *objects_.back();
+  if (parent) {
+    object.transform_.parent_ = &parent->transform_;
+    parent->transform_.children_.push_back(&object.transform_);
+  }
+  return object;
+}
+
+void Scene::registerComponent(Component& component) {
+  component.sequence_ = nextSequence_++;
+  component.order_ = component.executionOrder();
+  ordered_.push_back(&component);
+  orderDirty_ = true;
+  refresh(component);
+}
+
+// The one place that moves a component between created, enabled and disabled.
+void Scene::refresh(Component& c) {
+  auto objectLive = [&] {
+    return running_ && !ending_ && !c.destroyed_ && c.object_->activeInHierarchy();
+  };
+  if (objectLive() && !c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  const bool wanted = objectLive() && c.enabled_;
+  if (wanted && !c.live_) {
+    c.live_ = true;
+    if (!c.started_) pendingStart_.emplace_back(&c);
+    c.onEnable();
+  } else if (!wanted && c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+}
+
+void Scene::refreshSubtree(GameObject& object) {
+  // Copies: hooks may add components or children while we walk.
+  std::vector<Component*> components;
+  for (auto& c : object.components_) components.push_back(c.get());
+  for (Component* c : components) refresh(*c);
+  std::vector<Transform*> children = object.transform_.children_;
+  for (Transform* child : children) refreshSubtree(child->gameObject());
+}
+
+void Scene::begin() {
+  running_ = true;
+  // Objects in creation order; a hook may create more, which refresh themselves.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    std::vector<Component*> components;
+    for (auto& c : o.components_) components.push_back(c.get());
+    for (Component* c : components) refresh(*c);
+  }
+}
+
+void Scene::end() {
+  if (ending_) return;
+  ending_ = true;
+  for (Component* c : ordered_) {
+    if (c->live_) {
+      c->live_ = false;
+      c->onDisable();
+    }
+  }
+  for (Component* c : ordered_)
+    if (c->awoken_) c->onDestroy();
+  ordered_.clear();
+  pendingStart_.clear();
+  // Components first: their destructors may still look at their objects.
+  for (auto& o : objects_) o->components_.clear();
+  objects_.clear();
+  systems_.clear();
+  running_ = false;
+}
+
+void Scene::sortIfNeeded() {
+  if (!orderDirty_ || iterating_ > 0) return;
+  std::stable_sort(ordered_.begin(), ordered_.end(), [](const Component* a, const Component* b) {
+    if (a->order_ != b->order_) return a->order_ < b->order_;
+    return a->sequence_ < b->sequence_;
+  });
+  orderDirty_ = false;
+}
+
+template <class Hook>
+void Scene::forEachLive(Hook hook) {
+  sortIfNeeded();
+  ++iterating_;
+  // Index loop over the count at the start: components added meanwhile wait a frame.
+  const size_t count = ordered_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = ordered_[i];
+    if (c->live_ && c->started_ && !c->destroyed_) hook(*c);
+  }
+  --iterating_;
+}
+
+void Scene::startPending() {
+  while (!pendingStart_.empty()) {
+    std::vector<Weak<Component>> batch;
+    batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+      const Component* x = a.get();
+      const Component* y = b.get();
+      if (!x || !y) return x != nullptr;
+      if (x->order_ != y->order_) return x->order_ < y->order_;
+      return x->sequence_ < y->sequence_;
+    });
+    for (auto& w : batch) {
+      Component* c = w.get();
+      // One that was disabled before its start waits for its next enable.
+      if (!c || c->started_ || !c->live_) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+void Scene::fixedStep() {
+  forEachLive([](Component& c) { c.fixedUpdate(); });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(Time::kFixedStep);
+}
+
+void Scene::frameStep() {
+  forEachLive([](Component& c) { c.update(); });
+}
+
+void Scene::runScheduled() {
+  scheduler_.run(engine_->time().timeSinceLevelLoad());
+  const Time& t = engine_->time();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->frameStep(t.deltaTime(), t.unscaledDeltaTime());
+}
+
+void Scene::lateFrameStep() {
+  forEachLive([](Component& c) { c.lateUpdate(); });
+}
+
+void Scene::guiStep() {
+  forEachLive([](Component& c) { c.onGui(); });
+}
+
+void Scene::sendContactEnter(GameObject& object, const Contact& contact) {
+  std::vector<Component*> components;
+  for (auto& c : object.components_) components.push_back(c.get());
+  for (Component* c : components)
+    if (c->live_) c->onContactEnter(contact);
+}
+
+void Scene::sendTriggerEnter(GameObject& object, const TriggerContact& trigger) {
+  std::vector<Component*> components;
+  for (auto& c : object.components_) components.push_back(c.get());
+  for (Component* c : components)
+    if (c->live_) c->onTriggerEnter(trigger);
+}
+
+void Scene::destroy(GameObject& object, float delay) {
+  if (object.destroyed_) return;
+  if (delay > 0.f) {
+    delayedRemovals_.push_back({Weak<GameObject>(&object),
+                                engine_->time().timeSinceLevelLoad() + delay});
+    return;
+  }
+  destroyQueue_.push_back(&object);
+  queueDestroy(object);
+}
+
+void Scene::queueDestroy(GameObject& object) {
+  object.destroyed_ = true;
+  for (auto& c : object.components_) c->destroyed_ = true;
+  for (Transform* child : object.transform_.children_) queueDestroy(child->gameObject());
+}
+
+void Scene::destroy(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
+  componentDestroyQueue_.push_back(&component);
+}
+
+void Scene::removeDestroyed() {
+  const double now = engine_->time().timeSinceLevelLoad();
+  std::vector<Weak<GameObject>> due;
+  std::erase_if(delayedRemovals_, [&](const DelayedRemoval& d) {
+    if (!d.object) return true;
+    if (d.due > now) return false;
+    due.push_back(d.object);
+    return true;
+  });
+  for (auto& w : due)
+    if (GameObject* o = w.get()) destroy(*o);
+
+  if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
+
+  // Hooks first, while everything is still in place.
+  std::vector<Component*> dying;
+  for (Component* c : ordered_)
+    if (c->destroyed_) dying.push_back(c);
+  for (Component* c : dying) {
+    if (c->live_) {
+      c->live_ = false;
+      c->onDisable();
+    }
+  }
+  for (Component* c : dying)
+    if (c->awoken_) c->onDestroy();
+  std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
+
+  for (Component* c : componentDestroyQueue_) {
+    auto& list = c->object_->components_;
+    std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+  }
+  componentDestroyQueue_.clear();
+
+  for (GameObject* o : destroyQueue_) o->transform_.detachFromParent();
+  destroyQueue_.clear();
+  std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+  // Build the copy inactive so no hook runs before every reference is remapped.
+  CloneMap map;
+  GameObject& copy = createObject(original.name_, parent);
+  const bool wasRunning = running_;
+  running_ = false;
+  cloneInto(original, copy, map);
+  std::vector<GameObject*> stack{&copy};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    for (auto& c : o->components_) c->remapReferences(map);
+    for (Transform* child : o->transform_.children_) stack.push_back(&child->gameObject());
+  }
+  running_ = wasRunning;
+  if (running_) refreshSubtree(copy);
+  return copy;
+}
+
+void Scene::cloneInto(const GameObject& original, GameObject& copy, CloneMap& map) {
+  map.add(&original, &copy);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.transform_.localPosition_ = original.transform_.localPosition_;
+  copy.transform_.localRotation_ = original.transform_.localRotation_;
+  copy.transform_.localScale_ = original.transform_.localScale_;
+  for (const auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    std::unique_ptr<Component> twin = c->clone();
+    if (!twin) continue;  // a type that cannot be copied stays behind
+    Component* raw = twin.get();
+    copy.attach(std::move(twin));
+    map.add(c.get(), raw);
+  }
+  for (const Transform* child : original.transform_.children_) {
+    const GameObject& from = child->gameObject();
+    if (from.destroyed_) continue;
+    GameObject& to = createObject(from.name_, &copy);
+    cloneInto(from, to, map);
+  }
+}
+
+}  // namespace engine

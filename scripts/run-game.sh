@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Spindrift and starts the game, from a fresh machine. Extra arguments go to the
+# game (try --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target spindrift
+exec ./build/release/app/spindrift "$@"

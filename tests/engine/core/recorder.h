@@ -1,0 +1,67 @@
+// A component that writes every hook it receives into a shared journal, so tests can
+// check the order the engine calls them in.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace test {
+
+using Journal = std::vector<std::string>;
+
+class Recorder : public engine::ComponentOf<Recorder> {
+ public:
+  Recorder(Journal* journal, std::string id, int order = 0)
+      : journal_(journal), id_(std::move(id)), order_(order) {}
+
+  int executionOrder() const override { return order_; }
+  const engine::StepTable& steps() const override {
+    static const engine::StepTable table = engine::StepTable::of<Recorder>()
+                                               .add("ping", &Recorder::ping)
+                                               .add("say", &Recorder::say)
+                                               .add("count", &Recorder::count);
+    return table;
+  }
+  void ping() { note("ping"); }
+  void say(const std::string& text) { note("say " + text); }
+  void count(int n) { note("count " + std::to_string(n)); }
+
+  int updates = 0;
+  int fixedUpdates = 0;
+  engine::GameObject* partner = nullptr;  // remapped on copy
+
+ protected:
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void onDisable() override { note("disable"); }
+  void start() override { note("start"); }
+  void fixedUpdate() override {
+    ++fixedUpdates;
+    note("fixed");
+  }
+  void update() override {
+    ++updates;
+    note("update");
+  }
+  void lateUpdate() override { note("late"); }
+  void onDestroy() override { note("destroy"); }
+  void remapReferences(const engine::CloneMap& map) override { partner = map.map(partner); }
+
+ private:
+  void note(const std::string& what) {
+    if (journal_ && !quiet_.count(what)) journal_->push_back(id_ + ":" + what);
+  }
+  Journal* journal_;
+  std::string id_;
+  int order_;
+
+ public:
+  std::set<std::string> quiet_;
+};
+
+}  // namespace test
