@@ -1,0 +1,81 @@
+// Player input as the game reads it: touches, tilt, keys by name, the smoothed axes
+// "Horizontal" and "Vertical", "Mouse ScrollWheel" and the button "Jump". A backend (SDL
+// on desktop, a script in tests) feeds it; the engine calls beginFrame() once a frame.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0.f};       // pixels, origin bottom-left, y up
+  Vec2 deltaPosition{0.f};  // movement since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Clears what was "this frame" and moves the smoothed axes; call at the start of a frame
+  // before the backend delivers its events. `dt` is real time.
+  void beginFrame(float dt);
+
+  // ---- read by the game ----
+  bool key(std::string_view name) const;      // held
+  bool keyDown(std::string_view name) const;  // pressed this frame
+  bool keyUp(std::string_view name) const;    // released this frame
+  // Smoothed axis in -1..1 ("Horizontal", "Vertical"), or the raw value of others.
+  float axis(std::string_view name) const;
+  float axisRaw(std::string_view name) const;
+  bool button(std::string_view name) const { return key(name); }
+  bool buttonDown(std::string_view name) const { return keyDown(name); }
+  bool buttonUp(std::string_view name) const { return keyUp(name); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // The device's acceleration; x is sideways tilt in -1..1.
+  const Vec3& acceleration() const { return acceleration_; }
+  bool hasTilt() const { return hasTilt_; }
+
+  // ---- fed by a backend or a test ----
+  void pressKey(std::string_view name);
+  void releaseKey(std::string_view name);
+  // Target of an axis; "Horizontal" and "Vertical" glide towards it, others jump.
+  void setAxis(std::string_view name, float value);
+  // Sets an axis at once, no glide (gamepad sticks, tests).
+  void setAxisImmediate(std::string_view name, float value);
+  void setAcceleration(const Vec3& a) { acceleration_ = a; }
+  void setHasTilt(bool has) { hasTilt_ = has; }
+  // Touches: begin, move and end by finger id, in pixels.
+  void touchBegin(int fingerId, Vec2 position);
+  void touchMove(int fingerId, Vec2 position);
+  void touchEnd(int fingerId, Vec2 position);
+  void clearTouches() { touches_.clear(); }
+
+  // How fast the smoothed axes move, units per second (towards a target, back to 0).
+  static constexpr float kAxisSensitivity = 3.f;
+  static constexpr float kAxisGravity = 3.f;
+
+ private:
+  struct Axis {
+    float value = 0.f;
+    float target = 0.f;
+    bool smoothed = false;
+  };
+  Touch* findTouch(int fingerId);
+
+  std::unordered_set<std::string> held_, down_, up_;
+  std::unordered_map<std::string, Axis> axes_;
+  std::vector<Touch> touches_;
+  Vec3 acceleration_{0.f, -1.f, 0.f};
+  bool hasTilt_ = false;
+};
+
+}  // namespace engine
