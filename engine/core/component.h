@@ -68,10 +68,12 @@ class Component : public Tracked {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void fixedUpdate() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
-  virtual void onGui() {}
+  // The per-step hooks: a type that does not override one is never called for it again
+  // after the first time (the base version notes that), so overrides must not call these.
+  virtual void fixedUpdate();
+  virtual void update();
+  virtual void lateUpdate();
+  virtual void onGui();
   virtual void onDestroy() {}
   virtual void onContactEnter(const Contact& /*contact*/) {}
   virtual void onTriggerEnter(const TriggerContact& /*trigger*/) {}
@@ -86,8 +88,9 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;       // onEnable called, onDisable not yet
-  bool destroyed_ = false;  // removal queued
+  bool live_ = false;             // onEnable called, onDisable not yet
+  bool destroyed_ = false;        // removal queued
+  std::uint8_t unusedHooks_ = 0;  // per-step hooks the type leaves empty (Scene::Hook bits)
 };
 
 // Base for concrete components: supplies clone() through the copy constructor.

@@ -10,11 +10,11 @@ class Collider;
 class GameObject;
 
 struct Contact {
-  GameObject* other = nullptr;          // the object of the other collider
+  GameObject* other = nullptr;  // the object of the other collider
   Collider* otherCollider = nullptr;
-  GameObject* otherBody = nullptr;      // the object carrying the other collider's rigid body
+  GameObject* otherBody = nullptr;  // the object carrying the other collider's rigid body
   Vec3 point{0.f};
-  Vec3 normal{0.f, 1.f, 0.f};           // points from the other collider towards us
+  Vec3 normal{0.f, 1.f, 0.f};  // points from the other collider towards us
   Vec3 relativeVelocity{0.f};
 };
 

@@ -32,6 +32,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   SceneRegistry& scenes() { return registry_; }
+  const SceneRegistry& scenes() const { return registry_; }
   Time& time() { return time_; }
   Services& services() { return services_; }
   Log& log() { return log_; }
@@ -55,8 +56,7 @@ class Engine {
   void advance(float seconds, float frameSeconds = 1.f / 60.f);
 
   // Runs a public step by name on every component of the active object `objectName`.
-  bool sendMessage(std::string_view objectName, std::string_view step,
-                   const StepValue& value = {});
+  bool sendMessage(std::string_view objectName, std::string_view step, const StepValue& value = {});
 
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

@@ -11,9 +11,9 @@ namespace engine {
 
 struct MeshData {
   std::vector<Vec3> positions;
-  std::vector<Vec3> normals;   // empty, or one per position
-  std::vector<Vec2> uvs;       // empty, or one per position
-  std::vector<Vec4> colors;    // empty, or one per position
+  std::vector<Vec3> normals;           // empty, or one per position
+  std::vector<Vec2> uvs;               // empty, or one per position
+  std::vector<Vec4> colors;            // empty, or one per position
   std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
 
   std::size_t triangleCount() const { return indices.size() / 3; }

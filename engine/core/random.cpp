@@ -10,11 +10,15 @@ std::uint64_t splitmix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
-Random::Random(std::uint64_t seedValue) { seed(seedValue); }
+Random::Random(std::uint64_t seedValue) {
+  seed(seedValue);
+}
 
 void Random::seed(std::uint64_t seedValue) {
   for (auto& word : s_) word = splitmix(seedValue);

@@ -8,7 +8,9 @@ namespace engine {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { end(); }
+Scene::~Scene() {
+  end();
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -38,6 +40,7 @@ void Scene::refresh(Component& c) {
     c.awake();
   }
   const bool wanted = objectLive() && c.enabled_;
+  if (wanted != c.live_) hookListsDirty_ = true;
   if (wanted && !c.live_) {
     c.live_ = true;
     if (!c.started_) pendingStart_.emplace_back(&c);
@@ -81,6 +84,7 @@ void Scene::end() {
   for (Component* c : ordered_)
     if (c->awoken_) c->onDestroy();
   ordered_.clear();
+  for (auto& list : hookLists_) list.clear();
   pendingStart_.clear();
   // Components first: their destructors may still look at their objects.
   for (auto& o : objects_) o->components_.clear();
@@ -96,17 +100,36 @@ void Scene::sortIfNeeded() {
     return a->sequence_ < b->sequence_;
   });
   orderDirty_ = false;
+  hookListsDirty_ = true;
 }
 
-template <class Hook>
-void Scene::forEachLive(Hook hook) {
-  sortIfNeeded();
+void Scene::markHookUnused(Component& component, Hook hook) {
+  component.unusedHooks_ |= static_cast<std::uint8_t>(1u << hook);
+  hookListsDirty_ = true;
+}
+
+void Scene::rebuildHookLists() {
+  for (auto& list : hookLists_) list.clear();
+  for (Component* c : ordered_) {
+    if (!c->live_ || !c->started_ || c->destroyed_) continue;
+    for (int h = 0; h < kHookCount; ++h)
+      if (!(c->unusedHooks_ & (1u << h))) hookLists_[h].push_back(c);
+  }
+  hookListsDirty_ = false;
+}
+
+template <class Call>
+void Scene::forEachLive(Hook hook, Call call) {
+  if (iterating_ == 0) {
+    sortIfNeeded();
+    if (hookListsDirty_) rebuildHookLists();
+  }
   ++iterating_;
-  // Index loop over the count at the start: components added meanwhile wait a frame.
-  const size_t count = ordered_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = ordered_[i];
-    if (c->live_ && c->started_ && !c->destroyed_) hook(*c);
+  // The list does not change while we walk it; what changes meanwhile shows next stage.
+  const std::vector<Component*>& list = hookLists_[hook];
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->live_ && !c->destroyed_) call(*c);
   }
   --iterating_;
 }
@@ -127,18 +150,19 @@ void Scene::startPending() {
       // One that was disabled before its start waits for its next enable.
       if (!c || c->started_ || !c->live_) continue;
       c->started_ = true;
+      hookListsDirty_ = true;
       c->start();
     }
   }
 }
 
 void Scene::fixedStep() {
-  forEachLive([](Component& c) { c.fixedUpdate(); });
+  forEachLive(kFixedHook, [](Component& c) { c.fixedUpdate(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(Time::kFixedStep);
 }
 
 void Scene::frameStep() {
-  forEachLive([](Component& c) { c.update(); });
+  forEachLive(kUpdateHook, [](Component& c) { c.update(); });
 }
 
 void Scene::runScheduled() {
@@ -149,11 +173,11 @@ void Scene::runScheduled() {
 }
 
 void Scene::lateFrameStep() {
-  forEachLive([](Component& c) { c.lateUpdate(); });
+  forEachLive(kLateHook, [](Component& c) { c.lateUpdate(); });
 }
 
 void Scene::guiStep() {
-  forEachLive([](Component& c) { c.onGui(); });
+  forEachLive(kGuiHook, [](Component& c) { c.onGui(); });
 }
 
 void Scene::sendContactEnter(GameObject& object, const Contact& contact) {
@@ -173,8 +197,8 @@ void Scene::sendTriggerEnter(GameObject& object, const TriggerContact& trigger) 
 void Scene::destroy(GameObject& object, float delay) {
   if (object.destroyed_) return;
   if (delay > 0.f) {
-    delayedRemovals_.push_back({Weak<GameObject>(&object),
-                                engine_->time().timeSinceLevelLoad() + delay});
+    delayedRemovals_.push_back(
+        {Weak<GameObject>(&object), engine_->time().timeSinceLevelLoad() + delay});
     return;
   }
   destroyQueue_.push_back(&object);
@@ -220,6 +244,7 @@ void Scene::removeDestroyed() {
   for (Component* c : dying)
     if (c->awoken_) c->onDestroy();
   std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
+  hookListsDirty_ = true;
 
   for (Component* c : componentDestroyQueue_) {
     auto& list = c->object_->components_;

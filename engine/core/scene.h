@@ -91,6 +91,10 @@ class Scene {
   void guiStep();
   void removeDestroyed();
 
+  // The per-step hooks, as indices of the lists the frame stages walk.
+  enum Hook : int { kFixedHook, kUpdateHook, kLateHook, kGuiHook, kHookCount };
+  void markHookUnused(Component& component, Hook hook);
+
   // Runs creation and enable hooks for everything the builder made.
   void begin();
   // Disable and removal hooks for everything; the scene is empty afterwards.
@@ -106,8 +110,9 @@ class Scene {
   void queueDestroy(GameObject& object);
   void sortIfNeeded();
   void cloneInto(const GameObject& original, GameObject& copy, CloneMap& map);
-  template <class Hook>
-  void forEachLive(Hook hook);
+  template <class Call>
+  void forEachLive(Hook hook, Call call);
+  void rebuildHookLists();
 
   Engine* engine_;
   std::string name_;
@@ -117,6 +122,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> ordered_;  // by (executionOrder, creation)
   bool orderDirty_ = false;
+  // Per hook, the started, live components whose type uses it; rebuilt when anything
+  // about that changes, so a steady frame touches only components with work to do.
+  std::vector<Component*> hookLists_[kHookCount];
+  bool hookListsDirty_ = true;
   int iterating_ = 0;
   std::vector<Weak<Component>> pendingStart_;
   std::vector<GameObject*> destroyQueue_;

@@ -5,13 +5,21 @@
 
 namespace engine {
 
-float clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
+float clamp01(float t) {
+  return std::clamp(t, 0.f, 1.f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
-float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float lerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 
 float inverseLerp(float a, float b, float value) {
   if (a == b) return 0.f;
@@ -35,7 +43,9 @@ float deltaAngle(float current, float target) {
   return d;
 }
 
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
+float lerpAngle(float a, float b, float t) {
+  return a + deltaAngle(a, b) * clamp01(t);
+}
 
 float moveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
@@ -91,8 +101,12 @@ float roundHalfEven(float value) {
   return std::fmod(floorValue, 2.f) == 0.f ? floorValue : floorValue + 1.f;
 }
 
-int roundToInt(float value) { return static_cast<int>(roundHalfEven(value)); }
+int roundToInt(float value) {
+  return static_cast<int>(roundHalfEven(value));
+}
 
-Quat slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, clamp01(t)); }
+Quat slerp(const Quat& a, const Quat& b, float t) {
+  return glm::slerp(a, b, clamp01(t));
+}
 
 }  // namespace engine

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Transform* Transform::parent() const { return parent_; }
+Transform* Transform::parent() const {
+  return parent_;
+}
 
-Transform& Transform::child(int index) const { return *children_.at(static_cast<size_t>(index)); }
+Transform& Transform::child(int index) const {
+  return *children_.at(static_cast<size_t>(index));
+}
 
 void Transform::detachFromParent() {
   if (!parent_) return;
@@ -104,7 +108,9 @@ Mat4 Transform::localToWorld() const {
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+  return glm::inverse(localToWorld());
+}
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
   return Vec3(localToWorld() * Vec4(p, 1.f));

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-bool isSmoothed(std::string_view name) { return name == "Horizontal" || name == "Vertical"; }
+bool isSmoothed(std::string_view name) {
+  return name == "Horizontal" || name == "Vertical";
+}
 
 }  // namespace
 
@@ -32,9 +34,15 @@ void Input::beginFrame(float dt) {
   }
 }
 
-bool Input::key(std::string_view name) const { return held_.count(std::string(name)) > 0; }
-bool Input::keyDown(std::string_view name) const { return down_.count(std::string(name)) > 0; }
-bool Input::keyUp(std::string_view name) const { return up_.count(std::string(name)) > 0; }
+bool Input::key(std::string_view name) const {
+  return held_.count(std::string(name)) > 0;
+}
+bool Input::keyDown(std::string_view name) const {
+  return down_.count(std::string(name)) > 0;
+}
+bool Input::keyUp(std::string_view name) const {
+  return up_.count(std::string(name)) > 0;
+}
 
 float Input::axis(std::string_view name) const {
   auto it = axes_.find(std::string(name));

@@ -19,8 +19,11 @@ TEST(Smoothing, AnglesGoTheShorterWayRound) {
   struct Case {
     float a, b, t, expected;
   };
-  const Case cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 0},   {0, 180, 1.f, 180},
-                        {90, 270, 0.5f, 180}, {720, 10, 1.f, 730}};
+  const Case cases[] = {{350, 10, 0.5f, 360},
+                        {10, 350, 0.5f, 0},
+                        {0, 180, 1.f, 180},
+                        {90, 270, 0.5f, 180},
+                        {720, 10, 1.f, 730}};
   for (const auto& c : cases)
     EXPECT_NEAR(engine::lerpAngle(c.a, c.b, c.t), c.expected, 1e-3) << c.a << "->" << c.b;
   EXPECT_NEAR(engine::deltaAngle(350, 10), 20, 1e-4);
@@ -49,7 +52,7 @@ TEST(Rounding, HalvesGoToEven) {
   struct Case {
     float in, out;
   };
-  const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0},
+  const Case cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {3.5f, 4},  {-0.5f, 0},
                         {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
   for (const auto& c : cases) EXPECT_EQ(engine::roundHalfEven(c.in), c.out) << c.in;
 }

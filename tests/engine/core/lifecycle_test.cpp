@@ -12,8 +12,8 @@ using test::Journal;
 using test::Recorder;
 
 struct LifecycleTest : ::testing::Test {
+  Journal journal;  // outlives the engine, whose scene still writes to it at the end
   engine::Engine engine;
-  Journal journal;
 
   // Registers a one-object scene and loads it.
   Recorder& loadWith(std::function<void(engine::Scene&, Journal&)> build) {
@@ -24,9 +24,8 @@ struct LifecycleTest : ::testing::Test {
 };
 
 TEST_F(LifecycleTest, HooksRunInContractOrder) {
-  loadWith([](engine::Scene& s, Journal& j) {
-    s.createObject("a").addComponent<Recorder>(&j, "a");
-  });
+  loadWith(
+      [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   EXPECT_EQ(journal, (Journal{"a:awake", "a:enable"}));
   journal.clear();
   engine.frame(0.02f);  // exactly one fixed step
@@ -41,9 +40,9 @@ TEST_F(LifecycleTest, ExecutionOrderBeatsCreationOrder) {
   });
   journal.clear();
   engine.frame(0.001f);  // no fixed step
-  EXPECT_EQ(journal, (Journal{"early:start", "plain:start", "late:start", "early:update",
-                              "plain:update", "late:update", "early:late", "plain:late",
-                              "late:late"}));
+  EXPECT_EQ(journal,
+            (Journal{"early:start", "plain:start", "late:start", "early:update", "plain:update",
+                     "late:update", "early:late", "plain:late", "late:late"}));
 }
 
 TEST_F(LifecycleTest, NothingRunsWhileDisabledOrHidden) {
@@ -95,9 +94,8 @@ TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShown) {
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
-  Recorder& r = loadWith([](engine::Scene& s, Journal& j) {
-    s.createObject("a").addComponent<Recorder>(&j, "a");
-  });
+  Recorder& r = loadWith(
+      [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.advance(1.f, 0.01f);  // 100 frames, 50 fixed steps
   EXPECT_EQ(r.fixedUpdates, 50);
   EXPECT_EQ(r.updates, 100);
@@ -114,9 +112,8 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
 }
 
 TEST_F(LifecycleTest, LongFrameIsCapped) {
-  Recorder& r = loadWith([](engine::Scene& s, Journal& j) {
-    s.createObject("a").addComponent<Recorder>(&j, "a");
-  });
+  Recorder& r = loadWith(
+      [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.frame(5.f);  // a stall: counts as a third of a second
   EXPECT_NEAR(engine.time().deltaTime(), 1.f / 3.f, 1e-6);
   EXPECT_EQ(r.fixedUpdates, 16);
@@ -131,9 +128,8 @@ TEST_F(LifecycleTest, ComponentAddedMidFrameWaitsForItsStart) {
     }
     bool done = false;
   };
-  loadWith([](engine::Scene& s, Journal& j) {
-    s.createObject("a").addComponent<Spawner>().j = &j;
-  });
+  loadWith(
+      [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Spawner>().j = &j; });
   engine.frame(0.001f);
   EXPECT_EQ(journal, (Journal{"new:awake", "new:enable", "new:start", "new:late"}));
 }

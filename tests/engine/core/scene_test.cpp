@@ -22,8 +22,8 @@ struct Controller : engine::ComponentOf<Controller> {
 };
 
 struct SceneTest : ::testing::Test {
+  Journal journal;  // outlives the engine, whose scene still writes to it at the end
   engine::Engine engine;
-  Journal journal;
 
   void SetUp() override {
     engine.scenes().add("first", [this](engine::Scene& s) {

@@ -11,8 +11,8 @@ using test::Journal;
 using test::Recorder;
 
 struct SchedulerTest : ::testing::Test {
+  Journal journal;  // outlives the engine, whose scene still writes to it at the end
   engine::Engine engine;
-  Journal journal;
   Recorder* r = nullptr;
 
   void SetUp() override {
@@ -22,7 +22,9 @@ struct SchedulerTest : ::testing::Test {
     });
     engine.loadSceneNow("test");
   }
-  int pings() const { return static_cast<int>(std::count(journal.begin(), journal.end(), "a:ping")); }
+  int pings() const {
+    return static_cast<int>(std::count(journal.begin(), journal.end(), "a:ping"));
+  }
 };
 
 TEST_F(SchedulerTest, DelayCountsScaledTimeAndWaitsAtScaleZero) {

@@ -1,0 +1,38 @@
+// Everything a running game needs, whatever drives it: the engine with the game's
+// scenes, the saved game, input and the host bridge, wired together once.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/store/save_store.h"
+
+namespace app {
+
+class GameRuntime {
+ public:
+  explicit GameRuntime(const Options& options);
+  ~GameRuntime();
+
+  engine::Engine& engine() { return engine_; }
+  // Opens the saved game and hands it to the engine; until then nothing touches it.
+  void openSavedGame();
+  engine::SaveStore* store() { return store_.get(); }
+  engine::Input& input() { return input_; }
+
+  // The scene to start in: the one asked for, else the first registered.
+  std::string startScene() const;
+  // Lists the registered scenes, quoted, comma-separated.
+  std::string knownScenes() const;
+
+ private:
+  Options options_;
+  engine::Engine engine_;
+  std::unique_ptr<engine::SaveStore> store_;
+  engine::Input input_;
+};
+
+}  // namespace app

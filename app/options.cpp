@@ -1,0 +1,37 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace app {
+
+ParseResult parseOptions(int argc, char** argv) {
+  CLI::App cli{"Spindrift: race a water craft round closed water tracks.", "spindrift"};
+  Options o;
+  std::string saveDir;
+  cli.add_flag("--headless", o.headless, "Run without a window, sound or GPU");
+  cli.add_option("--scene", o.scene, "Start in this scene instead of the splash screen");
+  cli.add_option("--frames", o.frames, "Headless: run this many frames of 1/60 s, then exit");
+  cli.add_option("--save-dir", saveDir,
+                 "Folder of the saved game (default: $SPINDRIFT_SAVE_DIR, else the user's "
+                 "data folder)");
+  cli.add_option("--seed", o.seed, "Seed of the game's random draws (default: a fresh one)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    std::cout << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "spindrift: " << e.what() << "\n"
+              << "Try 'spindrift --help'.\n";
+    return {std::nullopt, 2};
+  }
+  if (cli.count("--frames") > 0 && o.frames < 0) {
+    std::cerr << "spindrift: --frames must be 0 or more\n";
+    return {std::nullopt, 2};
+  }
+  if (!saveDir.empty()) o.saveDir = saveDir;
+  return {o, 0};
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// The command line of the `spindrift` executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string scene;  // empty: the game's start scene
+  long frames = -1;   // headless: frames to run; -1 = until the game quits
+  std::optional<std::filesystem::path> saveDir;
+  std::uint64_t seed = 0;  // 0: a fresh seed each run
+};
+
+// Parses the command line. Returns the options, or the exit status when the program
+// should stop at once (0 after --help, 2 after a usage error, with the message printed).
+struct ParseResult {
+  std::optional<Options> options;
+  int exitStatus = 0;
+};
+ParseResult parseOptions(int argc, char** argv);
+
+}  // namespace app

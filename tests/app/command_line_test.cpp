@@ -1,0 +1,55 @@
+// The executable's command line, run as a separate process the way a tester would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "run_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandLineTest : ::testing::Test {
+  fs::path saveDir;
+  void SetUp() override {
+    saveDir = fs::temp_directory_path() /
+              ("spindrift-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(saveDir);
+  }
+  void TearDown() override { fs::remove_all(saveDir); }
+};
+
+TEST_F(CommandLineTest, HelpListsTheOptions) {
+  const auto r = test::runGame("--help", saveDir);
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--headless", "--scene", "--frames", "--save-dir", "--seed"})
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+TEST_F(CommandLineTest, HeadlessRunsARegisteredSceneAndExitsCleanly) {
+  for (const char* scene : {"MainMenu", "GamePlay 4"}) {
+    const auto r =
+        test::runGame("--headless --scene '" + std::string(scene) + "' --frames 30", saveDir);
+    EXPECT_EQ(r.status, 0) << scene << ": " << r.output;
+  }
+  EXPECT_TRUE(fs::exists(saveDir / "save.db"));
+}
+
+TEST_F(CommandLineTest, UnknownSceneExitsWithStatus2ListingTheKnownOnesAndLeavesNoSave) {
+  const auto r = test::runGame("--headless --scene 'GamePlay 9' --frames 1", saveDir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("\"GamePlay 9\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"MainMenu\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"GamePlay 4\""), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(saveDir));
+}
+
+TEST_F(CommandLineTest, UsageErrorsExitWithStatus2) {
+  for (const char* args : {"--frames -1", "--no-such-option", "--frames lots"}) {
+    const auto r = test::runGame(args, saveDir);
+    EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+  }
+}
+
+}  // namespace
