@@ -1,0 +1,11 @@
+#include "engine/render/billboard.h"
+
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+void Billboard::awake() {
+  renderWorld(scene()).billboards.add(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// A camera: field of view, clip planes, clear colour, draw order and viewport. The one
+// on the object tagged "MainCamera" is the main camera. Screen points are in pixels from
+// the bottom-left corner of the window, y up, like touch positions.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Scene;
+
+struct Ray {
+  Vec3 origin{0.f};
+  Vec3 direction{kForward};  // unit length
+  Vec3 point(float distance) const { return origin + direction * distance; }
+};
+
+// A part of the window in 0..1 of its width and height, from the bottom-left.
+struct ViewportRect {
+  float x = 0.f, y = 0.f, width = 1.f, height = 1.f;
+};
+
+class Camera : public ComponentOf<Camera> {
+ public:
+  enum class Clear {
+    Sky,         // the scene's sky
+    SolidColor,  // clearColor
+    DepthOnly,   // draws over the cameras before it
+  };
+
+  float fieldOfView = 60.f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.f;
+  Vec4 clearColor{0.19f, 0.3f, 0.47f, 1.f};
+  Clear clear = Clear::Sky;
+  float depth = 0.f;  // cameras draw in ascending depth
+  ViewportRect viewport;
+
+  // The enabled camera on the first active object tagged "MainCamera", or none.
+  static Camera* main(const Scene& scene);
+
+  Mat4 viewMatrix() const;
+  Mat4 projectionMatrix(float aspect) const;
+  // Width over height of this camera's part of a screen of `screenSize` pixels.
+  float aspect(const Vec2& screenSize) const;
+
+  // Pixels from the bottom-left in x, y; z is the distance in front of the camera along
+  // its axis (negative behind it).
+  Vec3 worldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
+  // In front of the camera and inside its viewport.
+  bool isOnScreen(const Vec3& world, const Vec2& screenSize) const;
+  // The ray from the camera through a screen point in pixels.
+  Ray screenPointToRay(const Vec2& pixel, const Vec2& screenSize) const;
+
+ protected:
+  void awake() override;
+};
+
+// The window size in pixels from the render backend the app provides as a service, or
+// 1280 x 720 when there is none (headless).
+Vec2 screenSize(const Scene& scene);
+
+}  // namespace engine

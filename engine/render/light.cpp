@@ -1,0 +1,11 @@
+#include "engine/render/light.h"
+
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+void Light::awake() {
+  renderWorld(scene()).lights.add(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/render/particle_emitter.h"
+
+namespace engine {
+
+void ParticleSystem::frameStep(float dt, float /*unscaledDt*/) {
+  for (ParticleEmitter* e : emitters_.live()) e->simulate(dt, random_);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Steps every live particle emitter of the scene once per frame with the scaled frame
+// time (so a paused game freezes its spray). Its own random stream keeps particle draws
+// out of the game's sequence.
+#pragma once
+
+#include "engine/core/random.h"
+#include "engine/core/scene_system.h"
+#include "engine/render/render_world.h"
+
+namespace engine {
+
+class ParticleEmitter;
+class Scene;
+
+class ParticleSystem : public SceneSystem {
+ public:
+  explicit ParticleSystem(Scene&) {}
+
+  void add(ParticleEmitter* emitter) { emitters_.add(emitter); }
+  std::vector<ParticleEmitter*> emitters() { return emitters_.live(); }
+  Random& random() { return random_; }
+
+  void frameStep(float dt, float unscaledDt) override;
+
+ private:
+  LiveList<ParticleEmitter> emitters_;
+  Random random_{0x5ba7a5ULL};
+};
+
+}  // namespace engine

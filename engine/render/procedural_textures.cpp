@@ -1,0 +1,166 @@
+#include "engine/render/procedural_textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+  std::uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u ^ seed * 0xcb1ab31fu;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return h;
+}
+
+float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
+  return float(hash(x, y, seed) & 0xffffffu) / float(0xffffff);
+}
+
+int wrapCell(int i, int period) {
+  return ((i % period) + period) % period;
+}
+
+// Value noise on a lattice with `period` cells, so it tiles across u, v in 0..1.
+float tileNoise(float u, float v, int period, std::uint32_t seed) {
+  const float x = u * float(period), y = v * float(period);
+  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+  const float fx = x - float(x0), fy = y - float(y0);
+  const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
+  auto at = [&](int i, int j) {
+    return hash01(std::uint32_t(wrapCell(i, period)), std::uint32_t(wrapCell(j, period)), seed);
+  };
+  const float a = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
+  const float b = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
+  return glm::mix(a, b, sy);
+}
+
+float tileFbm(float u, float v, int cells, std::uint32_t seed) {
+  float sum = 0.f, weight = 0.5f, total = 0.f;
+  for (int octave = 0; octave < 4; ++octave) {
+    sum += tileNoise(u, v, cells << octave, seed + std::uint32_t(octave) * 17u) * weight;
+    total += weight;
+    weight *= 0.5f;
+  }
+  return sum / total;
+}
+
+template <class Shade>
+std::shared_ptr<Texture> paint(int width, int height, const char* name, Shade shade) {
+  auto t = std::make_shared<Texture>(width, height, name);
+  std::vector<std::uint8_t> px(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec4 c = glm::clamp(shade(x, y), Vec4(0.f), Vec4(1.f));
+      std::uint8_t* p = &px[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(c[k] * 255.f + 0.5f);
+    }
+  }
+  t->setPixels(std::move(px));
+  return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> solidTexture(const Vec4& color, int size) {
+  return paint(size, size, "solid", [&](int, int) { return color; });
+}
+
+std::shared_ptr<Texture> gradientTexture(const Vec4& top, const Vec4& bottom, int width,
+                                         int height) {
+  auto t = paint(width, height, "gradient", [&](int, int y) {
+    return glm::mix(top, bottom, float(y) / float(std::max(height - 1, 1)));
+  });
+  t->wrap = Texture::Wrap::Clamp;
+  return t;
+}
+
+std::shared_ptr<Texture> checkerTexture(const Vec4& a, const Vec4& b, int size, int cells) {
+  const int cell = std::max(size / std::max(cells, 1), 1);
+  return paint(size, size, "checker",
+               [&](int x, int y) { return ((x / cell + y / cell) % 2) ? b : a; });
+}
+
+std::shared_ptr<Texture> noiseTexture(const Vec4& a, const Vec4& b, int size, int cells,
+                                      std::uint32_t seed) {
+  return paint(size, size, "noise", [&](int x, int y) {
+    return glm::mix(a, b, tileFbm(float(x) / float(size), float(y) / float(size), cells, seed));
+  });
+}
+
+std::shared_ptr<Texture> waterNormalTexture(int size, std::uint32_t seed) {
+  std::vector<float> h(static_cast<std::size_t>(size) * size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      h[std::size_t(y) * size + x] =
+          tileFbm(float(x) / float(size), float(y) / float(size), 4, seed);
+  auto at = [&](int x, int y) {
+    return h[std::size_t(wrapCell(y, size)) * size + wrapCell(x, size)];
+  };
+  const float strength = float(size) * 0.12f;
+  return paint(size, size, "water normals", [&](int x, int y) {
+    const float dx = (at(x + 1, y) - at(x - 1, y)) * strength;
+    const float dy = (at(x, y + 1) - at(x, y - 1)) * strength;
+    const Vec3 n = glm::normalize(Vec3(-dx, -dy, 1.f));
+    return Vec4(n * 0.5f + 0.5f, 1.f);
+  });
+}
+
+std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t seed) {
+  constexpr int kCells = 5;
+  // Feature points drift on small circles; a whole turn per phase loop keeps frames cyclic.
+  Vec2 points[kCells][kCells];
+  const float turn = glm::two_pi<float>() * phase;
+  for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < kCells; ++i) {
+      const Vec2 base{hash01(i, j, seed), hash01(i, j, seed + 1)};
+      const float start = hash01(i, j, seed + 2) * glm::two_pi<float>();
+      const float dir = hash01(i, j, seed + 3) < 0.5f ? -1.f : 1.f;
+      const Vec2 wobble{std::cos(start + dir * turn), std::sin(start + dir * turn)};
+      points[j][i] = Vec2(i, j) + glm::mix(Vec2(0.25f), Vec2(0.75f), base) + wobble * 0.22f;
+    }
+  }
+  return paint(size, size, "caustics", [&](int x, int y) {
+    const Vec2 p = Vec2(float(x) + 0.5f, float(y) + 0.5f) / float(size) * float(kCells);
+    const int cx = int(p.x), cy = int(p.y);
+    float f1 = 1e9f, f2 = 1e9f;
+    for (int dj = -1; dj <= 1; ++dj) {
+      for (int di = -1; di <= 1; ++di) {
+        const int i = cx + di, j = cy + dj;
+        const Vec2 offset{float(i - wrapCell(i, kCells)), float(j - wrapCell(j, kCells))};
+        const float d = glm::distance(p, points[wrapCell(j, kCells)][wrapCell(i, kCells)] + offset);
+        if (d < f1) {
+          f2 = f1;
+          f1 = d;
+        } else if (d < f2) {
+          f2 = d;
+        }
+      }
+    }
+    // Bright where two cells meet: the focused light of the rippled surface.
+    const float edge = f2 - f1;
+    const float v = std::exp(-edge * 9.f) * 0.9f + std::exp(-edge * 30.f) * 0.6f;
+    return Vec4(Vec3(std::min(v, 1.f)), 1.f);
+  });
+}
+
+std::vector<std::shared_ptr<Texture>> causticsFrames(int count, int size, std::uint32_t seed) {
+  std::vector<std::shared_ptr<Texture>> frames;
+  for (int i = 0; i < count; ++i)
+    frames.push_back(causticsTexture(size, float(i) / float(std::max(count, 1)), seed));
+  return frames;
+}
+
+std::shared_ptr<Texture> softDotTexture(int size) {
+  auto t = paint(size, size, "soft dot", [&](int x, int y) {
+    const Vec2 d = (Vec2(x, y) + 0.5f) / float(size) * 2.f - 1.f;
+    const float r = glm::length(d);
+    const float a = glm::clamp(1.f - r, 0.f, 1.f);
+    return Vec4(1.f, 1.f, 1.f, a * a * (3.f - 2.f * a));
+  });
+  t->wrap = Texture::Wrap::Clamp;
+  return t;
+}
+
+}  // namespace engine

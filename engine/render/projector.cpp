@@ -1,0 +1,20 @@
+#include "engine/render/projector.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/render_world.h"
+#include "engine/render/view_math.h"
+
+namespace engine {
+
+Mat4 Projector::viewProjection() const {
+  const Mat4 projection = orthographic
+                              ? orthographicLh(orthographicSize, aspectRatio, nearClip, farClip)
+                              : perspectiveLh(fieldOfView, aspectRatio, nearClip, farClip);
+  return projection * viewMatrixOf(transform());
+}
+
+void Projector::awake() {
+  renderWorld(scene()).projectors.add(this);
+}
+
+}  // namespace engine
