@@ -15,16 +15,11 @@ bool isSmoothed(std::string_view name) {
 }  // namespace
 
 void Input::beginFrame(float dt) {
-  down_.clear();
-  up_.clear();
-  // Ended touches were seen for one frame; the rest become stationary until they move.
-  std::erase_if(touches_, [](const Touch& t) {
-    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-  });
-  for (Touch& t : touches_) {
-    t.phase = TouchPhase::Stationary;
-    t.deltaPosition = Vec2(0.f);
-  }
+  down_ = std::move(arrivedDown_);
+  up_ = std::move(arrivedUp_);
+  arrivedDown_.clear();
+  arrivedUp_.clear();
+  publishTouches();
   for (auto& [name, a] : axes_) {
     if (!a.smoothed) continue;
     // Snap through zero when reversing, as a keyboard player expects.
@@ -32,6 +27,28 @@ void Input::beginFrame(float dt) {
     const float rate = a.target == 0.f ? kAxisGravity : kAxisSensitivity;
     a.value = moveTowards(a.value, a.target, rate * dt);
   }
+}
+
+void Input::publishTouches() {
+  // An ended touch is seen by one frame, then dropped; one that a frame has seen and that
+  // has not moved since is stationary.
+  std::vector<Touch> kept;
+  std::vector<bool> reported;
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    Touch t = touches_[i];
+    const bool seen = touchReported_[i];
+    const bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    if (seen && over && !touchChanged_[i]) continue;
+    if (seen && !touchChanged_[i]) {
+      t.phase = TouchPhase::Stationary;
+      t.deltaPosition = Vec2(0.f);
+    }
+    kept.push_back(t);
+    reported.push_back(true);
+  }
+  touches_ = std::move(kept);
+  touchReported_ = std::move(reported);
+  touchChanged_.assign(touches_.size(), false);
 }
 
 bool Input::key(std::string_view name) const {
@@ -58,11 +75,11 @@ float Input::axisRaw(std::string_view name) const {
 
 void Input::pressKey(std::string_view name) {
   auto [it, inserted] = held_.emplace(name);
-  if (inserted) down_.emplace(name);
+  if (inserted) arrivedDown_.emplace(name);
 }
 
 void Input::releaseKey(std::string_view name) {
-  if (held_.erase(std::string(name)) > 0) up_.emplace(name);
+  if (held_.erase(std::string(name)) > 0) arrivedUp_.emplace(name);
 }
 
 void Input::setAxis(std::string_view name, float value) {
@@ -78,34 +95,50 @@ void Input::setAxisImmediate(std::string_view name, float value) {
   a.target = a.value = isSmoothed(name) ? std::clamp(value, -1.f, 1.f) : value;
 }
 
-Touch* Input::findTouch(int fingerId) {
-  for (Touch& t : touches_)
-    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended) return &t;
-  return nullptr;
+int Input::findTouch(int fingerId) const {
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    const Touch& t = touches_[i];
+    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Input::changeTouch(int index, Vec2 position, TouchPhase phase) {
+  Touch& t = touches_[static_cast<size_t>(index)];
+  // The first change after a frame saw the touch starts a fresh movement.
+  if (touchReported_[static_cast<size_t>(index)] && !touchChanged_[static_cast<size_t>(index)])
+    t.deltaPosition = Vec2(0.f);
+  t.deltaPosition += position - t.position;
+  t.position = position;
+  if (phase == TouchPhase::Ended || t.phase != TouchPhase::Began ||
+      touchReported_[static_cast<size_t>(index)])
+    t.phase = phase;
+  touchChanged_[static_cast<size_t>(index)] = true;
 }
 
 void Input::touchBegin(int fingerId, Vec2 position) {
-  if (Touch* t = findTouch(fingerId)) {
-    t->position = position;
+  if (const int i = findTouch(fingerId); i >= 0) {
+    changeTouch(i, position, TouchPhase::Moved);
     return;
   }
   touches_.push_back({fingerId, position, Vec2(0.f), TouchPhase::Began});
+  touchReported_.push_back(false);
+  touchChanged_.push_back(true);
 }
 
 void Input::touchMove(int fingerId, Vec2 position) {
-  Touch* t = findTouch(fingerId);
-  if (!t) return;
-  t->deltaPosition += position - t->position;
-  t->position = position;
-  if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+  if (const int i = findTouch(fingerId); i >= 0) changeTouch(i, position, TouchPhase::Moved);
 }
 
 void Input::touchEnd(int fingerId, Vec2 position) {
-  Touch* t = findTouch(fingerId);
-  if (!t) return;
-  t->deltaPosition += position - t->position;
-  t->position = position;
-  t->phase = TouchPhase::Ended;
+  if (const int i = findTouch(fingerId); i >= 0) changeTouch(i, position, TouchPhase::Ended);
+}
+
+void Input::clearTouches() {
+  touches_.clear();
+  touchReported_.clear();
+  touchChanged_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Player input as the game reads it: touches, tilt, keys by name, the smoothed axes
 // "Horizontal" and "Vertical", "Mouse ScrollWheel" and the button "Jump". A backend (SDL
-// on desktop, a script in tests) feeds it; the engine calls beginFrame() once a frame.
+// on desktop, a script in tests) feeds it between frames; beginFrame() at the start of
+// a frame publishes what arrived, so "pressed this frame" means since the last frame.
 #pragma once
 
 #include <string>
@@ -24,8 +25,9 @@ struct Touch {
 
 class Input {
  public:
-  // Clears what was "this frame" and moves the smoothed axes; call at the start of a frame
-  // before the backend delivers its events. `dt` is real time.
+  // Publishes what arrived since the last frame as "this frame" and moves the smoothed
+  // axes; call at the start of a frame, after the backend delivered its events. `dt` is
+  // real time.
   void beginFrame(float dt);
 
   // ---- read by the game ----
@@ -57,7 +59,7 @@ class Input {
   void touchBegin(int fingerId, Vec2 position);
   void touchMove(int fingerId, Vec2 position);
   void touchEnd(int fingerId, Vec2 position);
-  void clearTouches() { touches_.clear(); }
+  void clearTouches();
 
   // How fast the smoothed axes move, units per second (towards a target, back to 0).
   static constexpr float kAxisSensitivity = 3.f;
@@ -69,9 +71,13 @@ class Input {
     float target = 0.f;
     bool smoothed = false;
   };
-  Touch* findTouch(int fingerId);
+  int findTouch(int fingerId) const;
+  void changeTouch(int index, Vec2 position, TouchPhase phase);
+  void publishTouches();
 
-  std::unordered_set<std::string> held_, down_, up_;
+  std::unordered_set<std::string> held_, down_, up_, arrivedDown_, arrivedUp_;
+  std::vector<bool> touchReported_;  // parallel to touches_: seen by a frame already
+  std::vector<bool> touchChanged_;   // parallel to touches_: changed since the last frame
   std::unordered_map<std::string, Axis> axes_;
   std::vector<Touch> touches_;
   Vec3 acceleration_{0.f, -1.f, 0.f};

@@ -1,0 +1,217 @@
+#include "engine/automation/core_commands.h"
+
+#include <cmath>
+
+#include "engine/automation/automation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/store/save_store.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr double kMaxAdvanceSeconds = 3600.0;
+
+Scene& loadedScene(Engine& e) {
+  if (!e.scene()) throw AutomationError("no scene is loaded");
+  return *e.scene();
+}
+
+std::string pathOf(const GameObject& o) {
+  std::string path = o.name();
+  for (const Transform* t = o.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+json describe(const GameObject& o) {
+  return {{"name", o.name()},
+          {"path", pathOf(o)},
+          {"tag", o.tag()},
+          {"activeSelf", o.activeSelf()},
+          {"active", o.activeInHierarchy()}};
+}
+
+Input& input(Engine& e) {
+  Input* in = e.services().get<Input>();
+  if (!in) throw AutomationError("this run has no input");
+  return *in;
+}
+
+SaveStore& store(Engine& e) {
+  SaveStore* s = e.services().get<SaveStore>();
+  if (!s) throw AutomationError("this run has no saved game");
+  return *s;
+}
+
+void addSceneCommands(AutomationServer& server) {
+  Engine& e = server.engine();
+  server.addCommand("load", [&e](const json& r) {
+    const std::string name = requireString(r, "scene");
+    if (!e.loadSceneNow(name)) throw AutomationError("unknown scene \"" + name + "\"");
+    return json{{"scene", name}};
+  });
+  server.addCommand("frames", [&e](const json& r) {
+    const double n = requireNumber(r, "n");
+    if (n < 0 || n > kMaxAdvanceSeconds / kFrame || n != std::floor(n))
+      throw AutomationError("\"n\" must be a whole number of frames, 0 up to an hour's worth");
+    for (long i = 0; i < static_cast<long>(n); ++i) e.frame(kFrame);
+    return json{{"frame", e.time().frameCount()}};
+  });
+  server.addCommand("seconds", [&e](const json& r) {
+    const double s = requireNumber(r, "s");
+    if (s < 0 || s > kMaxAdvanceSeconds)
+      throw AutomationError("\"s\" must be 0 up to 3600 seconds of game time");
+    // Game time: frames of 1/60 s of scaled time; at time scale 0 it cannot advance.
+    const float scale = e.time().timeScale();
+    if (s > 0 && scale <= 0.f) throw AutomationError("the time scale is 0: use frames");
+    const long frames = std::lround(s / (kFrame * scale));
+    for (long i = 0; i < frames; ++i) e.frame(kFrame);
+    return json{{"frame", e.time().frameCount()}};
+  });
+  server.addCommand("state", [&e](const json&) {
+    return json{{"scene", e.scene() ? e.scene()->name() : ""},
+                {"buildIndex", e.scene() ? e.scene()->buildIndex() : -1},
+                {"timeScale", e.time().timeScale()},
+                {"frame", e.time().frameCount()},
+                {"timeSinceLevelLoad", e.time().timeSinceLevelLoad()}};
+  });
+}
+
+void addObjectCommands(AutomationServer& server) {
+  Engine& e = server.engine();
+  // Hidden objects are listed too, with their flags: that is the point of asking.
+  server.addCommand("objects", [&e](const json& r) {
+    const bool byName = r.contains("name"), byTag = r.contains("tag");
+    if (!byName && !byTag) throw AutomationError("give \"name\" or \"tag\"");
+    const std::string name = byName ? requireString(r, "name") : "";
+    const std::string tag = byTag ? requireString(r, "tag") : "";
+    json list = json::array();
+    for (const auto& o : loadedScene(e).objects()) {
+      if (o->destroyed() || (byName && o->name() != name) || (byTag && o->tag() != tag)) continue;
+      list.push_back(describe(*o));
+    }
+    return json{{"objects", list}};
+  });
+  server.addCommand("position", [&e](const json& r) {
+    const std::string name = requireString(r, "object");
+    for (const auto& o : loadedScene(e).objects()) {
+      if (o->destroyed() || o->name() != name) continue;
+      const Vec3 p = o->transform().position();
+      return json{{"position", {p.x, p.y, p.z}}, {"active", o->activeInHierarchy()}};
+    }
+    throw AutomationError("no object named \"" + name + "\"");
+  });
+}
+
+void addInputCommands(AutomationServer& server) {
+  Engine& e = server.engine();
+  server.addCommand("key", [&e](const json& r) {
+    const std::string name = requireString(r, "name");
+    const std::string action = r.value("action", std::string("tap"));
+    Input& in = input(e);
+    if (action == "down") {
+      in.pressKey(name);
+    } else if (action == "up") {
+      in.releaseKey(name);
+    } else if (action == "tap") {
+      // Held for one frame, released in the next, as a quick press would be.
+      in.pressKey(name);
+      e.frame(kFrame);
+      in.releaseKey(name);
+    } else {
+      throw AutomationError("\"action\" is down, up or tap");
+    }
+    return json::object();
+  });
+  server.addCommand("axis", [&e](const json& r) {
+    input(e).setAxis(requireString(r, "name"), static_cast<float>(requireNumber(r, "value")));
+    return json::object();
+  });
+  server.addCommand("tilt", [&e](const json& r) {
+    Input& in = input(e);
+    in.setHasTilt(true);
+    in.setAcceleration({static_cast<float>(requireNumber(r, "x")),
+                        static_cast<float>(r.value("y", -1.0)),
+                        static_cast<float>(r.value("z", 0.0))});
+    return json::object();
+  });
+  server.addCommand("touch", [&e](const json& r) {
+    const int finger = static_cast<int>(r.value("finger", 0));
+    const std::string phase = requireString(r, "phase");
+    const Vec2 at{static_cast<float>(requireNumber(r, "x")),
+                  static_cast<float>(requireNumber(r, "y"))};
+    Input& in = input(e);
+    if (phase == "began") {
+      in.touchBegin(finger, at);
+    } else if (phase == "moved") {
+      in.touchMove(finger, at);
+    } else if (phase == "ended") {
+      in.touchEnd(finger, at);
+    } else {
+      throw AutomationError("\"phase\" is began, moved or ended");
+    }
+    return json::object();
+  });
+}
+
+void addStoreCommands(AutomationServer& server) {
+  Engine& e = server.engine();
+  server.addCommand("store.get", [&e](const json& r) {
+    const std::string key = requireString(r, "key"), kind = requireString(r, "kind");
+    SaveStore& s = store(e);
+    json value;
+    if (kind == "int") {
+      value = s.getInt(key);
+    } else if (kind == "float") {
+      value = s.getFloat(key);
+    } else if (kind == "string") {
+      value = s.getString(key);
+    } else {
+      throw AutomationError("\"kind\" is int, float or string");
+    }
+    return json{{"value", value}, {"present", s.hasKey(key)}};
+  });
+  server.addCommand("store.set", [&e](const json& r) {
+    const std::string key = requireString(r, "key"), kind = requireString(r, "kind");
+    SaveStore& s = store(e);
+    if (kind == "int") {
+      const double v = requireNumber(r, "value");
+      if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0)
+        throw AutomationError("an int value is a whole 32-bit number");
+      s.setInt(key, static_cast<int>(v));
+    } else if (kind == "float") {
+      s.setFloat(key, static_cast<float>(requireNumber(r, "value")));
+    } else if (kind == "string") {
+      s.setString(key, requireString(r, "value"));
+    } else {
+      throw AutomationError("\"kind\" is int, float or string");
+    }
+    return json::object();
+  });
+  server.addCommand("store.flush", [&e](const json&) {
+    store(e).flush();
+    return json::object();
+  });
+}
+
+void addLogCommands(AutomationServer& server) {
+  Engine& e = server.engine();
+  server.addCommand("log", [&e](const json&) { return json{{"lines", e.log().takeNew()}}; });
+}
+
+}  // namespace
+
+void addCoreCommands(AutomationServer& server) {
+  addSceneCommands(server);
+  addObjectCommands(server);
+  addInputCommands(server);
+  addStoreCommands(server);
+  addLogCommands(server);
+}
+
+}  // namespace engine
