@@ -3,19 +3,34 @@
 #include <iostream>
 
 #include "app/game_runtime.h"
+#include "engine/automation/automation.h"
 #include "engine/core/scene.h"
 
 namespace app {
 
+namespace {
+
+// A tester's session: no scene until asked for, unless --scene names one.
+int runAutomation(const Options& options, GameRuntime& runtime) {
+  runtime.openSavedGame();
+  if (!options.scene.empty()) runtime.engine().loadSceneNow(options.scene);
+  engine::AutomationServer server(runtime.engine());
+  return server.run(std::cin, std::cout);
+}
+
+}  // namespace
+
 int runHeadless(const Options& options) {
   GameRuntime runtime(options);
   engine::Engine& engine = runtime.engine();
+  if (options.automation && options.scene.empty()) return runAutomation(options, runtime);
   const std::string scene = runtime.startScene();
   if (!engine.scenes().find(scene)) {
     std::cerr << "spindrift: unknown scene \"" << scene
               << "\"; known scenes: " << runtime.knownScenes() << "\n";
     return 2;
   }
+  if (options.automation) return runAutomation(options, runtime);
   runtime.openSavedGame();
   engine.loadSceneNow(scene);
   constexpr float kFrame = 1.f / 60.f;

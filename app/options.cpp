@@ -16,6 +16,8 @@ ParseResult parseOptions(int argc, char** argv) {
                  "Folder of the saved game (default: $SPINDRIFT_SAVE_DIR, else the user's "
                  "data folder)");
   cli.add_option("--seed", o.seed, "Seed of the game's random draws (default: a fresh one)");
+  cli.add_flag("--automation", o.automation,
+               "Headless: read JSON commands from standard input (see docs/automation.md)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -28,6 +30,10 @@ ParseResult parseOptions(int argc, char** argv) {
   }
   if (cli.count("--frames") > 0 && o.frames < 0) {
     std::cerr << "spindrift: --frames must be 0 or more\n";
+    return {std::nullopt, 2};
+  }
+  if (o.automation && !o.headless) {
+    std::cerr << "spindrift: --automation needs --headless\n";
     return {std::nullopt, 2};
   }
   if (!saveDir.empty()) o.saveDir = saveDir;

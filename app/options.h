@@ -13,7 +13,8 @@ struct Options {
   std::string scene;  // empty: the game's start scene
   long frames = -1;   // headless: frames to run; -1 = until the game quits
   std::optional<std::filesystem::path> saveDir;
-  std::uint64_t seed = 0;  // 0: a fresh seed each run
+  std::uint64_t seed = 0;   // 0: a fresh seed each run
+  bool automation = false;  // headless: JSON commands on stdin, answers on stdout
 };
 
 // Parses the command line. Returns the options, or the exit status when the program

@@ -52,4 +52,26 @@ TEST_F(CommandLineTest, UsageErrorsExitWithStatus2) {
   }
 }
 
+TEST_F(CommandLineTest, AutomationSessionAnswersEachLineAndKeepsTheStore) {
+  const std::string script =
+      R"({"cmd":"store.set","key":"ModeSel","kind":"string","value":"Test Ride"})"
+      "\n"
+      "garbage\n"
+      R"({"cmd":"load","scene":"GamePlay"})"
+      "\n"
+      R"({"cmd":"frames","n":10})"
+      "\n"
+      R"({"cmd":"state"})"
+      "\n";
+  const auto r = test::runGame("--headless --automation", saveDir, script);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find(R"("error":"not valid JSON")"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(R"("scene":"GamePlay")"), std::string::npos) << r.output;
+  // The value written through the session is in the saved game afterwards.
+  const auto again = test::runGame("--headless --automation", saveDir,
+                                   R"({"cmd":"store.get","key":"ModeSel","kind":"string"})"
+                                   "\n");
+  EXPECT_NE(again.output.find(R"("value":"Test Ride")"), std::string::npos) << again.output;
+}
+
 }  // namespace

@@ -21,9 +21,12 @@ inline std::string shellQuote(const std::string& s) {
   return out + "'";
 }
 
-// `args` are already quoted where needed; `saveDir` becomes SPINDRIFT_SAVE_DIR.
-inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir) {
-  const std::string cmd = "SPINDRIFT_SAVE_DIR=" + shellQuote(saveDir.string()) + " " +
+// `args` are already quoted where needed; `saveDir` becomes SPINDRIFT_SAVE_DIR; `input`
+// is fed to standard input.
+inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir,
+                         const std::string& input = "") {
+  const std::string cmd = "printf '%s' " + shellQuote(input) +
+                          " | SPINDRIFT_SAVE_DIR=" + shellQuote(saveDir.string()) + " " +
                           shellQuote(SPINDRIFT_EXE) + " " + args + " 2>&1";
   RunResult r;
   FILE* pipe = popen(cmd.c_str(), "r");
