@@ -126,37 +126,22 @@ void Animation::pose() {
 
 void Animation::advance(float scaledDt, float realDt) {
   const float dt = useRealTime_ ? realDt : scaledDt;
-  std::vector<const AnimationEvent*> crossed;
+  std::vector<AnimationEvent> due;
   std::vector<AnimationState*> finished;
-  for (auto& owned : states_) {
-    AnimationState& s = *owned;
-    if (!s.enabled_) continue;
-    const WrapMode mode = effectiveWrapMode(s);
-    const float from = s.time_;
-    s.time_ += s.speed_ * dt;
-    // Silent clips (weight 0 and not fading in) fire nothing.
-    if (s.weight_ > 0.f || (s.fading_ && s.fadeTarget_ > 0.f))
-      for (int i : crossedEvents(s.clip(), mode, from, s.time_, s.justStarted_))
-        crossed.push_back(&s.clip().events()[i]);
-    s.justStarted_ = false;
-    const bool moved = s.speed_ * dt != 0.f;
-    const bool ranOut = mode == WrapMode::Once && moved &&
-                        (s.speed_ > 0.f ? s.time_ >= s.length() : s.time_ <= 0.f);
-    if (s.stepFade(dt) || ranOut) finished.push_back(&s);
-  }
+  for (auto& s : states_)
+    if (s->enabled() && s->step(dt, effectiveWrapMode(*s), due)) finished.push_back(s.get());
   // A once clip shows its end pose before it stops.
   pose();
   for (AnimationState* s : finished) s->stopAndRewind();
+  fire(due);
+}
 
-  // Events last, on a settled player: a step may play, stop, hide or remove anything.
-  // The clips stay alive meanwhile, held by the copies below.
-  std::vector<AnimationEvent> due;
-  due.reserve(crossed.size());
-  for (const AnimationEvent* e : crossed) due.push_back(*e);
+// Events last, on a settled player: a step may play, stop, hide or remove anything.
+void Animation::fire(const std::vector<AnimationEvent>& due) {
   Weak<GameObject> self(&gameObject());
   for (const auto& e : due) {
     GameObject* o = self.get();
-    if (!o || o->destroyed()) break;
+    if (!o || o->destroyed()) return;
     o->sendMessage(e.step, e.value);
   }
 }

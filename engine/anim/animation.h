@@ -77,6 +77,7 @@ class Animation : public ComponentOf<Animation> {
  private:
   void stopOthers(const AnimationState& keep, PlayMode mode);
   void pose();
+  void fire(const std::vector<AnimationEvent>& due);
 
   std::vector<std::unique_ptr<AnimationState>> states_;
   std::string defaultClip_;

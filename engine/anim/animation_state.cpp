@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/clip_time.h"
+
 namespace engine {
 
 AnimationState::AnimationState(std::string name, ClipPtr clip)
@@ -40,6 +42,21 @@ void AnimationState::fadeTo(float target, float seconds, bool stopWhenDone) {
   fadeTarget_ = target;
   fadeRate_ = std::abs(target - weight_) / seconds;
   stopWhenFaded_ = stopWhenDone;
+}
+
+bool AnimationState::step(float dt, WrapMode effective, std::vector<AnimationEvent>& due) {
+  const float from = time_;
+  time_ += speed_ * dt;
+  // Silent clips (weight 0 and not fading in) fire nothing.
+  if (weight_ > 0.f || (fading_ && fadeTarget_ > 0.f))
+    for (int i : crossedEvents(*clip_, effective, from, time_, justStarted_))
+      due.push_back(clip_->events()[i]);
+  justStarted_ = false;
+  const bool moved = speed_ * dt != 0.f;
+  const bool ranOut =
+      effective == WrapMode::Once && moved && (speed_ > 0.f ? time_ >= length() : time_ <= 0.f);
+  const bool fadedOut = stepFade(dt);
+  return ranOut || fadedOut;
 }
 
 bool AnimationState::stepFade(float dt) {

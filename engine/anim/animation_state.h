@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation_clip.h"
 
@@ -55,6 +56,9 @@ class AnimationState {
   void start(WrapMode effective);
   void stopAndRewind();
   void fadeTo(float target, float seconds, bool stopWhenDone);
+  // One step of playback: time, crossed events (copied, so a step they call may drop
+  // the clip) and fade. True when the state should stop once posed.
+  bool step(float dt, WrapMode effective, std::vector<AnimationEvent>& due);
   // One step of the fade; true when a fade-out has just finished.
   bool stepFade(float dt);
 
