@@ -72,7 +72,8 @@ class NavAgent : public ComponentOf<NavAgent> {
   float brakingReach() const;
   void turnTowards(const Vec3& motion, float dt);
 
-  Vec3 destination_{0.f};
+  Vec3 destination_{0.f};  // on the mesh
+  Vec3 requested_{0.f};    // as asked for
   bool hasDestination_ = false;
   bool stopped_ = false;
   Slot slot_;

@@ -222,11 +222,14 @@ dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float st
   p.height = s.agentHeight;
   p.maxAcceleration = std::max(a.acceleration, 0.f);
   p.maxSpeed = stepSpeed;
-  // Look a second ahead at racing speeds, and optimise the path well beyond the turn in view.
-  p.collisionQueryRange = std::max(p.radius * 12.f, a.speed);
+  // Neighbours are looked up on a grid of 3 radii: a wide range is costly. Without
+  // avoidance they serve only to push touching agents apart.
+  const bool avoids = a.avoidance != NavAgent::Avoidance::None;
+  p.collisionQueryRange = p.radius * (avoids ? 12.f : 4.f);
+  // Shortcuts are looked for up to two seconds ahead at racing speeds.
   p.pathOptimizationRange = std::max(p.radius * 30.f, a.speed * 2.f);
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  if (a.avoidance != NavAgent::Avoidance::None) {
+  if (avoids) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.separationWeight = 2.f;
     p.obstacleAvoidanceType = static_cast<unsigned char>(a.avoidance);
@@ -278,11 +281,16 @@ void NavWorld::detach(NavAgent& a) {
 }
 
 bool NavWorld::setDestination(NavAgent& a, const Vec3& target) {
+  // The game asks for the same waypoint every step: nothing to look up again.
+  if (a.hasDestination_ && a.slot_.index >= 0 && target == a.requested_) {
+    const unsigned char state = impl_->crowd->getAgent(a.slot_.index)->targetState;
+    if (state != DT_CROWDAGENT_TARGET_NONE && state != DT_CROWDAGENT_TARGET_FAILED) return true;
+  }
   Vec3 p;
   if (!ensureBuilt()) {
     if (scene_->running()) return false;
     // Set by the scene's builder: kept as given and put onto the mesh with the agent.
-    a.destination_ = target;
+    a.destination_ = a.requested_ = target;
     a.hasDestination_ = true;
     return true;
   }
@@ -290,6 +298,7 @@ bool NavWorld::setDestination(NavAgent& a, const Vec3& target) {
   if (!ref) return false;
   const bool same = a.hasDestination_ && glm::distance(p, a.destination_) < 1e-3f;
   a.destination_ = p;
+  a.requested_ = target;
   a.hasDestination_ = true;
   if (a.slot_.index < 0) return true;  // applied when the agent is placed
   const unsigned char state = impl_->crowd->getAgent(a.slot_.index)->targetState;
