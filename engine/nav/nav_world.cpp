@@ -187,6 +187,8 @@ void NavWorld::recreateCrowd(int capacity) {
   std::vector<Vec3> velocities(agents_.size(), Vec3(0.f));
   for (size_t i = 0; i < agents_.size(); ++i) velocities[i] = velocity(*agents_[i]);
 
+  // Out of the old crowd before it goes, so no slot outlives it even if the new one fails.
+  for (NavAgent* a : agents_) a->slot_.index = -1;
   capacity = std::max({capacity, static_cast<int>(agents_.size()) + 1, 1});
   float maxRadius = settings.agentRadius;
   for (NavAgent* a : agents_) maxRadius = std::max(maxRadius, a->radius);
@@ -200,7 +202,6 @@ void NavWorld::recreateCrowd(int capacity) {
   configureAvoidance(*impl_->crowd);
   impl_->capacity = capacity;
 
-  for (NavAgent* a : agents_) a->slot_.index = -1;
   for (size_t i = 0; i < agents_.size(); ++i) {
     NavAgent& a = *agents_[i];
     if (!place(a, a.transform().position())) continue;

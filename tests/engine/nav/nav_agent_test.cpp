@@ -237,6 +237,29 @@ TEST_F(NavFixture, PlacedOnTheWaterAndMovedOnlyWhereThereIsWater) {
   EXPECT_LT(agent().remainingDistance(), before - 3.f);
 }
 
+TEST_F(NavFixture, CopyOfAnAgentTakesItsOwnPlaceInTheCrowd) {
+  load([](engine::Scene& s) {
+    test::addLake(s, test::squareLake(100.f));
+    test::addAgent(s, {-80.f, 0.f, 0.f}).setDestination({80.f, 0.f, 0.f});
+  });
+  run(1.f);
+  // A copy kept hidden is in no crowd: what it is asked must not reach the original.
+  engine::GameObject& shelf = scene().createObject("shelf");
+  shelf.setActive(false);
+  NavAgent& copy = *scene().instantiate(agent().gameObject(), &shelf).getComponent<NavAgent>();
+  EXPECT_FALSE(copy.hasPath());
+  EXPECT_EQ(copy.velocity(), Vec3(0.f));
+  ASSERT_TRUE(copy.warp({-80.f, 0.f, 50.f}));
+  const float x = agent().transform().position().x;
+  run(1.f);
+  EXPECT_GT(agent().transform().position().x, x + 3.f);
+
+  shelf.setActive(true);  // shown: placed where it stands, off to the copied destination
+  run(1.f);
+  EXPECT_GT(copy.transform().position().x, -77.f);
+  EXPECT_NEAR(copy.transform().position().z, 50.f, 5.f);
+}
+
 TEST_F(NavFixture, CrowdGrowsPastItsCapacity) {
   load([](engine::Scene& s) {
     test::addLake(s, test::squareLake(100.f));
