@@ -28,7 +28,6 @@ class NavAgent : public ComponentOf<NavAgent> {
   // Heads for the point of the mesh nearest `target`. False, keeping the old destination,
   // when no mesh lies within NavSettings::searchExtents of it. Setting the same point again
   // keeps the path already planned. Set while the scene is built, it is kept as given and
-  // put onto the mesh with the agent. Set while the scene is built, it is kept as given and
   // put onto the mesh with the agent.
   bool setDestination(const Vec3& target);
   bool hasDestination() const { return hasDestination_; }
