@@ -1,0 +1,185 @@
+#include "content/tracks/map/track_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <stb_image_write.h>
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class Canvas {
+ public:
+  Canvas(const Bounds& b, int longestSide) : origin_(b.min.x, b.max.z) {
+    const float w = b.max.x - b.min.x, h = b.max.z - b.min.z;
+    scale_ = float(longestSide) / std::max(w, h);
+    width_ = std::max(1, int(w * scale_));
+    height_ = std::max(1, int(h * scale_));
+    pixels_.assign(std::size_t(width_ * height_), Vec3(0.1f));
+  }
+
+  // World x, z to pixel coordinates (north up).
+  Vec2 toPixel(const Vec3& p) const {
+    return {(p.x - origin_.x) * scale_, (origin_.y - p.z) * scale_};
+  }
+  float scale() const { return scale_; }
+
+  void triangle(const Vec2 (&p)[3], const Vec3 (&c)[3], float alpha) {
+    const int x0 = std::max(0, int(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
+    const int x1 = std::min(width_ - 1, int(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
+    const int y0 = std::max(0, int(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+    const int y1 = std::min(height_ - 1, int(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
+    const float area = edge(p[0], p[1], p[2]);
+    if (std::fabs(area) < 1e-9f) return;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const Vec2 q(float(x) + 0.5f, float(y) + 0.5f);
+        const float w0 = edge(p[1], p[2], q) / area, w1 = edge(p[2], p[0], q) / area;
+        const float w2 = 1.f - w0 - w1;
+        if (w0 < 0.f || w1 < 0.f || w2 < 0.f) continue;
+        blend(x, y, c[0] * w0 + c[1] * w1 + c[2] * w2, alpha);
+      }
+    }
+  }
+
+  void disc(const Vec3& centre, float radiusPixels, const Vec3& colour) {
+    const Vec2 c = toPixel(centre);
+    const int r = int(std::ceil(radiusPixels));
+    for (int y = int(c.y) - r; y <= int(c.y) + r; ++y) {
+      for (int x = int(c.x) - r; x <= int(c.x) + r; ++x) {
+        if (glm::length(Vec2(float(x), float(y)) - c) <= radiusPixels) blend(x, y, colour, 1.f);
+      }
+    }
+  }
+
+  void line(const Vec3& a, const Vec3& b, const Vec3& colour) {
+    const Vec2 pa = toPixel(a), pb = toPixel(b);
+    const int steps = std::max(1, int(glm::length(pb - pa) * 2.f));
+    for (int i = 0; i <= steps; ++i) {
+      const Vec2 q = pa + (pb - pa) * (float(i) / float(steps));
+      blend(int(q.x), int(q.y), colour, 1.f);
+    }
+  }
+
+  MapImage image() const {
+    MapImage out{width_, height_, {}};
+    out.rgb.reserve(pixels_.size() * 3);
+    for (const Vec3& p : pixels_) {
+      for (int i = 0; i < 3; ++i)
+        out.rgb.push_back(std::uint8_t(std::clamp(p[i], 0.f, 1.f) * 255.f));
+    }
+    return out;
+  }
+
+ private:
+  static float edge(const Vec2& a, const Vec2& b, const Vec2& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  }
+  void blend(int x, int y, const Vec3& colour, float alpha) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Vec3& p = pixels_[std::size_t(y * width_ + x)];
+    p = p + (colour - p) * alpha;
+  }
+
+  Vec2 origin_;
+  float scale_ = 1.f;
+  int width_ = 0, height_ = 0;
+  std::vector<Vec3> pixels_;
+};
+
+// Shades ground by its height so banks read as relief from above.
+void drawMesh(Canvas& canvas, const engine::MeshData& mesh, float alpha, const Vec3* tint,
+              float waterLevel) {
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Vec2 p[3];
+    Vec3 c[3];
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t v = mesh.indices[i + std::size_t(k)];
+      p[k] = canvas.toPixel(mesh.positions[v]);
+      const Vec3 base = tint ? *tint : Vec3(mesh.colors[v]);
+      const float light =
+          0.55f + 0.45f * glm::dot(mesh.normals[v], glm::normalize(Vec3(-0.5f, 1.f, 0.6f)));
+      const float lift = std::clamp((mesh.positions[v].y - waterLevel) / 40.f, -0.1f, 0.25f);
+      c[k] = base * light + Vec3(lift);
+    }
+    canvas.triangle(p, c, alpha);
+  }
+}
+
+Vec3 waypointColour(const std::string& name) {
+  if (name == "WaypointStart") return {1.f, 1.f, 1.f};
+  if (name == "WaypointEnd") return {0.f, 0.f, 0.f};
+  if (name == "left_turn") return {1.f, 0.85f, 0.1f};
+  if (name == "right_turn") return {0.95f, 0.2f, 0.85f};
+  return {0.2f, 0.95f, 1.f};
+}
+
+Vec3 placementColour(const std::string& type) {
+  if (type == "buoy_red") return {0.95f, 0.1f, 0.1f};
+  if (type == "buoy_green") return {0.1f, 0.8f, 0.2f};
+  if (type == "buoy_yellow") return {1.f, 0.9f, 0.f};
+  if (type == "rock" || type == "boulder") return {0.45f, 0.42f, 0.4f};
+  if (type == "tree" || type == "pine" || type == "palm" || type == "bush" || type == "reeds") {
+    return {0.05f, 0.3f, 0.08f};
+  }
+  if (type == "lamp" || type == "flag") return {1.f, 1.f, 0.6f};
+  return {0.55f, 0.3f, 0.2f};
+}
+
+Vec3 along(const Pose& pose, float forward, float right) {
+  const float h = glm::radians(pose.yaw);
+  const Vec3 f(std::sin(h), 0.f, std::cos(h)), r(std::cos(h), 0.f, -std::sin(h));
+  return pose.position + f * forward + r * right;
+}
+
+void drawRamp(Canvas& canvas, const Ramp& ramp) {
+  const float hl = ramp.spec.length * 0.5f, hw = ramp.spec.width * 0.5f;
+  const Vec3 a = along(ramp.pose, -hl, -hw), b = along(ramp.pose, -hl, hw);
+  const Vec3 c = along(ramp.pose, hl, hw), d = along(ramp.pose, hl, -hw);
+  const Vec2 p1[3] = {canvas.toPixel(a), canvas.toPixel(b), canvas.toPixel(c)};
+  const Vec2 p2[3] = {canvas.toPixel(a), canvas.toPixel(c), canvas.toPixel(d)};
+  const Vec3 low(0.7f, 0.35f, 0.05f), high(1.f, 0.6f, 0.1f);
+  canvas.triangle(p1, {low, low, high}, 1.f);
+  canvas.triangle(p2, {low, high, high}, 1.f);
+}
+
+}  // namespace
+
+MapImage drawTrackMap(const TrackLayout& track, int longestSide) {
+  Canvas canvas(track.trackBounds, longestSide);
+  const float px = canvas.scale();
+  drawMesh(canvas, track.lakeBed, 1.f, nullptr, track.waterLevel);
+  drawMesh(canvas, track.banks, 1.f, nullptr, track.waterLevel);
+  const Vec3 navTint(0.55f, 0.8f, 0.95f);
+  drawMesh(canvas, track.water, 0.7f, nullptr, track.waterLevel);
+  drawMesh(canvas, track.navSurface, 0.15f, &navTint, track.waterLevel);
+  for (const Ramp& r : track.ramps) drawRamp(canvas, r);
+  for (const auto* group : {&track.scenery, &track.rocks, &track.buoys}) {
+    for (const Placement& p : *group) {
+      canvas.disc(p.position, std::max(1.f, 1.5f * p.scale * px), placementColour(p.type));
+    }
+  }
+  for (std::size_t i = 0; i < track.waypoints.size(); ++i) {
+    const Waypoint& w = track.waypoints[i];
+    canvas.line(w.position, track.waypoints[(i + 1) % track.waypoints.size()].position,
+                {0.f, 0.f, 0.f});
+    canvas.disc(w.position, std::max(2.f, 2.5f * px), waypointColour(w.name));
+  }
+  const float hw = track.finishWidth * 0.5f;
+  canvas.line(along(track.finishLine, 0.f, -hw), along(track.finishLine, 0.f, hw), {1.f, 1.f, 1.f});
+  for (const Pose& slot : track.grid) {
+    canvas.line(along(slot, -1.5f, 0.f), along(slot, 2.f, 0.f), {1.f, 1.f, 1.f});
+    canvas.disc(along(slot, 2.f, 0.f), std::max(1.f, 0.8f * px), {1.f, 0.2f, 0.2f});
+  }
+  return canvas.image();
+}
+
+bool writePng(const MapImage& image, const std::filesystem::path& path) {
+  return stbi_write_png(path.c_str(), image.width, image.height, 3, image.rgb.data(),
+                        image.width * 3) != 0;
+}
+
+}  // namespace content

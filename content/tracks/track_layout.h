@@ -1,0 +1,60 @@
+// A built track: everything the race scene builder places. Meshes are in world space
+// (ramps in their own space, placed by their pose); positions are world x, y, z in metres.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/tracks/ground.h"
+#include "content/tracks/placements.h"
+#include "content/tracks/track_data.h"
+#include "content/tracks/waypoints.h"
+#include "engine/core/mesh_data.h"
+
+namespace content {
+
+// Tags the scene gives the track's colliders.
+inline constexpr const char* kBankTag = "Grass";
+inline constexpr const char* kRampTag = "ramp";
+inline constexpr const char* kWaterTag = "Water";
+
+struct Ramp {
+  Pose pose;  // centre of the foot at the water line, heading along the course
+  RampSpec spec;
+  engine::MeshData mesh;  // in the ramp's own space
+  const char* tag = kRampTag;
+};
+
+struct TrackLayout {
+  std::string name;
+  std::string scene;
+  int laps = 0;           // default laps, 0 when the track has none
+  float lapLength = 0.f;  // metres round the centre line
+  float waterLevel = 0.f;
+
+  std::vector<Waypoint> waypoints;      // in order round the lap
+  engine::MeshData water;               // the surface riders ride on; tag kWaterTag
+  engine::MeshData navSurface;          // where opponents may drive
+  engine::MeshData banks;               // ground at and above the water line; tag kBankTag
+  engine::MeshData lakeBed;             // ground under the water, for the caustics
+  std::vector<Ramp> ramps;              // tag kRampTag
+  std::array<Pose, kGridSlots> grid{};  // front row first, left to right
+  Pose finishLine;                      // on the start line, facing along the course
+  float finishWidth = 0.f;
+  std::vector<Placement> buoys;
+  std::vector<Placement> rocks;
+  std::vector<Placement> scenery;
+  Bounds trackBounds;
+
+  Environment environment;
+  WaterSpec waterLook;  // colours and depth for the water renderer
+  TrackTuning tuning;
+
+  std::size_t triangleCount() const;
+};
+
+// Builds the layout; throws TrackError when the track breaks one of the rules.
+TrackLayout buildTrack(const TrackData& track);
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#include "content/tracks/waypoints.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/tracks/track_rules.h"
+
+namespace content {
+
+std::string turnName(float curvature, float turnRadius) {
+  if (std::fabs(curvature) * turnRadius <= 1.f) return "Waypoint";
+  // Positive curvature turns clockwise seen from above: to the right.
+  return curvature > 0.f ? "right_turn" : "left_turn";
+}
+
+std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointSpec& spec,
+                                     float waterLevel) {
+  const int count = waypointCount(spec, line.length());
+  const float spacing = line.length() / float(std::max(count, 1));
+  // Curvature over two spacings, so one kink between waypoints does not name a turn.
+  const float window = std::max(2.f * spacing, 20.f);
+  std::vector<Waypoint> out;
+  for (int k = 0; k < count; ++k) {
+    // The first is one spacing past the start line; the last lands on it.
+    const CourseSample c = line.at(spacing * float(k + 1));
+    Waypoint w;
+    w.position = {c.position.x, waterLevel, c.position.y};
+    w.yaw = headingOf(c.forward);
+    w.width = c.width;
+    w.distance = c.distance;
+    w.curvature = line.curvature(c.distance, window);
+    if (k == 0) {
+      w.name = "WaypointStart";
+    } else if (k == count - 1) {
+      w.name = "WaypointEnd";
+      w.distance = line.length();
+    } else {
+      w.name = turnName(w.curvature, spec.turnRadius);
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+}  // namespace content
