@@ -1,0 +1,93 @@
+// The UI's per-frame costs: collecting a race HUD for the overlay renderer, finding the
+// element under a finger, and taking a new 10,000-character text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+// 20 panels of 10 elements, half images with buttons, half texts: a busy HUD.
+void buildHud(engine::Scene& s) {
+  engine::GameObject& root = s.createObject("Canvas");
+  root.addComponent<engine::Canvas>();
+  for (int p = 0; p < 20; ++p) {
+    auto& panel = s.createObject("panel", &root);
+    panel.addComponent<engine::UiRect>().pinTo(engine::Vec2(0.f), engine::Vec2(p * 60.f, 0.f),
+                                               engine::Vec2(60.f, 700.f));
+    for (int i = 0; i < 10; ++i) {
+      auto& o = s.createObject("item", &panel);
+      o.addComponent<engine::UiRect>().pinTo(engine::Vec2(0.f), engine::Vec2(0.f, i * 70.f),
+                                             engine::Vec2(60.f, 60.f));
+      if (i % 2) {
+        o.addComponent<engine::UiText>().setText("Lap 1/3");
+      } else {
+        o.addComponent<engine::UiImage>();
+        o.addComponent<engine::UiButton>();
+      }
+    }
+  }
+}
+
+struct Hud {
+  engine::Engine engine;
+  Hud() {
+    engine.scenes().add("hud", buildHud);
+    engine.loadSceneNow("hud");
+  }
+};
+
+void BM_CollectHud200Elements(benchmark::State& state) {
+  Hud hud;
+  std::vector<engine::DrawItem> items;
+  for (auto _ : state) {
+    items = engine::collectOverlay(*hud.engine.scene());
+    benchmark::DoNotOptimize(items.data());
+  }
+}
+BENCHMARK(BM_CollectHud200Elements);
+
+void BM_PickAmong200Elements(benchmark::State& state) {
+  Hud hud;
+  auto& events = hud.engine.scene()->system<engine::UiEventSystem>();
+  for (auto _ : state) benchmark::DoNotOptimize(events.pick(engine::Vec2(630.f, 30.f)));
+}
+BENCHMARK(BM_PickAmong200Elements);
+
+void BM_NewLongTextDecoded(benchmark::State& state) {
+  std::string a, b;
+  for (int i = 0; i < 10000; ++i) {
+    a += (i % 3) ? "a" : "\xE2\x82\xAC";
+    b += (i % 3) ? "b" : "\xC3\xA9";
+  }
+  engine::UiText text;
+  bool flip = false;
+  for (auto _ : state) {
+    text.setText((flip = !flip) ? a : b);
+    benchmark::DoNotOptimize(text.codepoints().data());
+  }
+}
+BENCHMARK(BM_NewLongTextDecoded);
+
+void BM_SameLongTextEveryFrame(benchmark::State& state) {
+  std::string a(10000, 'x');
+  engine::UiText text;
+  text.setText(a);
+  for (auto _ : state) {
+    text.setText(a);
+    benchmark::DoNotOptimize(text.codepoints().data());
+  }
+}
+BENCHMARK(BM_SameLongTextEveryFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,54 @@
+// The root of a UI: laid out on a reference resolution (set by the content, 1280x720
+// here) and scaled to the window by matching its width, its height or a blend of both.
+// Screen canvases draw over the game in sort order; a world canvas (a name tag over a
+// rider) is laid out in its own units and placed by its object's transform.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/draw_item.h"
+#include "engine/ui/ui_frame.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class Canvas : public ComponentOf<Canvas> {
+ public:
+  enum class Mode { ScreenOverlay, World };
+
+  Mode mode = Mode::ScreenOverlay;
+  Vec2 referenceResolution{1280.f, 720.f};
+  // 0 scales with the width, 1 with the height; between, a blend in powers of two.
+  float matchWidthOrHeight = 0.f;
+  int sortOrder = 0;  // higher draws on top, and takes touches first
+
+  // Pixels per canvas unit (1 on a world canvas).
+  float scaleFactor() const;
+  // The window in pixels; the reference resolution without a Screen service.
+  Vec2 screenSize() const;
+  // The whole canvas: the window in canvas units, from the bottom-left corner; a world
+  // canvas's reference resolution centred on its object.
+  UiFrame rootFrame() const;
+
+  using Visitor = std::function<void(const GameObject&, const UiFrame&)>;
+  // Every shown object of the canvas, parents before children, earlier siblings first,
+  // with its frame. Nested canvases are left to themselves.
+  void walk(const Visitor& visit) const;
+  // The enabled texts and images in draw order (later ones on top).
+  std::vector<DrawItem> collect() const;
+  void collect(std::vector<DrawItem>& out) const;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+// Everything the scene's screen canvases draw, bottom first.
+std::vector<DrawItem> collectOverlay(Scene& scene);
+
+}  // namespace engine

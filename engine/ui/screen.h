@@ -1,0 +1,12 @@
+// The window's size in pixels, as the UI lays itself out against it. The app provides one
+// as a service and updates it when the window changes; tests set it as they like.
+#pragma once
+
+namespace engine {
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/ui/ui_button.h"
+
+#include "engine/core/clone_map.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace engine {
+
+const StepTable& UiButton::steps() const {
+  static const StepTable table = StepTable::of<UiButton>()
+                                     .add("press", &UiButton::pressStep)
+                                     .add("release", &UiButton::releaseStep)
+                                     .add("click", &UiButton::clickStep);
+  return table;
+}
+
+void UiButton::remapReferences(const CloneMap& map) {
+  onPress.remap(map);
+  onRelease.remap(map);
+  onClick.remap(map);
+  if (UiGraphic* g = targetGraphic.get()) targetGraphic = map.map(g);
+}
+
+void UiButton::setInteractable(bool on) {
+  if (!on && pressed_) end(false);
+  interactable_ = on;
+}
+
+bool UiButton::pointerDown(int fingerId) {
+  if (!canAct() || pressed_) return false;
+  pressed_ = true;
+  finger_ = fingerId;
+  onPress.invoke();
+  return true;
+}
+
+void UiButton::pointerUp(int fingerId, bool over) {
+  if (pressed_ && finger_ == fingerId) end(over);
+}
+
+void UiButton::end(bool clicked) {
+  pressed_ = false;
+  onRelease.invoke();
+  if (clicked) onClick.invoke();
+}
+
+bool UiButton::press() {
+  return pointerDown(kByCall);
+}
+
+bool UiButton::release() {
+  if (!canAct() || !pressed_) return false;
+  end(finger_ == kByCall);
+  return true;
+}
+
+bool UiButton::click() {
+  if (!canAct() || pressed_) return false;
+  press();
+  // The press may have hidden the button; the release still belongs to it.
+  if (pressed_) end(true);
+  return true;
+}
+
+std::string_view UiButton::refusal() const {
+  if (!gameObject().activeInHierarchy()) return "hidden";
+  if (!isActiveAndEnabled()) return "disabled";
+  if (!interactable_) return "not interactable";
+  return {};
+}
+
+Vec4 UiButton::tint() const {
+  if (!interactable_) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+bool UiButton::tints(const UiGraphic& graphic) const {
+  if (const UiGraphic* g = targetGraphic.get()) return g == &graphic;
+  return gameObject().getComponent<UiGraphic>() == &graphic;
+}
+
+void UiButton::onDisable() {
+  if (pressed_) end(false);
+}
+
+}  // namespace engine

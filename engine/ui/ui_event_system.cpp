@@ -1,0 +1,173 @@
+#include "engine/ui/ui_event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_receiver.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_graphic.h"
+
+namespace engine {
+namespace {
+
+UiPointerReceiver* receiver(Component& c) {
+  return c.isActiveAndEnabled() ? dynamic_cast<UiPointerReceiver*>(&c) : nullptr;
+}
+
+bool takesTouches(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<UiPointerReceiver*>(c.get()))
+      return true;
+  }
+  return false;
+}
+
+bool stopsTouches(const GameObject& object) {
+  for (const auto& c : object.components()) {
+    const auto* g = dynamic_cast<const UiGraphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) return true;
+  }
+  return takesTouches(object);
+}
+
+// Calls `deliver` with each live button or receiver on the object (a copy of the list:
+// a handler may add components).
+template <class Button, class Receiver>
+void forHandlers(GameObject& object, Button onButton, Receiver onReceiver) {
+  std::vector<Component*> components;
+  for (const auto& c : object.components()) components.push_back(c.get());
+  for (Component* c : components) {
+    if (auto* b = dynamic_cast<UiButton*>(c)) onButton(*b);
+    if (auto* r = receiver(*c)) onReceiver(*r);
+  }
+}
+
+}  // namespace
+
+void UiEventSystem::addCanvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+    canvases_.push_back(&canvas);
+}
+
+void UiEventSystem::removeCanvas(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
+std::vector<Canvas*> UiEventSystem::canvases() const {
+  std::vector<Canvas*> out = canvases_;
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return out;
+}
+
+GameObject* UiEventSystem::hitTest(Vec2 p) const {
+  const std::vector<Canvas*> order = canvases();
+  struct Candidate {
+    const GameObject* object;
+    UiFrame frame;
+  };
+  std::vector<Candidate> candidates;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if ((*it)->mode != Canvas::Mode::ScreenOverlay) continue;
+    candidates.clear();
+    (*it)->walk([&](const GameObject& o, const UiFrame& f) {
+      if (stopsTouches(o)) candidates.push_back({&o, f});
+    });
+    for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
+      if (c->frame.contains(p)) return const_cast<GameObject*>(c->object);
+  }
+  return nullptr;
+}
+
+GameObject* UiEventSystem::pick(Vec2 p) const {
+  for (GameObject* o = hitTest(p); o;) {
+    if (takesTouches(*o)) return o;
+    if (o->getComponent<Canvas>()) return nullptr;
+    Transform* parent = o->transform().parent();
+    o = parent ? &parent->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+UiEventSystem::Held* UiEventSystem::find(int finger) {
+  for (Held& h : held_)
+    if (h.finger == finger) return &h;
+  return nullptr;
+}
+
+void UiEventSystem::down(const Touch& touch) {
+  GameObject* target = pick(touch.position);
+  held_.push_back({touch.fingerId, target, touch.position, touch.position});
+  if (!target) return;
+  const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, touch.position};
+  forHandlers(
+      *target, [&](UiButton& b) { b.pointerDown(touch.fingerId); },
+      [&](UiPointerReceiver& r) { r.onPointerDown(e); });
+}
+
+void UiEventSystem::drag(const Touch& touch, const Held& held) {
+  GameObject* target = held.target.get();
+  if (!target) return;
+  const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, held.start};
+  forHandlers(
+      *target, [](UiButton&) {}, [&](UiPointerReceiver& r) { r.onDrag(e); });
+}
+
+void UiEventSystem::up(int finger, Vec2 position, Vec2 delta, bool canceled) {
+  Held* held = find(finger);
+  if (!held) return;
+  const Held h = *held;
+  std::erase_if(held_, [&](const Held& x) { return x.finger == finger; });
+  GameObject* target = h.target.get();
+  if (!target) return;
+  const bool over = !canceled && pick(position) == target;
+  const PointerEvent e{finger, position, delta, h.start};
+  forHandlers(
+      *target, [&](UiButton& b) { b.pointerUp(finger, over); },
+      [&](UiPointerReceiver& r) { r.onPointerUp(e); });
+}
+
+void UiEventSystem::frameStep(float /*dt*/, float /*unscaledDt*/) {
+  const Input* input = scene_->engine().services().get<Input>();
+  if (!input) return;
+  const std::vector<Touch> touches = input->touches();  // a handler may feed input
+  auto ending = [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  };
+  auto present = [&](int finger, bool endingOnly) {
+    return std::any_of(touches.begin(), touches.end(), [&](const Touch& t) {
+      return t.fingerId == finger && (!endingOnly || ending(t));
+    });
+  };
+  // A finger gone without an end (touches cleared, focus lost): released, no click.
+  for (const Held& h : std::vector<Held>(held_))
+    if (!present(h.finger, false)) up(h.finger, h.last, Vec2(0.f), true);
+  std::erase_if(ended_, [&](int finger) { return !present(finger, true); });
+
+  for (const Touch& t : touches) {
+    if (ending(t) && std::find(ended_.begin(), ended_.end(), t.fingerId) != ended_.end()) continue;
+    Held* held = find(t.fingerId);
+    // Down and up within one frame is still a tap; a finger already down when the scene
+    // started comes down on nothing.
+    if (!held && t.phase == TouchPhase::Began) down(t);
+    if (!held && t.phase != TouchPhase::Began) {
+      if (ending(t))
+        down(t);
+      else
+        held_.push_back({t.fingerId, nullptr, t.position, t.position});
+    }
+    if (held && t.phase == TouchPhase::Moved) drag(t, *held);
+    if (Held* h = find(t.fingerId)) h->last = t.position;
+    if (ending(t)) {
+      up(t.fingerId, t.position, t.deltaPosition, t.phase == TouchPhase::Canceled);
+      ended_.push_back(t.fingerId);
+    }
+  }
+}
+
+}  // namespace engine
