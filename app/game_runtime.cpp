@@ -4,10 +4,20 @@
 #include <random>
 
 #include "content/scenes.h"
+#include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
+#include "game/host/call_android_util.h"
 
 namespace app {
 namespace {
+
+// On desktop there is no host activity: calls are written to stderr. An automation run
+// keeps them instead, for the tester to read, and keeps stdout for its answers.
+std::unique_ptr<engine::Host> makeHost(const Options& options) {
+  if (options.automation) return std::make_unique<engine::RecordingHost>();
+  return std::make_unique<engine::DesktopHost>(
+      [](std::string_view line) { std::cerr << line << "\n"; });
+}
 
 std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
   const std::filesystem::path dir = options.saveDir ? *options.saveDir : engine::defaultSaveDir();
@@ -18,11 +28,17 @@ std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
 
 }  // namespace
 
-GameRuntime::GameRuntime(const Options& options) : options_(options) {
+GameRuntime::GameRuntime(const Options& options) : options_(options), host_(makeHost(options)) {
+  if (options.automation) recordingHost_ = static_cast<engine::RecordingHost*>(host_.get());
+  game::CallAndroidUtil::GetInstance().setHost(host_.get());
+  engine_.services().provide<engine::Host>(host_.get());
   engine_.random().seed(options.seed != 0 ? options.seed : std::random_device{}());
   engine_.services().provide<engine::Input>(&input_);
-  engine_.onFrameBegin(
-      [this](engine::Engine& e) { input_.beginFrame(e.time().unscaledDeltaTime()); });
+  engine_.onFrameBegin([this](engine::Engine& e) {
+    input_.beginFrame(e.time().unscaledDeltaTime());
+    // The host's messages go to the named object's public step, like any message by name.
+    for (const auto& m : host_->takeMessages()) e.sendMessage(m.object, m.step, m.text);
+  });
   // Whatever crosses a scene load passes through the store: put it on disk there too.
   engine_.onSceneLoaded([this](engine::Engine&) {
     if (store_) store_->flush();
@@ -37,7 +53,11 @@ void GameRuntime::openSavedGame() {
 }
 
 GameRuntime::~GameRuntime() {
+  // The scene ends first: its last hooks may still write to the store or call the host.
+  engine_.unloadScene();
   if (store_) store_->flush();
+  if (game::CallAndroidUtil::GetInstance().host() == host_.get())
+    game::CallAndroidUtil::GetInstance().setHost(nullptr);
 }
 
 std::string GameRuntime::startScene() const {

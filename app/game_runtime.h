@@ -7,6 +7,8 @@
 
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "engine/host/host.h"
+#include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
 
@@ -22,6 +24,9 @@ class GameRuntime {
   void openSavedGame();
   engine::SaveStore* store() { return store_.get(); }
   engine::Input& input() { return input_; }
+  engine::Host& host() { return *host_; }
+  // The host's record of calls when it keeps one (automation runs), else null.
+  engine::RecordingHost* recordingHost() { return recordingHost_; }
 
   // The scene to start in: the one asked for, else the first registered.
   std::string startScene() const;
@@ -33,6 +38,8 @@ class GameRuntime {
   engine::Engine engine_;
   std::unique_ptr<engine::SaveStore> store_;
   engine::Input input_;
+  std::unique_ptr<engine::Host> host_;
+  engine::RecordingHost* recordingHost_ = nullptr;
 };
 
 }  // namespace app

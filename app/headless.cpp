@@ -15,6 +15,15 @@ int runAutomation(const Options& options, GameRuntime& runtime) {
   runtime.openSavedGame();
   if (!options.scene.empty()) runtime.engine().loadSceneNow(options.scene);
   engine::AutomationServer server(runtime.engine());
+  server.addCommand("host", [&runtime](const nlohmann::json&) {
+    nlohmann::json calls = nlohmann::json::array();
+    for (const auto& call : runtime.recordingHost()->takeCalls()) {
+      nlohmann::json args = nlohmann::json::array();
+      for (const auto& a : call.args) std::visit([&args](const auto& v) { args.push_back(v); }, a);
+      calls.push_back({{"method", call.method}, {"args", args}, {"ok", call.status.ok}});
+    }
+    return nlohmann::json{{"calls", calls}};
+  });
   return server.run(std::cin, std::cout);
 }
 

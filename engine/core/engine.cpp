@@ -9,9 +9,12 @@ namespace engine {
 
 Engine::Engine() = default;
 
-Engine::~Engine() {
+Engine::~Engine() { unloadScene(); }
+
+void Engine::unloadScene() {
   if (scene_) scene_->end();
   scene_.reset();
+  pendingLoad_.reset();
 }
 
 bool Engine::loadScene(std::string_view name) {

@@ -48,6 +48,8 @@ class Engine {
   // Loads at once; for start-up and tests, never from inside a frame.
   bool loadSceneNow(std::string_view name);
   bool loadPending() const { return pendingLoad_.has_value(); }
+  // Ends the current scene now (disable and destroy hooks run); for shutting down.
+  void unloadScene();
 
   // One frame of `realSeconds` of real time: fixed steps as the scaled time allows,
   // then the frame, scheduled, after-frame and drawing steps, removals and scene load.

@@ -1,0 +1,9 @@
+#include "game/host/ad_initialize.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void adInitialize::awake() { engine().time().setTimeScale(1.f); }
+
+}  // namespace game

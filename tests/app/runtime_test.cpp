@@ -1,0 +1,69 @@
+// The runtime's wiring: host calls and host messages, the saved game across scene loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_runtime.h"
+#include "engine/core/scene.h"
+#include "game/host/call_android_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for the garage, which takes the host's video-reward message by name.
+struct RewardTaker : engine::ComponentOf<RewardTaker> {
+  std::string got;
+  const engine::StepTable& steps() const override {
+    static const engine::StepTable t =
+        engine::StepTable::of<RewardTaker>().add("OnWatchVideo", &RewardTaker::OnWatchVideo);
+    return t;
+  }
+  void OnWatchVideo(const std::string& text) { got = text; }
+};
+
+struct RuntimeTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("spindrift-runtime-" + std::to_string(::getpid()));
+  void TearDown() override { fs::remove_all(dir); }
+  app::Options options() {
+    app::Options o;
+    o.headless = o.automation = true;
+    o.saveDir = dir;
+    return o;
+  }
+};
+
+TEST_F(RuntimeTest, HostMessagesReachTheNamedObjectsStep) {
+  app::GameRuntime runtime(options());
+  runtime.engine().scenes().add("garage", [](engine::Scene& s) {
+    s.createObject("CarSelection").addComponent<RewardTaker>();
+  });
+  runtime.openSavedGame();
+  runtime.engine().loadSceneNow("garage");
+  runtime.host().postMessage({"CarSelection", "OnWatchVideo", "100 coins"});
+  runtime.engine().frame(1.f / 60.f);
+  EXPECT_EQ(runtime.engine().scene()->findObjectOfType<RewardTaker>()->got, "100 coins");
+}
+
+TEST_F(RuntimeTest, GameCallsReachTheRecordingHostOfAnAutomationRun) {
+  app::GameRuntime runtime(options());
+  game::CallAndroidUtil::GetInstance().CallAndroid("chaping");
+  ASSERT_NE(runtime.recordingHost(), nullptr);
+  EXPECT_EQ(runtime.recordingHost()->countCalls("chaping"), 1);
+}
+
+TEST_F(RuntimeTest, SavedGameIsOnDiskAfterASceneLoad) {
+  {
+    app::GameRuntime runtime(options());
+    runtime.openSavedGame();
+    runtime.store()->setString("ModeSel", "Quick Race");
+    runtime.engine().loadSceneNow("MainMenu");
+    // Killed here, nothing more would be lost: the load flushed.
+    EXPECT_EQ(runtime.store()->pendingWrites(), 0u);
+  }
+  app::GameRuntime again(options());
+  again.openSavedGame();
+  EXPECT_EQ(again.store()->getString("ModeSel"), "Quick Race");
+}
+
+}  // namespace
