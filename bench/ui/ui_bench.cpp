@@ -8,10 +8,10 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_touch_system.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ BENCHMARK(BM_CollectHud200Elements);
 
 void BM_PickAmong200Elements(benchmark::State& state) {
   Hud hud;
-  auto& events = hud.engine.scene()->system<engine::UiEventSystem>();
+  auto& events = hud.engine.scene()->system<engine::UiTouchSystem>();
   for (auto _ : state) benchmark::DoNotOptimize(events.pick(engine::Vec2(630.f, 30.f)));
 }
 BENCHMARK(BM_PickAmong200Elements);

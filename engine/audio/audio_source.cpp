@@ -36,7 +36,7 @@ const StepTable& AudioSource::steps() const {
                                      .add("play", &AudioSource::play)
                                      .add("stop", &AudioSource::stop)
                                      .add("pause", &AudioSource::pause)
-                                     .add("unPause", &AudioSource::unPause);
+                                     .add("resume", &AudioSource::resume);
   return table;
 }
 
@@ -82,7 +82,7 @@ void AudioSource::pause() {
   if (playing_ || !oneShots_.empty()) paused_ = true;
 }
 
-void AudioSource::unPause() {
+void AudioSource::resume() {
   paused_ = false;
 }
 

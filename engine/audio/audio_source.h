@@ -35,9 +35,9 @@ class AudioSource : public ComponentOf<AudioSource> {
   void play();
   // Ends the clip and every one-shot.
   void stop();
-  // Holds the clip and the one-shots where they are; unPause goes on from there.
+  // Holds the clip and the one-shots where they are; resume goes on from there.
   void pause();
-  void unPause();
+  void resume();
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return paused_; }
   // Plays `clip` over whatever sounds, at volume × `volumeScale`, to its end.

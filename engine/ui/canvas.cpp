@@ -7,8 +7,8 @@
 #include "engine/core/services.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_touch_system.h"
 
 namespace engine {
 namespace {
@@ -82,7 +82,7 @@ float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
-  const float scale = std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+  const float scale = std::exp2(byWidth + (byHeight - byWidth) * matchHeight);
   return std::isfinite(scale) && scale > 0.f ? scale : 1.f;
 }
 
@@ -122,16 +122,16 @@ std::vector<DrawItem> Canvas::collect() const {
 }
 
 void Canvas::onEnable() {
-  scene().system<UiEventSystem>().addCanvas(*this);
+  scene().system<UiTouchSystem>().addCanvas(*this);
 }
 
 void Canvas::onDisable() {
-  if (auto* events = scene().findSystem<UiEventSystem>()) events->removeCanvas(*this);
+  if (auto* events = scene().findSystem<UiTouchSystem>()) events->removeCanvas(*this);
 }
 
 std::vector<DrawItem> collectOverlay(Scene& scene) {
   std::vector<DrawItem> out;
-  if (const auto* events = scene.findSystem<UiEventSystem>())
+  if (const auto* events = scene.findSystem<UiTouchSystem>())
     for (const Canvas* canvas : events->canvases())
       if (canvas->mode == Canvas::Mode::ScreenOverlay) canvas->collect(out);
   return out;

@@ -24,7 +24,7 @@ class Canvas : public ComponentOf<Canvas> {
   Mode mode = Mode::ScreenOverlay;
   Vec2 referenceResolution{1280.f, 720.f};
   // 0 scales with the width, 1 with the height; between, a blend in powers of two.
-  float matchWidthOrHeight = 0.f;
+  float matchHeight = 0.f;
   int sortOrder = 0;  // higher draws on top, and takes touches first
 
   // Pixels per canvas unit (1 on a world canvas).

@@ -26,7 +26,7 @@ void UiButton::setInteractable(bool on) {
   interactable_ = on;
 }
 
-bool UiButton::pointerDown(int fingerId) {
+bool UiButton::fingerDown(int fingerId) {
   if (!canAct() || pressed_) return false;
   pressed_ = true;
   finger_ = fingerId;
@@ -34,7 +34,7 @@ bool UiButton::pointerDown(int fingerId) {
   return true;
 }
 
-void UiButton::pointerUp(int fingerId, bool over) {
+void UiButton::fingerUp(int fingerId, bool over) {
   if (pressed_ && finger_ == fingerId) end(over);
 }
 
@@ -45,7 +45,7 @@ void UiButton::end(bool clicked) {
 }
 
 bool UiButton::press() {
-  return pointerDown(kByCall);
+  return fingerDown(kByCall);
 }
 
 bool UiButton::release() {

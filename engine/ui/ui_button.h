@@ -50,8 +50,8 @@ class UiButton : public ComponentOf<UiButton> {
   void remapReferences(const CloneMap& map) override;
 
   // For the event system: a finger goes down on the button, and comes up (over it or not).
-  bool pointerDown(int fingerId);
-  void pointerUp(int fingerId, bool over);
+  bool fingerDown(int fingerId);
+  void fingerUp(int fingerId, bool over);
   int finger() const { return finger_; }
 
  protected:

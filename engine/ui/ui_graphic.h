@@ -11,7 +11,7 @@ namespace engine {
 class UiGraphic : public Component {
  public:
   Vec4 color{1.f};
-  bool raycastTarget = true;
+  bool catchesTouches = true;
 };
 
 }  // namespace engine

@@ -28,24 +28,24 @@ UiFrame bareScreen(const GameObject& object) {
 
 void UiRect::pinTo(Vec2 point, Vec2 offset, Vec2 size) {
   anchorMin = anchorMax = pivot = point;
-  anchoredPosition = offset;
-  sizeDelta = size;
+  anchorOffset = offset;
+  sizeOffset = size;
 }
 
 void UiRect::stretch(float inset) {
   anchorMin = Vec2(0.f);
   anchorMax = Vec2(1.f);
   pivot = Vec2(0.5f);
-  anchoredPosition = Vec2(0.f);
-  sizeDelta = Vec2(-2.f * inset);
+  anchorOffset = Vec2(0.f);
+  sizeOffset = Vec2(-2.f * inset);
 }
 
 UiFrame UiRect::frameIn(const UiFrame& parent) const {
   const Vec2 span = parent.size();
   const Vec2 lo = parent.min + anchorMin * span;
   const Vec2 hi = parent.min + anchorMax * span;
-  const Vec2 size = (hi - lo) + sizeDelta;
-  const Vec2 at = lo + (hi - lo) * pivot + anchoredPosition;
+  const Vec2 size = (hi - lo) + sizeOffset;
+  const Vec2 at = lo + (hi - lo) * pivot + anchorOffset;
   const Transform& t = transform();
   UiFrame f;
   f.toScreen = parent.toScreen * translation2d(at) * rotation2d(zRotation(t)) *

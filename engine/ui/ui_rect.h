@@ -24,9 +24,9 @@ class UiRect : public ComponentOf<UiRect> {
   // The element's own point that sits at the anchors and that it turns and scales about.
   Vec2 pivot{0.5f};
   // Offset of the pivot from the anchor point, in canvas units.
-  Vec2 anchoredPosition{0.f};
+  Vec2 anchorOffset{0.f};
   // Size beyond the anchors' span: the whole size when the anchors meet.
-  Vec2 sizeDelta{100.f};
+  Vec2 sizeOffset{100.f};
 
   // Pins the element to one point of its parent with its pivot there (0..1 each).
   void pinTo(Vec2 point, Vec2 offset, Vec2 size);

@@ -135,7 +135,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndAnotherClipStops) {
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->time(), held);
   EXPECT_EQ(count(AudioEvent::Kind::Pause, "beep"), 1);
-  source->unPause();
+  source->resume();
   engine.advance(0.1f);
   EXPECT_TRUE(source->isPlaying());
   EXPECT_GT(source->time(), held);

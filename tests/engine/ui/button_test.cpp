@@ -1,8 +1,8 @@
 // Buttons and touches: the top-most element takes a touch, press, release and click run
 // the bound public steps with their values, hidden and non-interactable buttons take
-// nothing, and pointer receivers see down, drag and up.
+// nothing, and touch receivers see down, drag and up.
 #include "engine/core/clone_map.h"
-#include "engine/ui/pointer_receiver.h"
+#include "engine/ui/touch_receiver.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -154,27 +154,27 @@ TEST_F(ButtonTest, LabelsPassTouchesToTheirButtonAndPanelsBlockThem) {
   journal.clear();
   tap(Vec2(300.f, 100.f));  // right's own area, under the panel
   EXPECT_TRUE(journal.empty());
-  panel->getComponent<engine::UiImage>()->raycastTarget = false;
+  panel->getComponent<engine::UiImage>()->catchesTouches = false;
   tap(Vec2(300.f, 100.f));
   EXPECT_EQ(journal.back(), "say right");
 }
 
-class SteerPad : public engine::ComponentOf<SteerPad>, public engine::UiPointerReceiver {
+class SteerPad : public engine::ComponentOf<SteerPad>, public engine::UiTouchReceiver {
  public:
   explicit SteerPad(Journal* j) : journal_(j) {}
-  void onPointerDown(const engine::PointerEvent& e) override { note("down", e); }
-  void onDrag(const engine::PointerEvent& e) override { note("drag", e); }
-  void onPointerUp(const engine::PointerEvent& e) override { note("up", e); }
+  void onTouchDown(const engine::TouchEvent& e) override { note("down", e); }
+  void onTouchDrag(const engine::TouchEvent& e) override { note("drag", e); }
+  void onTouchUp(const engine::TouchEvent& e) override { note("up", e); }
 
  private:
-  void note(const char* what, const engine::PointerEvent& e) {
+  void note(const char* what, const engine::TouchEvent& e) {
     journal_->push_back(std::string(what) + " " + std::to_string(int(e.position.x)) + " from " +
                         std::to_string(int(e.pressPosition.x)));
   }
   Journal* journal_;
 };
 
-TEST_F(ButtonTest, PointerReceiversSeeDownDragAndUpWhereverTheFingerGoes) {
+TEST_F(ButtonTest, TouchReceiversSeeDownDragAndUpWhereverTheFingerGoes) {
   load([&](engine::Scene& s, engine::GameObject& root) {
     auto& pad = element(s, root, "pad", Vec2(0.f), Vec2(200.f));
     pad.addComponent<SteerPad>(&journal);

@@ -32,7 +32,7 @@ TEST_F(LayoutTest, TopRightElementStaysInTheCornerAndScalesWithTheWindow) {
         Case{2560, 720, 0.f, 2.f}, Case{2560, 720, 0.5f, r2}, Case{640, 720, 0.f, 0.5f}}) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
     screen = {c.width, c.height};
-    canvas->matchWidthOrHeight = c.match;
+    canvas->matchHeight = c.match;
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
     const engine::ScreenRect r = badge->screenRect();
     const Vec2 corner(float(c.width), float(c.height));
@@ -52,7 +52,7 @@ TEST_F(LayoutTest, StretchedChildrenFollowTheirParentAndTurnAboutTheirPivot) {
     needle = &s.createObject("needle", &panel->gameObject()).addComponent<engine::UiRect>();
     needle->anchorMin = needle->anchorMax = Vec2(0.5f);
     needle->pivot = Vec2(0.f, 0.5f);
-    needle->sizeDelta = Vec2(100.f, 10.f);
+    needle->sizeOffset = Vec2(100.f, 10.f);
   });
   screen = {2560, 1440};  // scale 2
   expectNear(fill->screenRect().min, Vec2(220.f, 220.f));

@@ -15,10 +15,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_touch_system.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_touch_system.h"
 
 #include <algorithm>
 
@@ -7,21 +7,21 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/pointer_receiver.h"
+#include "engine/ui/touch_receiver.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_graphic.h"
 
 namespace engine {
 namespace {
 
-UiPointerReceiver* receiver(Component& c) {
-  return c.isActiveAndEnabled() ? dynamic_cast<UiPointerReceiver*>(&c) : nullptr;
+UiTouchReceiver* receiver(Component& c) {
+  return c.isActiveAndEnabled() ? dynamic_cast<UiTouchReceiver*>(&c) : nullptr;
 }
 
 bool takesTouches(const GameObject& object) {
   for (const auto& c : object.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<UiPointerReceiver*>(c.get()))
+    if (dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<UiTouchReceiver*>(c.get()))
       return true;
   }
   return false;
@@ -30,12 +30,12 @@ bool takesTouches(const GameObject& object) {
 bool stopsTouches(const GameObject& object) {
   for (const auto& c : object.components()) {
     const auto* g = dynamic_cast<const UiGraphic*>(c.get());
-    if (g && g->raycastTarget && g->isActiveAndEnabled()) return true;
+    if (g && g->catchesTouches && g->isActiveAndEnabled()) return true;
   }
   return takesTouches(object);
 }
 
-// Calls `deliver` with each live button or receiver on the object (a copy of the list:
+// Calls the matching handler for each live button or receiver on the object (a copy of the list:
 // a handler may add components).
 template <class Button, class Receiver>
 void forHandlers(GameObject& object, Button onButton, Receiver onReceiver) {
@@ -49,23 +49,23 @@ void forHandlers(GameObject& object, Button onButton, Receiver onReceiver) {
 
 }  // namespace
 
-void UiEventSystem::addCanvas(Canvas& canvas) {
+void UiTouchSystem::addCanvas(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
     canvases_.push_back(&canvas);
 }
 
-void UiEventSystem::removeCanvas(Canvas& canvas) {
+void UiTouchSystem::removeCanvas(Canvas& canvas) {
   std::erase(canvases_, &canvas);
 }
 
-std::vector<Canvas*> UiEventSystem::canvases() const {
+std::vector<Canvas*> UiTouchSystem::canvases() const {
   std::vector<Canvas*> out = canvases_;
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;
 }
 
-GameObject* UiEventSystem::hitTest(Vec2 p) const {
+GameObject* UiTouchSystem::hitTest(Vec2 p) const {
   const std::vector<Canvas*> order = canvases();
   struct Candidate {
     const GameObject* object;
@@ -84,7 +84,7 @@ GameObject* UiEventSystem::hitTest(Vec2 p) const {
   return nullptr;
 }
 
-GameObject* UiEventSystem::pick(Vec2 p) const {
+GameObject* UiTouchSystem::pick(Vec2 p) const {
   for (GameObject* o = hitTest(p); o;) {
     if (takesTouches(*o)) return o;
     if (o->getComponent<Canvas>()) return nullptr;
@@ -94,31 +94,31 @@ GameObject* UiEventSystem::pick(Vec2 p) const {
   return nullptr;
 }
 
-UiEventSystem::Held* UiEventSystem::find(int finger) {
+UiTouchSystem::Held* UiTouchSystem::find(int finger) {
   for (Held& h : held_)
     if (h.finger == finger) return &h;
   return nullptr;
 }
 
-void UiEventSystem::down(const Touch& touch) {
+void UiTouchSystem::down(const Touch& touch) {
   GameObject* target = pick(touch.position);
   held_.push_back({touch.fingerId, target, touch.position, touch.position});
   if (!target) return;
-  const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, touch.position};
+  const TouchEvent e{touch.fingerId, touch.position, touch.deltaPosition, touch.position};
   forHandlers(
-      *target, [&](UiButton& b) { b.pointerDown(touch.fingerId); },
-      [&](UiPointerReceiver& r) { r.onPointerDown(e); });
+      *target, [&](UiButton& b) { b.fingerDown(touch.fingerId); },
+      [&](UiTouchReceiver& r) { r.onTouchDown(e); });
 }
 
-void UiEventSystem::drag(const Touch& touch, const Held& held) {
+void UiTouchSystem::drag(const Touch& touch, const Held& held) {
   GameObject* target = held.target.get();
   if (!target) return;
-  const PointerEvent e{touch.fingerId, touch.position, touch.deltaPosition, held.start};
+  const TouchEvent e{touch.fingerId, touch.position, touch.deltaPosition, held.start};
   forHandlers(
-      *target, [](UiButton&) {}, [&](UiPointerReceiver& r) { r.onDrag(e); });
+      *target, [](UiButton&) {}, [&](UiTouchReceiver& r) { r.onTouchDrag(e); });
 }
 
-void UiEventSystem::up(int finger, Vec2 position, Vec2 delta, bool canceled) {
+void UiTouchSystem::up(int finger, Vec2 position, Vec2 delta, bool canceled) {
   Held* held = find(finger);
   if (!held) return;
   const Held h = *held;
@@ -126,13 +126,13 @@ void UiEventSystem::up(int finger, Vec2 position, Vec2 delta, bool canceled) {
   GameObject* target = h.target.get();
   if (!target) return;
   const bool over = !canceled && pick(position) == target;
-  const PointerEvent e{finger, position, delta, h.start};
+  const TouchEvent e{finger, position, delta, h.start};
   forHandlers(
-      *target, [&](UiButton& b) { b.pointerUp(finger, over); },
-      [&](UiPointerReceiver& r) { r.onPointerUp(e); });
+      *target, [&](UiButton& b) { b.fingerUp(finger, over); },
+      [&](UiTouchReceiver& r) { r.onTouchUp(e); });
 }
 
-void UiEventSystem::frameStep(float /*dt*/, float /*unscaledDt*/) {
+void UiTouchSystem::frameStep(float /*dt*/, float /*unscaledDt*/) {
   const Input* input = scene_->engine().services().get<Input>();
   if (!input) return;
   const std::vector<Touch> touches = input->touches();  // a handler may feed input

@@ -7,20 +7,20 @@
 
 namespace engine {
 
-struct PointerEvent {
+struct TouchEvent {
   int fingerId = 0;
   Vec2 position{0.f};       // pixels, origin bottom-left
   Vec2 delta{0.f};          // movement this frame
   Vec2 pressPosition{0.f};  // where the finger came down
 };
 
-class UiPointerReceiver {
+class UiTouchReceiver {
  public:
-  virtual ~UiPointerReceiver() = default;
-  virtual void onPointerDown(const PointerEvent& /*event*/) {}
+  virtual ~UiTouchReceiver() = default;
+  virtual void onTouchDown(const TouchEvent& /*event*/) {}
   // Delivered to the receiver the finger came down on, wherever it goes up.
-  virtual void onPointerUp(const PointerEvent& /*event*/) {}
-  virtual void onDrag(const PointerEvent& /*event*/) {}
+  virtual void onTouchUp(const TouchEvent& /*event*/) {}
+  virtual void onTouchDrag(const TouchEvent& /*event*/) {}
 };
 
 }  // namespace engine

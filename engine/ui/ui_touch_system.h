@@ -1,7 +1,7 @@
 // The scene's UI input: every frame it reads the touches (from the Input service, when
 // one is provided), finds the top-most element under each new finger — later siblings
 // and deeper children on top, higher canvas sort orders first — and delivers press,
-// release and click to its button and down, drag and up to its pointer receivers.
+// release and click to its button and down, drag and up to its touch receivers.
 #pragma once
 
 #include <vector>
@@ -17,9 +17,9 @@ class GameObject;
 class Scene;
 struct Touch;
 
-class UiEventSystem : public SceneSystem {
+class UiTouchSystem : public SceneSystem {
  public:
-  explicit UiEventSystem(Scene& scene) : scene_(&scene) {}
+  explicit UiTouchSystem(Scene& scene) : scene_(&scene) {}
 
   // Before audio, so a click's sound goes out in the same frame.
   int order() const override { return -100; }
@@ -31,10 +31,10 @@ class UiEventSystem : public SceneSystem {
   std::vector<Canvas*> canvases() const;
 
   // The top-most element under a screen point that touches stop at: a shown element with
-  // a raycast-target graphic, a button or a pointer receiver. Null over bare screen.
+  // a graphic that catches touches, a button or a touch receiver. Null over bare screen.
   GameObject* hitTest(Vec2 screenPoint) const;
   // The object that takes a touch there: the hit element or the first above it with a
-  // live button or pointer receiver. Null when nothing takes it (or something blocks it).
+  // live button or touch receiver. Null when nothing takes it (or something blocks it).
   GameObject* pick(Vec2 screenPoint) const;
 
  private:
