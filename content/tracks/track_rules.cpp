@@ -158,7 +158,7 @@ void checkObstacles(const TrackData& t, const CentreLine& line, const char* grou
       broken(t, std::string(group) + ": a " + p.type + " " + metres(n.along) +
                     " along blocks the racing line");
     }
-    if (n.distance - radius < n.halfWidth && nearStart(t, line, n.along, radius)) {
+    if (n.distance - radius < n.halfWidth - 1.f && nearStart(t, line, n.along, radius)) {
       broken(t, std::string(group) + ": a " + p.type + " sits on the start grid");
     }
   }

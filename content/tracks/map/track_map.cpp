@@ -5,6 +5,8 @@
 
 #include <stb_image_write.h>
 
+#include "content/tracks/track_rules.h"
+
 namespace content {
 namespace {
 
@@ -159,7 +161,8 @@ MapImage drawTrackMap(const TrackLayout& track, int longestSide) {
   for (const Ramp& r : track.ramps) drawRamp(canvas, r);
   for (const auto* group : {&track.scenery, &track.rocks, &track.buoys}) {
     for (const Placement& p : *group) {
-      canvas.disc(p.position, std::max(1.f, 1.5f * p.scale * px), placementColour(p.type));
+      const float radius = placementKind(p.type)->radius * p.scale * px;
+      canvas.disc(p.position, std::max(1.5f, radius), placementColour(p.type));
     }
   }
   for (std::size_t i = 0; i < track.waypoints.size(); ++i) {

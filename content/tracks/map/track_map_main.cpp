@@ -15,9 +15,12 @@ int mapOne(const content::TrackData& data, const std::filesystem::path& out) {
   int turns = 0;
   for (const content::Waypoint& w : track.waypoints)
     turns += w.name.find("turn") != std::string::npos;
-  std::printf("%-7s %-11s lap %6.0f m  waypoints %3zu (turns %3d)  triangles %6zu  -> %s\n",
-              track.name.c_str(), track.scene.c_str(), track.lapLength, track.waypoints.size(),
-              turns, track.triangleCount(), out.c_str());
+  std::printf(
+      "%-7s %-11s lap %5.0f m  waypoints %3zu (turns %3d)  triangles %5zu (water %zu, nav %zu, "
+      "banks %zu, bed %zu)  -> %s\n",
+      track.name.c_str(), track.scene.c_str(), track.lapLength, track.waypoints.size(), turns,
+      track.triangleCount(), track.water.triangleCount(), track.navSurface.triangleCount(),
+      track.banks.triangleCount(), track.lakeBed.triangleCount(), out.c_str());
   return content::writePng(content::drawTrackMap(track, 1200), out) ? 0 : 1;
 }
 
