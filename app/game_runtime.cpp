@@ -32,6 +32,8 @@ GameRuntime::GameRuntime(const Options& options) : options_(options), host_(make
   if (options.automation) recordingHost_ = static_cast<engine::RecordingHost*>(host_.get());
   game::CallAndroidUtil::GetInstance().setHost(host_.get());
   engine_.services().provide<engine::Host>(host_.get());
+  engine_.services().provide<engine::AudioOutput>(&audio_);
+  engine_.services().provide<engine::Screen>(&screen_);
   engine_.random().seed(options.seed != 0 ? options.seed : std::random_device{}());
   engine_.services().provide<engine::Input>(&input_);
   engine_.onFrameBegin([this](engine::Engine& e) {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
+#include "engine/ui/screen.h"
 
 namespace app {
 
@@ -25,6 +27,10 @@ class GameRuntime {
   engine::SaveStore* store() { return store_.get(); }
   engine::Input& input() { return input_; }
   engine::Host& host() { return *host_; }
+  // Silent until a window runner gives it a sound backend.
+  engine::AudioOutput& audio() { return audio_; }
+  // The window's size as the UI lays itself out; the reference size when headless.
+  engine::Screen& screen() { return screen_; }
   // The host's record of calls when it keeps one (automation runs), else null.
   engine::RecordingHost* recordingHost() { return recordingHost_; }
 
@@ -35,6 +41,8 @@ class GameRuntime {
 
  private:
   Options options_;
+  engine::AudioOutput audio_;
+  engine::Screen screen_;
   engine::Engine engine_;
   std::unique_ptr<engine::SaveStore> store_;
   engine::Input input_;

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/automation/core_commands.h"
+#include "engine/automation/ui_commands.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ using nlohmann::json;
 
 AutomationServer::AutomationServer(Engine& engine) : engine_(engine) {
   addCoreCommands(*this);
+  addUiCommands(*this);
   addCommand("quit", [this](const json&) {
     quit_ = true;
     return json::object();

@@ -8,6 +8,9 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
 
 namespace {
 
@@ -15,6 +18,11 @@ using nlohmann::json;
 
 // Moves itself 1 m a second along x and logs a line when "Jump" goes down.
 struct Mover : engine::ComponentOf<Mover> {
+  const engine::StepTable& steps() const override {
+    static const engine::StepTable t = engine::StepTable::of<Mover>().add("say", &Mover::say);
+    return t;
+  }
+  void say(const std::string& text) { debugLog(text); }
   void update() override {
     transform().translate({time().deltaTime(), 0.f, 0.f}, engine::Space::World);
     if (services().get<engine::Input>()->keyDown("Jump")) debugLog("jumped");
@@ -30,12 +38,22 @@ struct AutomationTest : ::testing::Test {
   void SetUp() override {
     engine.services().provide<engine::SaveStore>(store.get());
     engine.services().provide<engine::Input>(&input);
-    engine.onFrameBegin([this](engine::Engine& e) { input.beginFrame(e.time().unscaledDeltaTime()); });
+    engine.onFrameBegin(
+        [this](engine::Engine& e) { input.beginFrame(e.time().unscaledDeltaTime()); });
     engine.scenes().add("Track", [](engine::Scene& s) {
       auto& craft = s.createObject("craft");
       craft.setTag("Player");
-      craft.addComponent<Mover>();
+      Mover& mover = craft.addComponent<Mover>();
       s.createObject("panel").setActive(false);
+      auto& canvas = s.createObject("canvas");
+      canvas.addComponent<engine::Canvas>();
+      s.createObject("timerText", &canvas).addComponent<engine::UiText>().setText("00:20");
+      auto& jump = s.createObject("jumpBtn", &canvas).addComponent<engine::UiButton>();
+      jump.onClick.add(mover, "say", std::string("clicked"));
+      auto& hidden = s.createObject("hiddenBtn", &canvas);
+      hidden.addComponent<engine::UiButton>();
+      hidden.setActive(false);
+      s.createObject("lockedBtn", &canvas).addComponent<engine::UiButton>().setInteractable(false);
     });
   }
   json ask(const std::string& line) { return json::parse(server.handle(line)); }
@@ -128,6 +146,30 @@ TEST_F(AutomationTest, SecondsRefusedWhileTimeStandsStill) {
   engine.time().setTimeScale(0.f);
   EXPECT_FALSE(ask(R"({"cmd":"seconds","s":1})")["ok"].get<bool>());
   EXPECT_TRUE(ask(R"({"cmd":"frames","n":5})")["ok"].get<bool>());
+}
+
+TEST_F(AutomationTest, ReadsTextsAndWorksButtonsOrSaysWhyNot) {
+  ask(R"({"cmd":"load","scene":"Track"})");
+  EXPECT_EQ(ask(R"({"cmd":"text","object":"timerText"})")["text"], "00:20");
+  EXPECT_TRUE(ask(R"({"cmd":"click","object":"jumpBtn"})")["ok"].get<bool>());
+  EXPECT_EQ(ask(R"({"cmd":"log"})")["lines"], json::array({"clicked"}));
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case refused[] = {
+      {R"({"cmd":"click","object":"hiddenBtn"})", "hidden"},
+      {R"({"cmd":"press","object":"lockedBtn"})", "not interactable"},
+      {R"({"cmd":"release","object":"jumpBtn"})", "not pressed"},
+      {R"({"cmd":"click","object":"timerText"})", "no button"},
+      {R"({"cmd":"text","object":"nobody"})", "no screen text"},
+  };
+  for (const auto& c : refused) {
+    const json answer = ask(c.line);
+    EXPECT_FALSE(answer["ok"].get<bool>()) << c.line;
+    EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos)
+        << c.line << " -> " << answer["error"];
+  }
 }
 
 }  // namespace
