@@ -132,7 +132,8 @@ void checkRamps(const TrackData& t, const CentreLine& line) {
     if (s > line.length()) broken(t, at + ": lies beyond the lap of " + metres(line.length()));
     for (float d : {-0.5f, 0.f, 0.5f}) {
       const CourseSample c = line.at(s + d * r.length);
-      if (std::fabs(r.spot.offset) + r.width * 0.5f > c.width * 0.5f - 1.f) {
+      // Opponents ride over the ramps, so they stay on the opponents' surface.
+      if (std::fabs(r.spot.offset) + r.width * 0.5f > c.width * 0.5f - t.navMargin) {
         broken(t, at + ": reaches past the course edge");
       }
     }
