@@ -1,0 +1,21 @@
+// Shore scenery as plain low-poly meshes with vertex colours: palms and pines, a few
+// houses, a boathouse and a pier. Each takes a seed so a shore can vary its copies.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/mesh_data.h"
+
+namespace content {
+
+// Origins at the foot of each model on the ground (or the water for the pier).
+engine::MeshData palmTree(std::uint32_t seed);
+engine::MeshData pineTree(std::uint32_t seed);
+// A small house; the seed picks the wall and roof colours and the size.
+engine::MeshData houseMesh(std::uint32_t seed);
+// A boathouse on posts, its open side facing +z (the water).
+engine::MeshData boathouseMesh();
+// A plank pier running `length` metres along +z from the shore.
+engine::MeshData pierMesh(float length = 12.f);
+
+}  // namespace content
