@@ -1,0 +1,129 @@
+#include "game/tracking/bike_auto_move.h"
+
+#include "engine/audio/audio_output.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/store/save_store.h"
+#include "engine/ui/ui_text.h"
+#include "game/race/game_controller.h"
+#include "game/race/object_refs.h"
+#include "game/state/keys.h"
+#include "game/state/vocabulary.h"
+#include "game/tracking/pos_calculator.h"
+
+namespace game {
+
+void BikeAutoMove::start() {
+  cur_wp = 0;
+  wps_covered = 0;
+  curr_laps = 1;
+  const engine::SaveStore* s = services().get<engine::SaveStore>();
+  total_laps = s ? get(*s, keys::Laps) : keys::Laps.def;
+  total_wps = waypoint_parent ? waypoint_parent->transform().childCount() : 0;
+  lapChecker = true;
+  // BikeControl: bikeScript = BikeControl::instance, once the craft controller is in.
+  invokeRepeating("wrongWayCheck", 1.f, 1.f);
+}
+
+void BikeAutoMove::fixedUpdate() {
+  GameController* race = GameController::instance.get();
+  if (!race) return;
+  if (riderTracked() && !race->isComplete) {
+    if (cur_wp != total_wps || lapChecker) {
+      searchWaypoints();
+      showFinishLineNearEnd();
+    } else {
+      completeLap(*race);
+    }
+  }
+  showLaps();
+}
+
+// BikeControl: not while the craft is crashed or its rider plays "Stand_H"; until the
+// craft controller is in, the player's craft is always tracked.
+bool BikeAutoMove::riderTracked() const {
+  return true;
+}
+
+// Every waypoint within reach is looked at; the highest-numbered one wins.
+void BikeAutoMove::searchWaypoints() {
+  if (!waypoint_parent) return;
+  const engine::Vec3 at = transform().position();
+  const engine::Transform& parent = waypoint_parent->transform();
+  const int count = std::min(total_wps, parent.childCount());
+  for (int k = 1; k <= count; ++k) {
+    if (glm::distance(at, parent.child(k - 1).position()) >= kReach) continue;
+    cur_wp = k;
+    currPoint = k;
+    wps_covered = total_wps * (curr_laps - 1) + k;
+    if (k >= kFirstShowPos && k <= kLastArming) {
+      if (PosCalculator* positions = PosCalculator::instance.get()) positions->showPosFtn();
+      if (k >= kFirstArming) lapChecker = false;
+    }
+  }
+}
+
+void BikeAutoMove::showFinishLineNearEnd() {
+  const bool nearEnd = total_wps - kFinishLineFrom < cur_wp && cur_wp < total_wps - kFinishLineTo;
+  if (nearEnd && curr_laps == total_laps && finishLine && !finishLine->activeSelf())
+    show(finishLine);
+}
+
+// The last waypoint reached on an armed lap.
+void BikeAutoMove::completeLap(GameController& race) {
+  const engine::SaveStore* s = services().get<engine::SaveStore>();
+  const bool timeAttack = s && get(*s, keys::ModeSel) == mode::kTimeAttack;
+  race.checkTime();
+  if (curr_laps == total_laps && !timeAttack) {
+    race.CompleteFtn();
+    return;
+  }
+  ++curr_laps;
+  lapChecker = true;
+}
+
+void BikeAutoMove::showLaps() {
+  if (curr_lapsText)
+    curr_lapsText->setText(std::to_string(curr_laps) + "/" + std::to_string(total_laps));
+}
+
+// Driving back through consecutive waypoints blinks the sign and disarms the lap.
+void BikeAutoMove::wrongWayCheck() {
+  const int step = currPoint - prevPoint;
+  if (step == -1 && wrongWayObj && !wrongWayObj->activeSelf()) {
+    show(wrongWayObj);
+    lapChecker = true;
+  } else {
+    hide(wrongWayObj);
+  }
+  prevPoint = currPoint;
+}
+
+void BikeAutoMove::gameComplete() {
+  if (auto* audio = services().get<engine::AudioOutput>()) audio->setMasterVolume(0.f);
+  engine().time().setTimeScale(0.f);
+  if (GameController* race = GameController::instance.get()) show(race->statPanel);
+}
+
+void BikeAutoMove::showcompDlg() {
+  show(compDlg);
+  if (GameController* race = GameController::instance.get()) hide(race->statPanel);
+}
+
+const engine::StepTable& BikeAutoMove::steps() const {
+  static const engine::StepTable table = engine::StepTable::of<BikeAutoMove>()
+                                             .add("gameComplete", &BikeAutoMove::gameComplete)
+                                             .add("showcompDlg", &BikeAutoMove::showcompDlg)
+                                             .add("wrongWayCheck", &BikeAutoMove::wrongWayCheck);
+  return table;
+}
+
+void BikeAutoMove::remapReferences(const engine::CloneMap& map) {
+  for (ObjectRef* ref : {&waypoint_parent, &compDlg, &wrongWayObj, &finishLine, &curr_waypoint})
+    *ref = map.map(ref->get());
+  for (ObjectRef& opponent : oppBikes) opponent = map.map(opponent.get());
+  curr_lapsText = map.map(curr_lapsText.get());
+}
+
+}  // namespace game
