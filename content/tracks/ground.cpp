@@ -87,6 +87,10 @@ Ground::Ground(const TrackData& track, const CentreLine& line)
     lo = glm::min(lo, s.position - Vec2(s.width * 0.5f));
     hi = glm::max(hi, s.position + Vec2(s.width * 0.5f));
   }
+  for (const OpenWater& o : water_.open) {
+    lo = glm::min(lo, Vec2(o.x, o.z) - Vec2(o.radius));
+    hi = glm::max(hi, Vec2(o.x, o.z) + Vec2(o.radius));
+  }
   lo -= Vec2(banks_.extent);
   hi += Vec2(banks_.extent);
   bounds_.min = {lo.x, water_.level - water_.depth, lo.y};
@@ -119,9 +123,25 @@ float Ground::noise(const Vec2& xz) const {
   return a * 0.7f + b * 0.3f;
 }
 
-float Ground::height(const Vec2& xz) const {
+float Ground::beyondCourse(const Vec2& xz) const {
   const CourseNearest n = field_.nearest(xz);
-  const float e = std::isfinite(n.distance) ? n.beyondEdge() : range_;
+  return std::isfinite(n.distance) ? n.beyondEdge() : range_;
+}
+
+float Ground::beyondBasin(const Vec2& xz) const {
+  float e = std::numeric_limits<float>::infinity();
+  for (const OpenWater& o : water_.open) {
+    e = std::min(e, glm::length(xz - Vec2(o.x, o.z)) - o.radius + water_.margin);
+  }
+  return e;
+}
+
+float Ground::beyondEdge(const Vec2& xz) const {
+  return std::min(beyondCourse(xz), beyondBasin(xz));
+}
+
+float Ground::height(const Vec2& xz) const {
+  const float e = beyondEdge(xz);
   // Noise only on land clear of the shore, so it never raises islands in the water.
   const float weight = smooth((e - water_.margin - 1.f) / (banks_.slope + 6.f));
   return profile(e) + banks_.roughness * weight * noise(xz);
@@ -129,19 +149,25 @@ float Ground::height(const Vec2& xz) const {
 
 namespace {
 
-// The height grid: vertex heights, stitched where fine cells meet coarse ones.
+// The height grid: vertex heights, and blocks of 2x2 and 4x4 cells that are meshed as one
+// cell far from any shore, with the heights along their edges made straight so that
+// finer neighbours meet them without cracks.
 struct HeightGrid {
-  int nx = 0, nz = 0;  // cells; both even
+  static constexpr int kSizes[2] = {4, 2};  // coarsest first
+
+  int nx = 0, nz = 0;  // cells; multiples of 4
   float cell = 1.f;
   Vec2 origin{0.f};
   std::vector<float> h;
-  std::vector<bool> coarse;  // per 2x2 block
+  std::vector<std::uint8_t> plain;  // per vertex: 0 near a shore, 1 clear of it, 2 far from it
+  std::vector<bool> coarse[2];      // per block, for each size
 
   float& at(int x, int z) { return h[std::size_t(z * (nx + 1) + x)]; }
   float at(int x, int z) const { return h[std::size_t(z * (nx + 1) + x)]; }
-  bool coarseBlock(int bx, int bz) const {
-    if (bx < 0 || bz < 0 || bx >= nx / 2 || bz >= nz / 2) return false;
-    return coarse[std::size_t(bz * (nx / 2) + bx)];
+  bool coarseBlock(int level, int bx, int bz) const {
+    const int size = kSizes[level];
+    if (bx < 0 || bz < 0 || bx >= nx / size || bz >= nz / size) return false;
+    return coarse[level][std::size_t(bz * (nx / size) + bx)];
   }
   Vec3 position(int x, int z) const {
     return {origin.x + float(x) * cell, at(x, z), origin.y + float(z) * cell};
@@ -151,6 +177,45 @@ struct HeightGrid {
     const float dz = at(x, std::min(z + 1, nz)) - at(x, std::max(z - 1, 0));
     return glm::normalize(Vec3(-dx / (2.f * cell), 1.f, -dz / (2.f * cell)));
   }
+
+  void markBlocks() {
+    for (int level = 0; level < 2; ++level) {
+      const int size = kSizes[level];
+      const auto need = std::uint8_t(2 - level);
+      coarse[level].assign(std::size_t((nx / size) * (nz / size)), false);
+      for (int bz = 0; bz < nz / size; ++bz) {
+        for (int bx = 0; bx < nx / size; ++bx) {
+          bool all = true;
+          for (int z = bz * size; z <= (bz + 1) * size && all; ++z) {
+            for (int x = bx * size; x <= (bx + 1) * size && all; ++x) {
+              all = plain[std::size_t(z * (nx + 1) + x)] >= need;
+            }
+          }
+          coarse[level][std::size_t(bz * (nx / size) + bx)] = all;
+        }
+      }
+    }
+  }
+
+  // Coarsest first, so a finer block's corners on a coarse edge are already straight.
+  void straightenEdges() {
+    for (int level = 0; level < 2; ++level) {
+      const int size = kSizes[level];
+      for (int bz = 0; bz < nz / size; ++bz) {
+        for (int bx = 0; bx < nx / size; ++bx) {
+          if (!coarseBlock(level, bx, bz)) continue;
+          const int x0 = bx * size, z0 = bz * size, x1 = x0 + size, z1 = z0 + size;
+          for (int k = 1; k < size; ++k) {
+            const float u = float(k) / float(size);
+            at(x0 + k, z0) = at(x0, z0) + (at(x1, z0) - at(x0, z0)) * u;
+            at(x0 + k, z1) = at(x0, z1) + (at(x1, z1) - at(x0, z1)) * u;
+            at(x0, z0 + k) = at(x0, z0) + (at(x0, z1) - at(x0, z0)) * u;
+            at(x1, z0 + k) = at(x1, z0) + (at(x1, z1) - at(x1, z0)) * u;
+          }
+        }
+      }
+    }
+  }
 };
 
 HeightGrid sampleGrid(const Ground& ground, const TrackData& track) {
@@ -158,42 +223,25 @@ HeightGrid sampleGrid(const Ground& ground, const TrackData& track) {
   g.cell = track.banks.cellSize;
   const Bounds& b = ground.bounds();
   g.origin = {b.min.x, b.min.z};
-  g.nx = 2 * int(std::ceil((b.max.x - b.min.x) / (2.f * g.cell)));
-  g.nz = 2 * int(std::ceil((b.max.z - b.min.z) / (2.f * g.cell)));
+  g.nx = 4 * int(std::ceil((b.max.x - b.min.x) / (4.f * g.cell)));
+  g.nz = 4 * int(std::ceil((b.max.z - b.min.z) / (4.f * g.cell)));
   g.h.resize(std::size_t((g.nx + 1) * (g.nz + 1)));
-  std::vector<float> edge(g.h.size());
+  g.plain.resize(g.h.size());
+  // Clear of a shore means on the land beyond the bank, or deep in an open basin.
+  const float far = track.water.margin + track.banks.slope + 2.f * g.cell;
+  const float deep = track.water.margin - track.banks.shallows - 2.f * g.cell;
+  const float further = 6.f * g.cell;
   for (int z = 0; z <= g.nz; ++z) {
     for (int x = 0; x <= g.nx; ++x) {
       const Vec2 xz(g.origin.x + float(x) * g.cell, g.origin.y + float(z) * g.cell);
       g.at(x, z) = ground.height(xz);
-      const CourseNearest n = ground.field().nearest(xz);
-      edge[std::size_t(z * (g.nx + 1) + x)] = std::isfinite(n.distance) ? n.beyondEdge() : 1e9f;
+      const float course = ground.beyondCourse(xz), e = ground.beyondEdge(xz);
+      auto clear = [&](float by) { return course > far + by && (e > far + by || e < deep - by); };
+      g.plain[std::size_t(z * (g.nx + 1) + x)] = clear(further) ? 2 : clear(0.f) ? 1 : 0;
     }
   }
-  // Far from the shore a 2x2 block of cells becomes one cell.
-  const float far = track.water.margin + track.banks.slope + 4.f * g.cell;
-  g.coarse.resize(std::size_t((g.nx / 2) * (g.nz / 2)));
-  for (int bz = 0; bz < g.nz / 2; ++bz) {
-    for (int bx = 0; bx < g.nx / 2; ++bx) {
-      bool all = true;
-      for (int k = 0; k < 9 && all; ++k) {
-        all = edge[std::size_t((2 * bz + k / 3) * (g.nx + 1) + 2 * bx + k % 3)] > far;
-      }
-      g.coarse[std::size_t(bz * (g.nx / 2) + bx)] = all;
-    }
-  }
-  // A fine vertex halfway along a coarse block's edge takes the edge's height: no cracks.
-  for (int z = 0; z <= g.nz; ++z) {
-    for (int x = 0; x <= g.nx; ++x) {
-      if (x % 2 == 1 && z % 2 == 0 &&
-          (g.coarseBlock(x / 2, z / 2) || g.coarseBlock(x / 2, z / 2 - 1))) {
-        g.at(x, z) = 0.5f * (g.at(x - 1, z) + g.at(x + 1, z));
-      } else if (z % 2 == 1 && x % 2 == 0 &&
-                 (g.coarseBlock(x / 2, z / 2) || g.coarseBlock(x / 2 - 1, z / 2))) {
-        g.at(x, z) = 0.5f * (g.at(x, z - 1) + g.at(x, z + 1));
-      }
-    }
-  }
+  g.markBlocks();
+  g.straightenEdges();
   return g;
 }
 
@@ -252,13 +300,20 @@ class GroundEmitter {
 GroundMeshes buildGround(const Ground& ground, const TrackData& track) {
   const HeightGrid grid = sampleGrid(ground, track);
   GroundEmitter emit(grid, track);
-  for (int bz = 0; bz < grid.nz / 2; ++bz) {
-    for (int bx = 0; bx < grid.nx / 2; ++bx) {
-      if (grid.coarseBlock(bx, bz)) {
-        emit.cell(2 * bx, 2 * bz, 2);
+  for (int bz = 0; bz < grid.nz / 4; ++bz) {
+    for (int bx = 0; bx < grid.nx / 4; ++bx) {
+      if (grid.coarseBlock(0, bx, bz)) {
+        emit.cell(4 * bx, 4 * bz, 4);
         continue;
       }
-      for (int k = 0; k < 4; ++k) emit.cell(2 * bx + k % 2, 2 * bz + k / 2, 1);
+      for (int k = 0; k < 4; ++k) {
+        const int cx = 2 * bx + k % 2, cz = 2 * bz + k / 2;
+        if (grid.coarseBlock(1, cx, cz)) {
+          emit.cell(2 * cx, 2 * cz, 2);
+          continue;
+        }
+        for (int c = 0; c < 4; ++c) emit.cell(2 * cx + c % 2, 2 * cz + c / 2, 1);
+      }
     }
   }
   return emit.take();

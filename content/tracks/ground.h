@@ -20,6 +20,11 @@ class Ground {
 
   // World height of the ground at x, z.
   float height(const engine::Vec2& xz) const;
+  // Metres past the nearest water's edge, measured like the course: the shore stands at
+  // water.margin whether the water is the course or an open basin.
+  float beyondEdge(const engine::Vec2& xz) const;
+  // The same for the course alone.
+  float beyondCourse(const engine::Vec2& xz) const;
   // Height of the smooth profile (no noise) at `beyondEdge` metres past the course edge.
   float profile(float beyondEdge) const;
   // Metres past the course edge where the shore stands `lift` above the water.
@@ -30,6 +35,9 @@ class Ground {
 
  private:
   float noise(const engine::Vec2& xz) const;
+
+  // Past the nearest basin's shore, shifted to read like beyondEdge.
+  float beyondBasin(const engine::Vec2& xz) const;
 
   WaterSpec water_;
   BankSpec banks_;

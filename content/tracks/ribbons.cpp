@@ -31,6 +31,14 @@ void joinSections(engine::MeshData& mesh, const RibbonLayout& r) {
   }
 }
 
+// Deep colour over deep water, shallow towards the shore: a function of the place only, so
+// the course's water and an open basin agree where they overlap.
+engine::Vec4 waterColour(const TrackData& track, const Ground& ground, const Vec2& xz) {
+  const float depth = track.water.level - ground.height(xz);
+  const float shallow = 1.f - std::clamp(depth / track.water.depth, 0.f, 1.f);
+  return engine::Vec4(track.water.deep + (track.water.shallow - track.water.deep) * shallow, 1.f);
+}
+
 // How far out the water may reach on the inside of a bend before the ribbon folds over.
 float innerLimit(float curvature) {
   return std::fabs(curvature) > 1e-5f ? 0.97f / std::fabs(curvature) : 1e9f;
@@ -65,14 +73,42 @@ engine::MeshData buildWater(const CentreLine& line, const Ground& ground, const 
         offset = half + (right - half) * float(j - marginCells - courseCells) / float(marginCells);
       }
       const Vec2 xz = c.offset(offset);
-      const float shallow =
-          std::clamp((std::fabs(offset) - half * 0.6f) / (half * 0.4f + reach), 0.f, 1.f);
-      const Vec3 colour = track.water.deep + (track.water.shallow - track.water.deep) * shallow;
-      addVertex(mesh, {xz.x, track.water.level, xz.y}, engine::kUp, {xz.x / 10.f, xz.y / 10.f},
-                engine::Vec4(colour, 1.f));
+      addVertex(mesh, {xz.x, track.water.level, xz.y}, engine::kUp, xz / 10.f,
+                waterColour(track, ground, xz));
     }
   }
   joinSections(mesh, r);
+  return mesh;
+}
+
+engine::MeshData buildOpenWater(const Ground& ground, const TrackData& track) {
+  const float cell = 4.f * track.water.cellSize;
+  const float reach = ground.shoreDistance(kShoreLift) - track.water.margin + 0.5f;
+  const float ribbon = ground.shoreDistance(kShoreLift);  // past the course edge
+  engine::MeshData mesh;
+  for (const OpenWater& o : track.water.open) {
+    const int n = int(std::ceil((o.radius + reach) / cell)) + 1;
+    const Vec2 centre(o.x, o.z);
+    auto corner = [&](int i, int j) { return centre + Vec2(float(i), float(j)) * cell; };
+    for (int j = -n; j < n; ++j) {
+      for (int i = -n; i < n; ++i) {
+        const Vec2 mid = corner(i, j) + Vec2(0.5f * cell);
+        if (glm::length(mid - centre) > o.radius + reach + 0.5f * cell) continue;
+        bool covered = true;
+        for (int k = 0; k < 4 && covered; ++k) {
+          covered = ground.beyondCourse(corner(i + k % 2, j + k / 2)) < ribbon - 1.f;
+        }
+        if (covered) continue;
+        std::uint32_t v[4];
+        for (int k = 0; k < 4; ++k) {
+          const Vec2 xz = corner(i + (k == 1 || k == 2), j + (k >= 2));
+          v[k] = addVertex(mesh, {xz.x, track.water.level, xz.y}, engine::kUp, xz / 10.f,
+                           waterColour(track, ground, xz));
+        }
+        addQuad(mesh, v[0], v[1], v[2], v[3], engine::kUp);
+      }
+    }
+  }
   return mesh;
 }
 

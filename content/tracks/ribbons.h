@@ -11,6 +11,9 @@ namespace content {
 // Water at the water level from one shore to the other: `cellSize` cells over the course,
 // coarser over the margin; vertex colours fade from deep in the middle to shallow.
 engine::MeshData buildWater(const CentreLine& line, const Ground& ground, const TrackData& track);
+// The open basins beside the course as a coarse grid at the water level, leaving out the
+// cells the course's water already covers.
+engine::MeshData buildOpenWater(const Ground& ground, const TrackData& track);
 // The course less `track.navMargin` on each side, at the water level.
 engine::MeshData buildNavSurface(const CentreLine& line, const TrackData& track);
 

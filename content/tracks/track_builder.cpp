@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/tracks/centre_line.h"
+#include "content/tracks/mesh_build.h"
 #include "content/tracks/ramp_mesh.h"
 #include "content/tracks/ribbons.h"
 #include "content/tracks/track_rules.h"
@@ -68,6 +69,7 @@ TrackLayout buildTrack(const TrackData& track) {
   t.waterLevel = track.water.level;
   t.waypoints = buildWaypoints(line, track.waypoints, track.water.level);
   t.water = buildWater(line, ground, track);
+  appendMesh(t.water, buildOpenWater(ground, track));
   t.navSurface = buildNavSurface(line, track);
   GroundMeshes g = buildGround(ground, track);
   t.banks = std::move(g.banks);

@@ -61,6 +61,14 @@ struct WaypointSpec {
   float turnRadius = 100.f;  // a waypoint where the course bends tighter than this is a turn
 };
 
+// Open water beside the course: a round basin whose shore stands `radius` from its centre.
+// It may touch one stretch of the course only, so it never opens a short cut.
+struct OpenWater {
+  float x = 0.f;
+  float z = 0.f;
+  float radius = 0.f;
+};
+
 struct WaterSpec {
   float level = 0.f;      // world height of the surface
   float depth = 3.f;      // lake bed depth under the course
@@ -68,6 +76,7 @@ struct WaterSpec {
   float cellSize = 2.5f;  // ribbon cell size over the course
   engine::Vec3 deep{0.03f, 0.2f, 0.3f};
   engine::Vec3 shallow{0.1f, 0.5f, 0.5f};
+  std::vector<OpenWater> open;  // basins beyond the course, meshed coarser
 };
 
 struct BankSpec {

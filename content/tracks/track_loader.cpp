@@ -141,6 +141,11 @@ void readWater(const JsonReader& root, TrackData& t) {
   s.cellSize = rangedNumber(*w, "cellSize", s.cellSize, 0.5f, 10.f);
   s.deep = w->colour("deep", s.deep);
   s.shallow = w->colour("shallow", s.shallow);
+  w->array("open", [&](const JsonReader& o) {
+    const float radius = o.number("radius");
+    requireRange(o, "radius", radius, 20.f, 2000.f);
+    s.open.push_back({o.number("x"), o.number("z"), radius});
+  });
   w->finish();
 }
 

@@ -90,6 +90,30 @@ void checkLegs(const TrackData& t, const CentreLine& line) {
   }
 }
 
+// An open basin may touch one stretch of the course: touching two would join them.
+void checkOpenWater(const TrackData& t, const CentreLine& line) {
+  const int n = std::max(8, int(line.length() / 4.f));
+  const std::vector<CourseSample> s = line.even(n);
+  for (std::size_t b = 0; b < t.water.open.size(); ++b) {
+    const OpenWater& o = t.water.open[b];
+    auto near = [&](int i) {
+      const CourseSample& c = s[std::size_t((i + n) % n)];
+      const float apart = glm::length(c.position - engine::Vec2(o.x, o.z)) - o.radius;
+      return apart < c.width * 0.5f + 2.f * t.water.margin + kMinLandBetweenLegs;
+    };
+    int stretches = 0, touching = 0;
+    for (int i = 0; i < n; ++i) {
+      stretches += near(i) && !near(i - 1);
+      touching += near(i);
+    }
+    const std::string at = "water.open[" + std::to_string(b) + "]: touches the course ";
+    if (touching == n) broken(t, at + "all the way round; it may touch one stretch only");
+    if (stretches > 1) {
+      broken(t, at + "in " + std::to_string(stretches) + " places; it may touch one stretch only");
+    }
+  }
+}
+
 void checkWaypoints(const TrackData& t, const CentreLine& line) {
   const int count = waypointCount(t.waypoints, line.length());
   const float spacing = line.length() / float(std::max(count, 1));
@@ -202,6 +226,7 @@ void checkTrack(const TrackData& t) {
   const CentreLine line(t.points);
   checkTurns(t, line);
   checkLegs(t, line);
+  checkOpenWater(t, line);
   checkWaypoints(t, line);
   checkGrid(t, line);
   checkRamps(t, line);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -95,18 +96,32 @@ TEST(TrackData, BadFilesNameTheFileAndTheProblem) {
        "ramps[0]: reaches past the course edge"},
       {"rock on the racing line",
        fixture(kSquarePoints, R"(, "rocks": [{"at": 0.4, "offset": 2}])"), "rocks: a rock"},
+      {"open water inside the loop",
+       replaced(fixture(), R"("level": 0})",
+                R"("level": 0, "open": [{"x": 0, "z": 0, "radius": 95}]})"),
+       "water.open[0]: touches the course all the way round"},
       {"turn too tight",
        fixture(R"([{"x": -100, "z": 0, "width": 30}, {"x": -100, "z": 200, "width": 24},
                   {"x": -80, "z": 210, "width": 24}, {"x": -60, "z": 200, "width": 24},
                   {"x": -60, "z": 0, "width": 24}, {"x": -80, "z": -200, "width": 24}])"),
        "too tight"},
   };
+  // Between the river's two channels a basin would join them.
+  std::ifstream river(trackFilePath("second.json"));
+  const std::string riverText((std::istreambuf_iterator<char>(river)), {});
+  const std::string joined =
+      replaced(riverText, R"("shallow": "#4f8f6a")",
+               R"("shallow": "#4f8f6a", "open": [{"x": 0, "z": 0, "radius": 40}])");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string message = errorOf(c.text);
     EXPECT_NE(message.find("fixture.json: "), std::string::npos) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
   }
+  EXPECT_NE(errorOf(joined).find("water.open[0]: touches the course in 2 places"),
+            std::string::npos)
+      << errorOf(joined);
+  EXPECT_EQ(errorOf(riverText), "");
   EXPECT_EQ(errorOf(fixture()), "");
 }
 

@@ -21,6 +21,7 @@ class Canvas {
     width_ = std::max(1, int(w * scale_));
     height_ = std::max(1, int(h * scale_));
     pixels_.assign(std::size_t(width_ * height_), Vec3(0.1f));
+    top_.assign(pixels_.size(), -1e9f);
   }
 
   // World x, z to pixel coordinates (north up).
@@ -29,20 +30,27 @@ class Canvas {
   }
   float scale() const { return scale_; }
 
-  void triangle(const Vec2 (&p)[3], const Vec3 (&c)[3], float alpha) {
+  // A triangle with heights: it shows only where it is the highest surface drawn so far
+  // (seen from above), and records its height when `solid`.
+  void triangle(const Vec2 (&p)[3], const Vec3 (&c)[3], const float (&y)[3], float alpha,
+                bool solid) {
     const int x0 = std::max(0, int(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
     const int x1 = std::min(width_ - 1, int(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))));
     const int y0 = std::max(0, int(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
     const int y1 = std::min(height_ - 1, int(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))));
     const float area = edge(p[0], p[1], p[2]);
     if (std::fabs(area) < 1e-9f) return;
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        const Vec2 q(float(x) + 0.5f, float(y) + 0.5f);
+    for (int py = y0; py <= y1; ++py) {
+      for (int px = x0; px <= x1; ++px) {
+        const Vec2 q(float(px) + 0.5f, float(py) + 0.5f);
         const float w0 = edge(p[1], p[2], q) / area, w1 = edge(p[2], p[0], q) / area;
         const float w2 = 1.f - w0 - w1;
         if (w0 < 0.f || w1 < 0.f || w2 < 0.f) continue;
-        blend(x, y, c[0] * w0 + c[1] * w1 + c[2] * w2, alpha);
+        const float height = y[0] * w0 + y[1] * w1 + y[2] * w2;
+        float& top = top_[std::size_t(py * width_ + px)];
+        if (height < top) continue;
+        if (solid) top = height;
+        blend(px, py, c[0] * w0 + c[1] * w1 + c[2] * w2, alpha);
       }
     }
   }
@@ -90,24 +98,27 @@ class Canvas {
   float scale_ = 1.f;
   int width_ = 0, height_ = 0;
   std::vector<Vec3> pixels_;
+  std::vector<float> top_;  // highest surface per pixel
 };
 
 // Shades ground by its height so banks read as relief from above.
 void drawMesh(Canvas& canvas, const engine::MeshData& mesh, float alpha, const Vec3* tint,
-              float waterLevel) {
+              float waterLevel, bool solid) {
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     Vec2 p[3];
     Vec3 c[3];
+    float y[3];
     for (int k = 0; k < 3; ++k) {
       const std::uint32_t v = mesh.indices[i + std::size_t(k)];
       p[k] = canvas.toPixel(mesh.positions[v]);
+      y[k] = mesh.positions[v].y;
       const Vec3 base = tint ? *tint : Vec3(mesh.colors[v]);
       const float light =
           0.55f + 0.45f * glm::dot(mesh.normals[v], glm::normalize(Vec3(-0.5f, 1.f, 0.6f)));
       const float lift = std::clamp((mesh.positions[v].y - waterLevel) / 40.f, -0.1f, 0.25f);
       c[k] = base * light + Vec3(lift);
     }
-    canvas.triangle(p, c, alpha);
+    canvas.triangle(p, c, y, alpha, solid);
   }
 }
 
@@ -144,8 +155,9 @@ void drawRamp(Canvas& canvas, const Ramp& ramp) {
   const Vec2 p1[3] = {canvas.toPixel(a), canvas.toPixel(b), canvas.toPixel(c)};
   const Vec2 p2[3] = {canvas.toPixel(a), canvas.toPixel(c), canvas.toPixel(d)};
   const Vec3 low(0.7f, 0.35f, 0.05f), high(1.f, 0.6f, 0.1f);
-  canvas.triangle(p1, {low, low, high}, 1.f);
-  canvas.triangle(p2, {low, high, high}, 1.f);
+  const float y[3] = {1e6f, 1e6f, 1e6f};  // always on top
+  canvas.triangle(p1, {low, low, high}, y, 1.f, false);
+  canvas.triangle(p2, {low, high, high}, y, 1.f, false);
 }
 
 }  // namespace
@@ -153,11 +165,11 @@ void drawRamp(Canvas& canvas, const Ramp& ramp) {
 MapImage drawTrackMap(const TrackLayout& track, int longestSide) {
   Canvas canvas(track.trackBounds, longestSide);
   const float px = canvas.scale();
-  drawMesh(canvas, track.lakeBed, 1.f, nullptr, track.waterLevel);
-  drawMesh(canvas, track.banks, 1.f, nullptr, track.waterLevel);
+  drawMesh(canvas, track.lakeBed, 1.f, nullptr, track.waterLevel, true);
+  drawMesh(canvas, track.banks, 1.f, nullptr, track.waterLevel, true);
   const Vec3 navTint(0.55f, 0.8f, 0.95f);
-  drawMesh(canvas, track.water, 0.7f, nullptr, track.waterLevel);
-  drawMesh(canvas, track.navSurface, 0.15f, &navTint, track.waterLevel);
+  drawMesh(canvas, track.water, 0.7f, nullptr, track.waterLevel, true);
+  drawMesh(canvas, track.navSurface, 0.12f, &navTint, track.waterLevel, false);
   for (const Ramp& r : track.ramps) drawRamp(canvas, r);
   for (const auto* group : {&track.scenery, &track.rocks, &track.buoys}) {
     for (const Placement& p : *group) {
