@@ -90,7 +90,7 @@ void kick(Buffer& out, float t0) {
     phase += (48.f + 110.f * expDecay(t, 0.03f)) / kSampleRate;
     b[i] = sine(phase) * std::min(t * 3000.f, 1.f) * expDecay(t, 0.11f);
   }
-  mixWrapped(out, b, samplesFor(t0), 0.9f);
+  mixWrapped(out, b, samplesFor(t0), 0.8f);
 }
 
 void snare(Buffer& out, float t0, Noise& noise, float gain = 0.5f) {
@@ -230,7 +230,7 @@ Sound menuMusic() {
   arpeggio(out);
   lead(out);
   // Gentle saturation glues the mix and tames the drum peaks.
-  for (float& s : out) s = std::tanh(s * 1.3f);
+  for (float& s : out) s = std::tanh(s * 1.1f);
   return toSound(out, 0.85f);
 }
 

@@ -1,5 +1,7 @@
 // procedural_preview OUTDIR: writes contact sheets of every picture, previews of the
 // meshes and every sound as WAV files into OUTDIR, for looking at and listening to.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -115,16 +117,64 @@ void meshes(const std::string& dir) {
   save(contactSheet(propViews, 4, 320), dir, "preview_props.png");
 }
 
+// A strip showing a sound: its waveform over the whole clip above a spectrogram of its
+// first `spectrumSeconds` (low notes at the bottom, up to 4 kHz).
+Image soundStrip(const Sound& s, float spectrumSeconds) {
+  const int w = 800, wave = 90, spec = 110;
+  Image img(w, wave + spec, hex(0x10161F));
+  const std::size_t n = s.samples.size();
+  for (int x = 0; x < w; ++x) {
+    int lo = 0, hi = 0;
+    for (std::size_t i = n * x / w; i < n * (x + 1) / w; ++i) {
+      lo = std::min<int>(lo, s.samples[i]);
+      hi = std::max<int>(hi, s.samples[i]);
+    }
+    const float mid = wave / 2.f, k = (wave / 2.f - 2) / 32768.f;
+    drawLine(img, {x + 0.5f, mid - hi * k}, {x + 0.5f, mid - lo * k + 0.5f}, 1.f, hex(0x3CCBFF));
+  }
+  const int window = 512, bins = spec;
+  const std::size_t span = std::min(n, std::size_t(spectrumSeconds * s.sampleRate));
+  for (int x = 0; x < w; x += 2) {
+    const std::size_t start = span * x / w;
+    for (int b = 0; b < bins; ++b) {
+      const float f = 4000.f * (b + 1) / bins;
+      float re = 0, im = 0;
+      for (int i = 0; i < window && start + i < n; ++i) {
+        const float win = 0.5f - 0.5f * std::cos(6.2832f * i / window);
+        const float a = 6.2832f * f * i / s.sampleRate;
+        re += s.samples[start + i] * win * std::cos(a);
+        im += s.samples[start + i] * win * std::sin(a);
+      }
+      const float db = 20.f * std::log10(std::sqrt(re * re + im * im) / (32768.f * window) + 1e-6f);
+      const float t = std::clamp((db + 80.f) / 70.f, 0.f, 1.f);
+      for (int dx = 0; dx < 2; ++dx)
+        img.setPixel(x + dx, wave + spec - 1 - b, mix(hex(0x10161F), hex(0xFFD23F), t));
+    }
+  }
+  return img;
+}
+
 void sounds(const std::string& dir) {
+  std::vector<Image> strips;
   auto put = [&](const Sound& s, std::string_view name) {
     const std::string path = dir + "/" + std::string(name) + ".wav";
     std::printf("%s %s (%.2f s)\n", writeWav(s, path) ? "wrote" : "FAILED", path.c_str(),
                 s.seconds());
+    strips.push_back(soundStrip(s, std::min(s.seconds(), 8.f)));
   };
   for (int i = 0; i < kEngineLayerCount; ++i)
     put(engineLoop(EngineLayer(i)), engineLayerName(EngineLayer(i)));
   for (int i = 0; i < kEffectCount; ++i) put(effectSound(Effect(i)), effectName(Effect(i)));
   put(menuMusic(), "menu_music");
+  int height = 0;
+  for (const Image& strip : strips) height += strip.height + 6;
+  Image sheet(strips[0].width, height, hex(0x2B3440));
+  int y = 0;
+  for (const Image& strip : strips) {
+    blit(sheet, strip, 0, y);
+    y += strip.height + 6;
+  }
+  save(sheet, dir, "sheet_sounds.png");
 }
 
 }  // namespace
