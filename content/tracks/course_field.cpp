@@ -62,8 +62,6 @@ CourseNearest CourseField::nearest(const engine::Vec2& point) const {
           best.distance = d;
           best.along = std::fmod(g.alongA + (g.alongB - g.alongA) * u, lapLength_);
           best.halfWidth = 0.5f * (g.widthA + (g.widthB - g.widthA) * u);
-          const engine::Vec2 right(ab.y, -ab.x);
-          best.side = glm::dot(point - q, right) >= 0.f ? d : -d;
         }
       }
     }

@@ -13,7 +13,6 @@ struct CourseNearest {
   float distance = 0.f;  // metres to the centre line (infinity when out of range)
   float along = 0.f;     // distance along the course of the nearest point
   float halfWidth = 0.f;
-  float side = 0.f;  // signed sideways offset: positive right of the course
 
   // Metres beyond the course edge (negative inside the course).
   float beyondEdge() const { return distance - halfWidth; }

@@ -29,7 +29,6 @@ class Ground {
   float profile(float beyondEdge) const;
   // Metres past the course edge where the shore stands `lift` above the water.
   float shoreDistance(float lift) const;
-  const CourseField& field() const { return field_; }
   // The ground's x, z extent: the course's box grown by the banks' extent.
   const Bounds& bounds() const { return bounds_; }
 
