@@ -16,18 +16,20 @@ using engine::Vec3;
 namespace {
 
 // A gabled roof over a w x d footprint at height y, ridge along z.
-void gableRoof(MeshBuilder& b, Vec3 c, float w, float d, float y, float rise, float overhang) {
+void gableRoof(MeshBuilder& b, Vec3 c, float w, float d, float y, float rise, float overhang,
+               Rgba roof, Rgba gable) {
+  b.setColor(roof);
   const float hw = w / 2 + overhang, hd = d / 2 + overhang;
   const Vec3 ridge0 = c + Vec3(0, y + rise, -hd), ridge1 = c + Vec3(0, y + rise, hd);
   const Vec3 inside = c + Vec3(0, y + rise * 0.3f, 0);
   b.flatQuad(c + Vec3(-hw, y, -hd), c + Vec3(-hw, y, hd), ridge1, ridge0, inside);
   b.flatQuad(c + Vec3(hw, y, -hd), c + Vec3(hw, y, hd), ridge1, ridge0, inside);
-  // Gable ends fill the triangle over the walls.
+  // Gable ends fill the triangle over the walls, just under the roof's slopes.
+  b.setColor(gable);
   const float gw = w / 2;
-  b.flatTriangle(c + Vec3(-gw, y, -d / 2), c + Vec3(gw, y, -d / 2),
-                 c + Vec3(0, y + rise * gw / hw, -d / 2), inside);
-  b.flatTriangle(c + Vec3(-gw, y, d / 2), c + Vec3(gw, y, d / 2),
-                 c + Vec3(0, y + rise * gw / hw, d / 2), inside);
+  for (float z : {-d / 2, d / 2})
+    b.flatTriangle(c + Vec3(-gw, y, z), c + Vec3(gw, y, z), c + Vec3(0, y + rise * 0.98f, z),
+                   inside);
 }
 
 }  // namespace
@@ -100,10 +102,10 @@ engine::MeshData houseMesh(std::uint32_t seed) {
                                hex(0xD8F0D0)};
   static const Rgba roofs[] = {hex(0xC0392B), hex(0x2C3E50), hex(0x8E5A3C), hex(0x1F6F8B)};
   const float w = rng.range(4.5f, 6.5f), d = rng.range(5.f, 7.f), h = rng.range(2.8f, 3.6f);
-  b.setColor(walls[rng.next() % 5]);
+  const Rgba wall = walls[rng.next() % 5];
+  b.setColor(wall);
   b.box({0, h / 2, 0}, {w, h, d});
-  b.setColor(roofs[rng.next() % 4]);
-  gableRoof(b, {0, 0, 0}, w, d, h, 1.6f, 0.35f);
+  gableRoof(b, {0, 0, 0}, w, d, h, 1.6f, 0.35f, roofs[rng.next() % 4], wall);
   // Door and windows on the front (+z), just proud of the wall.
   const float fz = d / 2 + 0.02f;
   b.setColor(hex(0x6B4A2B));
@@ -129,8 +131,7 @@ engine::MeshData boathouseMesh() {
   for (float x : {-w / 2, w / 2}) b.box({x, floor + h / 2, 0}, {0.2f, h, d});
   b.setColor(hex(0xC8A070));
   b.box({0, floor - 0.05f, -d / 2 + 1.2f}, {w, 0.1f, 2.4f});  // walkway at the back
-  b.setColor(hex(0x3C4A5A));
-  gableRoof(b, {0, 0, 0}, w, d, floor + h, 2.f, 0.5f);
+  gableRoof(b, {0, 0, 0}, w, d, floor + h, 2.f, 0.5f, hex(0x3C4A5A), hex(0xA0522D));
   b.setColor(hex(0xF4F4F4));
   b.box({0, floor + h - 0.25f, d / 2}, {w, 0.5f, 0.15f});  // lintel over the opening
   return b.take();
