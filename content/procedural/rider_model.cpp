@@ -67,11 +67,11 @@ Pose ridingPose() {
   return p;
 }
 
-std::array<LimbSpec, kLimbCount> makeLimbs() {
+std::array<LimbInfo, kLimbCount> makeLimbs() {
   const Pose p = ridingPose();
   using L = Limb;
   auto side = [](Vec3 v, bool left) { return left ? mirror(v) : v; };
-  std::array<LimbSpec, kLimbCount> limbs{{
+  std::array<LimbInfo, kLimbCount> limbs{{
       {L::Pelvis, L::Pelvis, "Pelvis", p.hips, p.lumbar, 0.12f},
       {L::Spine, L::Pelvis, "Spine", p.lumbar, p.chestBase, 0.12f},
       {L::Chest, L::Spine, "Chest", p.chestBase, p.neck, 0.15f},
@@ -103,7 +103,7 @@ UvRect slice(OutfitRegion r, float v0, float v1) {
   return {u.u0, u.v(v0), u.u1, u.v(v1)};
 }
 
-void headMesh(MeshBuilder& b, const LimbSpec& s) {
+void headMesh(MeshBuilder& b, const LimbInfo& s) {
   const Vec3 up = glm::normalize(s.end - s.joint);
   const Vec3 centre = up * 0.14f + Vec3(0.f, 0.f, 0.01f);
   b.capsule({0.f, 0.f, 0.f}, up * 0.06f, 0.05f, 6, 1, slice(OutfitRegion::Torso, 0.95f, 1.f));
@@ -117,13 +117,13 @@ void headMesh(MeshBuilder& b, const LimbSpec& s) {
 
 }  // namespace
 
-const std::array<LimbSpec, kLimbCount>& riderLimbs() {
-  static const std::array<LimbSpec, kLimbCount> limbs = makeLimbs();
+const std::array<LimbInfo, kLimbCount>& riderLimbs() {
+  static const std::array<LimbInfo, kLimbCount> limbs = makeLimbs();
   return limbs;
 }
 
 engine::MeshData riderLimbMesh(Limb limb) {
-  const LimbSpec& s = riderLimb(limb);
+  const LimbInfo& s = riderLimb(limb);
   const Vec3 bone = s.end - s.joint;
   MeshBuilder b;
   b.setColor(Rgba{255, 255, 255, 255});

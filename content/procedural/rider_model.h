@@ -31,7 +31,7 @@ enum class Limb {
 };
 inline constexpr int kLimbCount = 16;
 
-struct LimbSpec {
+struct LimbInfo {
   Limb role;
   Limb parent;            // the pelvis names itself: it hangs from the rider's root
   std::string_view name;  // object name
@@ -42,8 +42,8 @@ struct LimbSpec {
 
 // Rider frame: origin where the rider sits on the seat (CraftModel::riderMount), y up,
 // z forward, x to the rider's right. Indexed by Limb.
-const std::array<LimbSpec, kLimbCount>& riderLimbs();
-inline const LimbSpec& riderLimb(Limb l) {
+const std::array<LimbInfo, kLimbCount>& riderLimbs();
+inline const LimbInfo& riderLimb(Limb l) {
   return riderLimbs()[std::size_t(l)];
 }
 

@@ -166,7 +166,7 @@ TEST(ProceduralMeshes, RidingPoseHoldsTheGripsAndStandsOnTheFootRests) {
 }
 
 TEST(ProceduralMeshes, EveryLimbMeshStartsAtItsJointAndReachesItsBoneEnd) {
-  for (const LimbSpec& s : riderLimbs()) {
+  for (const LimbInfo& s : riderLimbs()) {
     if (s.role == Limb::Pelvis) continue;  // the pelvis is a block round the hips
     const engine::MeshData m = riderLimbMesh(s.role);
     const Vec3 bone = s.end - s.joint;
@@ -193,7 +193,7 @@ TEST_F(RiderRigTest, BuildsEveryLimbUnderItsParentAtItsJoint) {
   const RiderRig rig = buildRiderRig(scene_, &mount);
   ASSERT_NE(rig.root, nullptr);
   EXPECT_EQ(rig.root->transform().parent(), &mount.transform());
-  for (const LimbSpec& s : riderLimbs()) {
+  for (const LimbInfo& s : riderLimbs()) {
     engine::GameObject* limb = rig[s.role];
     ASSERT_NE(limb, nullptr) << s.name;
     EXPECT_EQ(limb->name(), s.name);

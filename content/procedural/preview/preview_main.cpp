@@ -120,8 +120,8 @@ void meshes(const std::string& dir) {
 // A strip showing a sound: its waveform over the whole clip above a spectrogram of its
 // first `spectrumSeconds` (low notes at the bottom, up to 4 kHz).
 Image soundStrip(const Sound& s, float spectrumSeconds) {
-  const int w = 800, wave = 90, spec = 110;
-  Image img(w, wave + spec, hex(0x10161F));
+  const int w = 800, wave = 90, spectrum = 110;
+  Image img(w, wave + spectrum, hex(0x10161F));
   const std::size_t n = s.samples.size();
   for (int x = 0; x < w; ++x) {
     int lo = 0, hi = 0;
@@ -132,7 +132,7 @@ Image soundStrip(const Sound& s, float spectrumSeconds) {
     const float mid = wave / 2.f, k = (wave / 2.f - 2) / 32768.f;
     drawLine(img, {x + 0.5f, mid - hi * k}, {x + 0.5f, mid - lo * k + 0.5f}, 1.f, hex(0x3CCBFF));
   }
-  const int window = 512, bins = spec;
+  const int window = 512, bins = spectrum;
   const std::size_t span = std::min(n, std::size_t(spectrumSeconds * s.sampleRate));
   for (int x = 0; x < w; x += 2) {
     const std::size_t start = span * x / w;
@@ -148,7 +148,7 @@ Image soundStrip(const Sound& s, float spectrumSeconds) {
       const float db = 20.f * std::log10(std::sqrt(re * re + im * im) / (32768.f * window) + 1e-6f);
       const float t = std::clamp((db + 80.f) / 70.f, 0.f, 1.f);
       for (int dx = 0; dx < 2; ++dx)
-        img.setPixel(x + dx, wave + spec - 1 - b, mix(hex(0x10161F), hex(0xFFD23F), t));
+        img.setPixel(x + dx, wave + spectrum - 1 - b, mix(hex(0x10161F), hex(0xFFD23F), t));
     }
   }
   return img;
