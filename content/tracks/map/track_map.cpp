@@ -115,7 +115,7 @@ void drawMesh(Canvas& canvas, const engine::MeshData& mesh, float alpha, const V
       const Vec3 base = tint ? *tint : Vec3(mesh.colors[v]);
       const float light =
           0.55f + 0.45f * glm::dot(mesh.normals[v], glm::normalize(Vec3(-0.5f, 1.f, 0.6f)));
-      const float lift = std::clamp((mesh.positions[v].y - waterLevel) / 40.f, -0.1f, 0.25f);
+      const float lift = std::clamp((mesh.positions[v].y - waterLevel) / 60.f, -0.1f, 0.12f);
       c[k] = base * light + Vec3(lift);
     }
     canvas.triangle(p, c, y, alpha, solid);
