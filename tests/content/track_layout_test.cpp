@@ -233,5 +233,22 @@ TEST(TrackCatalogue, FiveDistinctLapsTheNightLakeTheLongest) {
   EXPECT_EQ(longestName, "Five");
 }
 
+TEST(TrackCatalogue, EachBankStyleColoursItsGround) {
+  // beach, grass, quay and cliff: the ground's mean colour tells them apart.
+  std::vector<Vec3> means;
+  for (const char* name : {"First", "Second", "Three", "Four"}) {
+    const TrackLayout t = buildTrack(loadTrack(name));
+    Vec3 sum(0.f);
+    for (const engine::Vec4& c : t.banks.colors) sum += Vec3(c);
+    means.push_back(sum / float(t.banks.colors.size()));
+  }
+  for (std::size_t i = 0; i < means.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GT(glm::length(means[i] - means[j]), 0.05f) << i << j;
+  }
+  EXPECT_GT(means[3].r, means[3].g + 0.1f);  // the red canyon
+  EXPECT_GT(means[1].g, means[1].r + 0.1f);  // the green river banks
+}
+
 }  // namespace
 }  // namespace content
