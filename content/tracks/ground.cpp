@@ -60,7 +60,7 @@ Palette paletteOf(const std::string& style) {
 }
 
 // The ground's colour at a height with its normal and a little noise for variety.
-Vec4 groundColour(const Palette& p, const WaterSpec& water, const BankSpec& banks, float y,
+Vec4 groundColour(const Palette& p, const WaterData& water, const BankData& banks, float y,
                   const Vec3& normal, float grain) {
   const float above = y - water.level;
   Vec3 c;

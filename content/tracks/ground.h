@@ -38,8 +38,8 @@ class Ground {
   // Past the nearest basin's shore, shifted to read like beyondEdge.
   float beyondBasin(const engine::Vec2& xz) const;
 
-  WaterSpec water_;
-  BankSpec banks_;
+  WaterData water_;
+  BankData banks_;
   CourseField field_;
   float range_ = 0.f;
   Bounds bounds_;

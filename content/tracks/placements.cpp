@@ -17,9 +17,9 @@ std::vector<float> rowDistances(float length, const PlacementRow& row) {
   return out;
 }
 
-void expandRow(const CentreLine& line, const PlacementSpec& spec, engine::Random& random,
+void expandRow(const CentreLine& line, const PlacementData& entry, engine::Random& random,
                std::vector<Placement>& out) {
-  const PlacementRow& row = *spec.row;
+  const PlacementRow& row = *entry.row;
   const float twist = std::min(180.f, row.jitter * 20.f);
   for (float s : rowDistances(line.length(), row)) {
     for (float sign : {-1.f, 1.f}) {
@@ -30,12 +30,12 @@ void expandRow(const CentreLine& line, const PlacementSpec& spec, engine::Random
       const CourseSample c = line.at(along);
       const float outward = c.width * 0.5f + row.edge + random.value() * row.jitter;
       Placement p;
-      p.type = spec.type;
+      p.type = entry.type;
       const engine::Vec2 xz = c.offset(sign * outward);
       p.position = {xz.x, 0.f, xz.y};
-      // Facing the water, then the spec's turn and a random twist.
-      p.yaw = headingOf(sign * -c.right()) + spec.yaw + random.range(-1.f, 1.f) * twist;
-      p.scale = random.range(spec.scaleMin, spec.scaleMax);
+      // Facing the water, then the entry's turn and a random twist.
+      p.yaw = headingOf(sign * -c.right()) + entry.yaw + random.range(-1.f, 1.f) * twist;
+      p.scale = random.range(entry.scaleMin, entry.scaleMax);
       out.push_back(p);
     }
   }
@@ -48,26 +48,26 @@ float spotDistance(const CentreLine& line, const CourseSpot& spot) {
 }
 
 std::vector<Placement> expandPlacements(const CentreLine& line,
-                                        const std::vector<PlacementSpec>& specs,
+                                        const std::vector<PlacementData>& entries,
                                         std::uint64_t seed) {
   engine::Random random(seed);
   std::vector<Placement> out;
-  for (const PlacementSpec& spec : specs) {
-    if (spec.row) {
-      expandRow(line, spec, random, out);
+  for (const PlacementData& entry : entries) {
+    if (entry.row) {
+      expandRow(line, entry, random, out);
       continue;
     }
     Placement p;
-    p.type = spec.type;
-    p.scale = 0.5f * (spec.scaleMin + spec.scaleMax);
-    if (spec.point) {
-      p.position = {spec.point->x, 0.f, spec.point->y};
-      p.yaw = spec.yaw;
+    p.type = entry.type;
+    p.scale = 0.5f * (entry.scaleMin + entry.scaleMax);
+    if (entry.point) {
+      p.position = {entry.point->x, 0.f, entry.point->y};
+      p.yaw = entry.yaw;
     } else {
-      const CourseSample c = line.at(spotDistance(line, *spec.spot));
-      const engine::Vec2 xz = c.offset(spec.spot->offset);
+      const CourseSample c = line.at(spotDistance(line, *entry.spot));
+      const engine::Vec2 xz = c.offset(entry.spot->offset);
       p.position = {xz.x, 0.f, xz.y};
-      p.yaw = headingOf(c.forward) + spec.yaw;
+      p.yaw = headingOf(c.forward) + entry.yaw;
     }
     out.push_back(p);
   }
@@ -75,7 +75,7 @@ std::vector<Placement> expandPlacements(const CentreLine& line,
   return out;
 }
 
-std::array<float, kGridSlots> gridOffsets(const GridSpec& grid) {
+std::array<float, kGridSlots> gridOffsets(const GridData& grid) {
   std::array<float, kGridSlots> out{};
   for (int i = 0; i < kGridSlots; ++i) {
     const int row = i / grid.columns, column = i % grid.columns;
@@ -86,12 +86,12 @@ std::array<float, kGridSlots> gridOffsets(const GridSpec& grid) {
   return out;
 }
 
-float gridDepth(const GridSpec& grid) {
+float gridDepth(const GridData& grid) {
   const int rows = (kGridSlots + grid.columns - 1) / grid.columns;
   return grid.setback + float(rows - 1) * grid.rowSpacing;
 }
 
-std::array<Pose, kGridSlots> gridSlots(const CentreLine& line, const GridSpec& grid) {
+std::array<Pose, kGridSlots> gridSlots(const CentreLine& line, const GridData& grid) {
   const std::array<float, kGridSlots> offsets = gridOffsets(grid);
   std::array<Pose, kGridSlots> out{};
   for (int i = 0; i < kGridSlots; ++i) {
@@ -103,7 +103,7 @@ std::array<Pose, kGridSlots> gridSlots(const CentreLine& line, const GridSpec& g
   return out;
 }
 
-Pose rampPose(const CentreLine& line, const RampSpec& ramp) {
+Pose rampPose(const CentreLine& line, const RampData& ramp) {
   const CourseSample c = line.at(spotDistance(line, ramp.spot));
   const engine::Vec2 xz = c.offset(ramp.spot.offset);
   return {{xz.x, 0.f, xz.y}, headingOf(c.forward)};

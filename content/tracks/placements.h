@@ -1,4 +1,4 @@
-// Where things go: buoys, rocks and scenery from their specs, the twelve start slots and
+// Where things go: buoys, rocks and scenery from their entries, the twelve start slots and
 // the ramps, as world poses. Heights are filled in by the builder from the ground.
 #pragma once
 
@@ -26,20 +26,20 @@ struct Placement {
   float scale = 1.f;
 };
 
-// Spots, rows and world points of `specs` as placements; rows draw their jitter, twist
+// Spots, rows and world points of `entries` as placements; rows draw their jitter, twist
 // and scale from `seed`, so a track builds the same every time.
 std::vector<Placement> expandPlacements(const CentreLine& line,
-                                        const std::vector<PlacementSpec>& specs,
+                                        const std::vector<PlacementData>& entries,
                                         std::uint64_t seed);
 // Metres along the course of a spot.
 float spotDistance(const CentreLine& line, const CourseSpot& spot);
 // The start slots: rows behind the start line, front row first, left to right.
-std::array<Pose, kGridSlots> gridSlots(const CentreLine& line, const GridSpec& grid);
+std::array<Pose, kGridSlots> gridSlots(const CentreLine& line, const GridData& grid);
 // Sideways offset of each slot from the centre line, in slot order.
-std::array<float, kGridSlots> gridOffsets(const GridSpec& grid);
+std::array<float, kGridSlots> gridOffsets(const GridData& grid);
 // Metres from the start line back to the last row.
-float gridDepth(const GridSpec& grid);
+float gridDepth(const GridData& grid);
 // Centre of a ramp's foot and its heading (along the course).
-Pose rampPose(const CentreLine& line, const RampSpec& ramp);
+Pose rampPose(const CentreLine& line, const RampData& ramp);
 
 }  // namespace content

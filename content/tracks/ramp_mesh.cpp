@@ -25,7 +25,7 @@ void face(engine::MeshData& m, const Vec3 (&corners)[4], const Vec3& outward,
 
 }  // namespace
 
-engine::MeshData buildRampMesh(const RampSpec& ramp) {
+engine::MeshData buildRampMesh(const RampData& ramp) {
   const float hw = ramp.width * 0.5f, hl = ramp.length * 0.5f, top = ramp.height;
   const float lip = -0.25f;  // the slope starts just under the surface for a smooth run-on
   const float bottom = -kRampSink;

@@ -9,6 +9,6 @@ namespace content {
 
 inline constexpr float kRampSink = 0.6f;  // how far the wedge reaches under the water line
 
-engine::MeshData buildRampMesh(const RampSpec& ramp);
+engine::MeshData buildRampMesh(const RampData& ramp);
 
 }  // namespace content

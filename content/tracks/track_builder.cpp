@@ -29,12 +29,12 @@ void dropWet(std::vector<Placement>& placements, float waterLevel) {
 
 std::vector<Ramp> placeRamps(const TrackData& track, const CentreLine& line) {
   std::vector<Ramp> out;
-  for (const RampSpec& spec : track.ramps) {
+  for (const RampData& entry : track.ramps) {
     Ramp r;
-    r.pose = rampPose(line, spec);
+    r.pose = rampPose(line, entry);
     r.pose.position.y = track.water.level;
-    r.spec = spec;
-    r.mesh = buildRampMesh(spec);
+    r.shape = entry;
+    r.mesh = buildRampMesh(entry);
     out.push_back(std::move(r));
   }
   return out;

@@ -38,7 +38,7 @@ struct PlacementRow {
 };
 
 // One entry of "buoys", "rocks" or "scenery": a single placement or a row of them.
-struct PlacementSpec {
+struct PlacementData {
   std::string type;
   std::optional<PlacementRow> row;
   std::optional<CourseSpot> spot;     // single placement relative to the course
@@ -48,14 +48,14 @@ struct PlacementSpec {
   float scaleMax = 1.f;
 };
 
-struct RampSpec {
+struct RampData {
   CourseSpot spot;  // centre of the ramp's foot
   float length = 10.f;
   float width = 6.f;
   float height = 1.5f;
 };
 
-struct WaypointSpec {
+struct WaypointData {
   int count = 0;             // number of waypoints, or 0 to use spacing
   float spacing = 0.f;       // metres between waypoints when count is 0
   float turnRadius = 100.f;  // a waypoint where the course bends tighter than this is a turn
@@ -69,7 +69,7 @@ struct OpenWater {
   float radius = 0.f;
 };
 
-struct WaterSpec {
+struct WaterData {
   float level = 0.f;      // world height of the surface
   float depth = 3.f;      // lake bed depth under the course
   float margin = 9.f;     // open water beyond the course edge before the shore
@@ -79,7 +79,7 @@ struct WaterSpec {
   std::vector<OpenWater> open;  // basins beyond the course, meshed coarser
 };
 
-struct BankSpec {
+struct BankData {
   std::string style = "grass";  // beach, grass, quay, cliff: colours and texture of the ground
   float height = 3.f;           // rise of the bank above the water
   float slope = 10.f;           // metres over which the bank rises from the shore
@@ -91,7 +91,7 @@ struct BankSpec {
   float cellSize = 6.f;   // ground grid cell near the course; twice that far away
 };
 
-struct GridSpec {
+struct GridData {
   int columns = 4;
   float slotSpacing = 6.f;  // metres between slots side by side
   float rowSpacing = 8.f;   // metres between rows
@@ -99,7 +99,7 @@ struct GridSpec {
   float stagger = 0.f;      // sideways shift of every other row
 };
 
-struct SunSpec {
+struct SunData {
   float yaw = 30.f;        // heading the light comes from, degrees clockwise from +z
   float elevation = 50.f;  // degrees above the horizon
   engine::Vec3 colour{1.f, 0.96f, 0.88f};
@@ -113,7 +113,7 @@ struct Environment {
   engine::Vec3 fogColour{0.75f, 0.85f, 0.92f};
   float fogStart = 150.f;
   float fogEnd = 800.f;
-  SunSpec sun;
+  SunData sun;
   engine::Vec3 ambient{0.4f, 0.45f, 0.5f};
 };
 
@@ -133,14 +133,14 @@ struct TrackData {
   std::vector<ControlPoint> points;  // the start line sits on point 0; the course runs in order
   float navMargin = 3.f;             // the opponents' surface is the course less this each side
   int laps = 0;                      // default laps, 0 when the track has none
-  WaypointSpec waypoints;
-  WaterSpec water;
-  BankSpec banks;
-  GridSpec grid;
-  std::vector<RampSpec> ramps;
-  std::vector<PlacementSpec> buoys;
-  std::vector<PlacementSpec> rocks;
-  std::vector<PlacementSpec> scenery;
+  WaypointData waypoints;
+  WaterData water;
+  BankData banks;
+  GridData grid;
+  std::vector<RampData> ramps;
+  std::vector<PlacementData> buoys;
+  std::vector<PlacementData> rocks;
+  std::vector<PlacementData> scenery;
   Environment environment;
   TrackTuning tuning;
 };

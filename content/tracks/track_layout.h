@@ -20,8 +20,8 @@ inline constexpr const char* kRampTag = "ramp";
 inline constexpr const char* kWaterTag = "Water";
 
 struct Ramp {
-  Pose pose;  // centre of the foot at the water line, heading along the course
-  RampSpec spec;
+  Pose pose;              // centre of the foot at the water line, heading along the course
+  RampData shape;         // size as the track file gives it
   engine::MeshData mesh;  // in the ramp's own space
   const char* tag = kRampTag;
 };
@@ -48,7 +48,7 @@ struct TrackLayout {
   Bounds trackBounds;
 
   Environment environment;
-  WaterSpec waterLook;  // colours and depth for the water renderer
+  WaterData waterLook;  // colours and depth for the water renderer
   TrackTuning tuning;
 
   std::size_t triangleCount() const;

@@ -71,42 +71,42 @@ PlacementRow readRow(const JsonReader& r) {
   return row;
 }
 
-void readScale(const JsonReader& r, PlacementSpec& spec) {
+void readScale(const JsonReader& r, PlacementData& entry) {
   if (!r.has("scale")) return;
   const nlohmann::json& v = r.raw("scale");
   if (v.is_number()) {
-    spec.scaleMin = spec.scaleMax = v.get<float>();
+    entry.scaleMin = entry.scaleMax = v.get<float>();
   } else if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-    spec.scaleMin = v[0].get<float>();
-    spec.scaleMax = v[1].get<float>();
+    entry.scaleMin = v[0].get<float>();
+    entry.scaleMax = v[1].get<float>();
   } else {
     r.fail("scale", "expected a number or [min, max]");
   }
-  if (!(spec.scaleMin > 0.f && spec.scaleMax >= spec.scaleMin && spec.scaleMax < 100.f)) {
+  if (!(entry.scaleMin > 0.f && entry.scaleMax >= entry.scaleMin && entry.scaleMax < 100.f)) {
     r.fail("scale", "must be positive, with min no larger than max");
   }
 }
 
-PlacementSpec readPlacement(const JsonReader& r, const std::string& defaultType) {
-  PlacementSpec spec;
-  spec.type = defaultType.empty() ? r.text("type") : r.text("type", defaultType);
-  if (!isKnownPlacementType(spec.type)) r.fail("type", "unknown type \"" + spec.type + "\"");
+PlacementData readPlacement(const JsonReader& r, const std::string& defaultType) {
+  PlacementData entry;
+  entry.type = defaultType.empty() ? r.text("type") : r.text("type", defaultType);
+  if (!isKnownPlacementType(entry.type)) r.fail("type", "unknown type \"" + entry.type + "\"");
   if (const auto row = r.object("row")) {
-    spec.row = readRow(*row);
+    entry.row = readRow(*row);
     row->finish();
   } else if (r.has("x") || r.has("z")) {
-    spec.point = engine::Vec2(r.number("x"), r.number("z"));
+    entry.point = engine::Vec2(r.number("x"), r.number("z"));
   } else {
-    spec.spot = readSpot(r);
+    entry.spot = readSpot(r);
   }
-  spec.yaw = r.number("yaw", 0.f);
-  readScale(r, spec);
-  return spec;
+  entry.yaw = r.number("yaw", 0.f);
+  readScale(r, entry);
+  return entry;
 }
 
-std::vector<PlacementSpec> readPlacements(const JsonReader& r, const std::string& key,
+std::vector<PlacementData> readPlacements(const JsonReader& r, const std::string& key,
                                           const std::string& defaultType) {
-  std::vector<PlacementSpec> out;
+  std::vector<PlacementData> out;
   r.array(key, [&](const JsonReader& item) { out.push_back(readPlacement(item, defaultType)); });
   return out;
 }
@@ -134,7 +134,7 @@ void readWaypoints(const JsonReader& root, TrackData& t) {
 void readWater(const JsonReader& root, TrackData& t) {
   const auto w = root.object("water");
   if (!w) root.fail("water", "missing");
-  WaterSpec& s = t.water;
+  WaterData& s = t.water;
   s.level = w->number("level");
   s.depth = rangedNumber(*w, "depth", s.depth, 0.5f, 50.f);
   s.margin = rangedNumber(*w, "margin", s.margin, 2.f, 60.f);
@@ -152,7 +152,7 @@ void readWater(const JsonReader& root, TrackData& t) {
 void readBanks(const JsonReader& root, TrackData& t) {
   const auto b = root.object("banks");
   if (!b) root.fail("banks", "missing");
-  BankSpec& s = t.banks;
+  BankData& s = t.banks;
   s.style = b->text("style", s.style);
   if (!isKnownBankStyle(s.style)) b->fail("style", "unknown style \"" + s.style + "\"");
   s.height = rangedNumber(*b, "height", s.height, 0.5f, 80.f);
@@ -169,7 +169,7 @@ void readBanks(const JsonReader& root, TrackData& t) {
 void readGrid(const JsonReader& root, TrackData& t) {
   const auto g = root.object("grid");
   if (!g) return;
-  GridSpec& s = t.grid;
+  GridData& s = t.grid;
   s.columns = g->integer("columns", s.columns);
   if (s.columns < 1 || s.columns > kGridSlots) g->fail("columns", "must be 1 to 12");
   s.slotSpacing = rangedNumber(*g, "slotSpacing", s.slotSpacing, 3.f, 20.f);
@@ -181,7 +181,7 @@ void readGrid(const JsonReader& root, TrackData& t) {
 
 void readRamps(const JsonReader& root, TrackData& t) {
   root.array("ramps", [&](const JsonReader& r) {
-    RampSpec ramp;
+    RampData ramp;
     ramp.spot = readSpot(r);
     ramp.length = rangedNumber(r, "length", ramp.length, 2.f, 40.f);
     ramp.width = rangedNumber(r, "width", ramp.width, 1.f, 20.f);

@@ -150,7 +150,7 @@ bool nearStart(const TrackData& t, const CentreLine& line, float along, float ha
 void checkRamps(const TrackData& t, const CentreLine& line) {
   std::vector<std::pair<float, float>> spans;
   for (std::size_t i = 0; i < t.ramps.size(); ++i) {
-    const RampSpec& r = t.ramps[i];
+    const RampData& r = t.ramps[i];
     const std::string at = "ramps[" + std::to_string(i) + "]";
     const float s = spotDistance(line, r.spot);
     if (s > line.length()) broken(t, at + ": lies beyond the lap of " + metres(line.length()));
@@ -173,9 +173,9 @@ void checkRamps(const TrackData& t, const CentreLine& line) {
 
 // Buoys and rocks on the water keep clear of the centre line and of the start.
 void checkObstacles(const TrackData& t, const CentreLine& line, const char* group,
-                    const std::vector<PlacementSpec>& specs, std::uint64_t seed) {
+                    const std::vector<PlacementData>& entries, std::uint64_t seed) {
   const CourseField field(line, line.maxWidth() + t.water.margin + 20.f);
-  for (const Placement& p : expandPlacements(line, specs, seed)) {
+  for (const Placement& p : expandPlacements(line, entries, seed)) {
     const CourseNearest n = field.nearest({p.position.x, p.position.z});
     if (!(n.beyondEdge() < t.water.margin)) continue;  // on land, well away
     const float radius = placementKind(p.type)->radius * p.scale;
@@ -206,9 +206,9 @@ bool isKnownBankStyle(const std::string& style) {
   return std::find(std::begin(kStyles), std::end(kStyles), style) != std::end(kStyles);
 }
 
-int waypointCount(const WaypointSpec& spec, float lapLength) {
-  if (spec.count > 0) return spec.count;
-  return spec.spacing > 0.f ? int(std::lround(lapLength / spec.spacing)) : 0;
+int waypointCount(const WaypointData& waypoints, float lapLength) {
+  if (waypoints.count > 0) return waypoints.count;
+  return waypoints.spacing > 0.f ? int(std::lround(lapLength / waypoints.spacing)) : 0;
 }
 
 void checkTrack(const TrackData& t) {

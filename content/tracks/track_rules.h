@@ -43,8 +43,8 @@ const PlacementKind* placementKind(const std::string& type);
 bool isKnownPlacementType(const std::string& type);
 bool isKnownBankStyle(const std::string& style);
 
-// Number of waypoints a track gets from its spec and lap length.
-int waypointCount(const WaypointSpec& spec, float lapLength);
+// Number of waypoints a track gets from its waypoint settings and lap length.
+int waypointCount(const WaypointData& waypoints, float lapLength);
 
 // Throws TrackError ("<source>: <problem>") on the first rule the track breaks.
 void checkTrack(const TrackData& track);

@@ -13,9 +13,9 @@ std::string turnName(float curvature, float turnRadius) {
   return curvature > 0.f ? "right_turn" : "left_turn";
 }
 
-std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointSpec& spec,
+std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData& waypoints,
                                      float waterLevel) {
-  const int count = waypointCount(spec, line.length());
+  const int count = waypointCount(waypoints, line.length());
   const float spacing = line.length() / float(std::max(count, 1));
   // Curvature over two spacings, so one kink between waypoints does not name a turn.
   const float window = std::max(2.f * spacing, 20.f);
@@ -35,7 +35,7 @@ std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointSpec&
       w.name = "WaypointEnd";
       w.distance = line.length();
     } else {
-      w.name = turnName(w.curvature, spec.turnRadius);
+      w.name = turnName(w.curvature, waypoints.turnRadius);
     }
     out.push_back(std::move(w));
   }

@@ -21,7 +21,7 @@ struct Waypoint {
 
 // Name of a waypoint in the middle of the lap with this signed curvature.
 std::string turnName(float curvature, float turnRadius);
-std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointSpec& spec,
+std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData& waypoints,
                                      float waterLevel);
 
 }  // namespace content

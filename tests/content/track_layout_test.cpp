@@ -141,16 +141,16 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
     for (float along : {-0.5f, 0.5f}) {
       for (float across : {-0.5f, 0.5f}) {
         const Vec2 corner =
-            xz(r.pose.position) + f * (along * r.spec.length) + side * (across * r.spec.width);
+            xz(r.pose.position) + f * (along * r.shape.length) + side * (across * r.shape.width);
         EXPECT_TRUE(verticalHit(t().navSurface, corner)) << "a ramp corner leaves the course";
       }
     }
     for (const Pose& slot : t().grid) {
-      EXPECT_GT(glm::length(r.pose.position - slot.position), 15.f + r.spec.length * 0.5f);
+      EXPECT_GT(glm::length(r.pose.position - slot.position), 15.f + r.shape.length * 0.5f);
     }
     expectValidMesh(r.mesh, false);
     // A closed wedge: every face's normal points away from the middle of the ramp.
-    const Vec3 middle(0.f, r.spec.height * 0.25f, 0.f);
+    const Vec3 middle(0.f, r.shape.height * 0.25f, 0.f);
     for (std::size_t i = 0; i < r.mesh.indices.size(); i += 3) {
       const Vec3 a = r.mesh.positions[r.mesh.indices[i]];
       const Vec3 b = r.mesh.positions[r.mesh.indices[i + 1]];

@@ -149,7 +149,7 @@ Vec3 along(const Pose& pose, float forward, float right) {
 }
 
 void drawRamp(Canvas& canvas, const Ramp& ramp) {
-  const float hl = ramp.spec.length * 0.5f, hw = ramp.spec.width * 0.5f;
+  const float hl = ramp.shape.length * 0.5f, hw = ramp.shape.width * 0.5f;
   const Vec3 a = along(ramp.pose, -hl, -hw), b = along(ramp.pose, -hl, hw);
   const Vec3 c = along(ramp.pose, hl, hw), d = along(ramp.pose, hl, -hw);
   const Vec2 p1[3] = {canvas.toPixel(a), canvas.toPixel(b), canvas.toPixel(c)};
