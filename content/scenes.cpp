@@ -1,14 +1,22 @@
 #include "content/scenes.h"
 
+#include <string_view>
+
+#include "content/scenes/race_scene.h"
 #include "engine/core/scene_registry.h"
 
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
-  // The scenes the game loads by name. Until their builders exist they load empty.
+  // The scenes the game loads by name, in build order. Those without a builder yet load
+  // empty.
   for (const char* name : {"Splash", "MainMenu", "store", "Selection", "GamePlay", "GamePlay 1",
                            "GamePlay 2", "GamePlay 3", "GamePlay 4", "Loading"}) {
-    registry.add(name, {});
+    if (std::string_view(name) == "GamePlay") {
+      registry.add(name, raceSceneBuilder("First"));
+    } else {
+      registry.add(name, {});
+    }
   }
 }
 

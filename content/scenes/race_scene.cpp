@@ -1,0 +1,113 @@
+#include "content/scenes/race_scene.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "content/scenes/race_riders.h"
+#include "content/scenes/race_track.h"
+#include "content/scenes/race_ui.h"
+#include "content/scenes/store_pages.h"
+#include "content/tracks/data_dir.h"
+#include "content/tracks/track_error.h"
+#include "content/tracks/track_layout.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_text.h"
+#include "game/race/game_controller.h"
+#include "game/tracking/bike_auto_move.h"
+#include "game/tracking/pos_calculator.h"
+
+namespace content {
+namespace {
+
+constexpr int kSplashSlots = 12;  // one per rider slot of the positions list
+
+void wireRaceFlow(engine::Scene& scene, game::GameController& race, const RaceUi& ui,
+                  const RaceRiders& riders) {
+  race.nitroBar = ui.nitroBar;
+  race.control = ui.control;
+  race.pausePanel = ui.pausePanel;
+  race.compPanel = ui.compPanel;
+  race.failPanel = ui.failPanel;
+  race.countAtResume = ui.countAtResume;
+  race.timerText = ui.timerText;
+  race.recordText = ui.recordText;
+  race.EliminatedNameText = ui.eliminatedName;
+  race.statPanel = ui.statPanel;
+  race.playerObject = riders.player;
+  race.playerCamera = riders.playerCamera;
+  race.playerCopyObj = riders.playerCopy;
+  race.copyCam = riders.copyCamera;
+  race.miniMapCam = riders.miniMapCamera;
+  for (int i = 0; i < 4; ++i) race.Count[i] = ui.count[i];
+  race.bestTime = ui.bestTime;
+  race.playerName1 = ui.playerName1;
+  race.playerName2 = ui.playerName2;
+  race.storePageUrl = storePages().game;
+
+  engine::GameObject& splashes = scene.createObject("Splashes");
+  race.playerSplashes = &scene.createObject("playerSplashes", &splashes);
+  for (int i = 0; i < kSplashSlots; ++i) {
+    engine::GameObject& splash = scene.createObject("Splash " + std::to_string(i), &splashes);
+    splash.setActive(false);
+    race.opponentSplashes.push_back(&splash);
+  }
+}
+
+void wirePositions(engine::Scene& scene, const RaceUi& ui, const RaceRiders& riders) {
+  auto& positions = scene.createObject("PosCalculator").addComponent<game::PosCalculator>();
+  // The opponents' candidates join rider_obj once the computer riders are in.
+  positions.player = riders.player;
+  positions.posShow = ui.posShow;
+  positions.compPos = ui.compPos;
+  positions.failPos = ui.failPos;
+}
+
+void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const RaceUi& ui) {
+  auto& tracker = riders.player->addComponent<game::BikeAutoMove>();
+  tracker.waypoint_parent = track.waypoints;
+  tracker.compDlg = ui.compPanel;
+  tracker.wrongWayObj = ui.wrongWay;
+  tracker.finishLine = track.finishLine;
+  tracker.curr_lapsText = ui.lapsText;
+}
+
+}  // namespace
+
+std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<const TrackLayout>, std::less<>> built;
+  const std::lock_guard lock(mutex);
+  auto it = built.find(nameOrScene);
+  if (it != built.end()) return it->second;
+  auto layout = std::make_shared<const TrackLayout>(buildTrack(loadTrack(nameOrScene)));
+  built.emplace(std::string(nameOrScene), layout);
+  return layout;
+}
+
+void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
+  buildEnvironment(scene, layout);
+  const RaceTrack track = buildTrackObjects(scene, layout);
+  // The race flow comes first, so it starts first and its instance is there for the rest.
+  auto& race = scene.createObject("GameController").addComponent<game::GameController>();
+  const RaceRiders riders = buildRiders(scene, layout);
+  const RaceUi ui = buildRaceUi(scene, race);
+  wireRaceFlow(scene, race, ui, riders);
+  wirePositions(scene, ui, riders);
+  wireLapTracker(riders, track, ui);
+}
+
+engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {
+  return [track = std::string(trackName)](engine::Scene& scene) {
+    try {
+      buildRaceScene(scene, *trackLayout(track));
+    } catch (const TrackError& e) {
+      // A broken track file leaves the scene empty; the log says why.
+      scene.engine().log().write(std::string("track \"") + track + "\": " + e.what());
+    }
+  };
+}
+
+}  // namespace content

@@ -1,0 +1,224 @@
+#include "content/scenes/race_track.h"
+
+#include <map>
+#include <string>
+
+#include "content/procedural/colour.h"
+#include "content/procedural/props.h"
+#include "content/procedural/scenery.h"
+#include "content/scenes/race_scene.h"
+#include "content/scenes/render_helpers.h"
+#include "content/tracks/track_layout.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/nav/nav_surface.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/water_surface.h"
+
+namespace content {
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+Vec4 opaque(const Vec3& c) {
+  return {c, 1.f};
+}
+
+engine::GameObject& placed(engine::Scene& scene, std::string name, engine::GameObject* parent,
+                           const Vec3& position, float yaw, float scale = 1.f) {
+  engine::GameObject& o = scene.createObject(std::move(name), parent);
+  o.transform().setPosition(position);
+  o.transform().setRotation(engine::fromEuler({0.f, yaw, 0.f}));
+  if (scale != 1.f) o.transform().setLocalScale(Vec3(scale));
+  return o;
+}
+
+// A static triangle-mesh collider over world-space geometry.
+void addMeshCollider(engine::GameObject& o, const engine::MeshData& mesh, float friction) {
+  auto& collider = o.addComponent<engine::MeshCollider>();
+  collider.setMesh(std::make_shared<const engine::MeshData>(mesh));
+  collider.setFriction(friction);
+}
+
+// ---- water and ground ----------------------------------------------------------------------
+
+void buildWater(engine::Scene& scene, const TrackLayout& layout) {
+  const Bounds& box = layout.trackBounds;
+  engine::GameObject& water = scene.createObject("Water");
+  water.setTag(kWaterTag);
+  water.transform().setPosition(
+      {(box.min.x + box.max.x) * 0.5f, layout.waterLevel, (box.min.z + box.max.z) * 0.5f});
+  auto& surface = water.addComponent<engine::WaterSurface>();
+  surface.size = {box.max.x - box.min.x, box.max.z - box.min.z};
+  surface.deepColor = opaque(layout.waterLook.deep);
+  surface.shallowColor = opaque(layout.waterLook.shallow);
+  surface.clarity = layout.waterLook.depth;
+  // The riders ride on the water's own mesh (world space), so it sits on a child at the
+  // origin.
+  engine::GameObject& sheet = scene.createObject("WaterCollider");
+  sheet.setTag(kWaterTag);
+  addMeshCollider(sheet, layout.water, layout.tuning.waterFriction);
+
+  engine::GameObject& nav = scene.createObject("NavSurface");
+  nav.addComponent<engine::NavSurface>().mesh = layout.navSurface;
+}
+
+void buildGround(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& banks = scene.createObject("Banks");
+  banks.setTag(kBankTag);
+  addModel(banks, toMesh(layout.banks, "Banks"), litMaterial(Vec4(1.f), "Ground"));
+  addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
+
+  engine::GameObject& bed = scene.createObject("LakeBed");
+  addModel(bed, toMesh(layout.lakeBed, "LakeBed"), litMaterial(Vec4(1.f), "Lake bed"));
+}
+
+void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& parent = scene.createObject("Ramps");
+  for (std::size_t i = 0; i < layout.ramps.size(); ++i) {
+    const Ramp& ramp = layout.ramps[i];
+    engine::GameObject& o =
+        placed(scene, "Ramp " + std::to_string(i), &parent, ramp.pose.position, ramp.pose.yaw);
+    o.setTag(ramp.tag);
+    addModel(o, toMesh(ramp.mesh, "Ramp"), litMaterial(Vec4(1.f), "Ramp"));
+    addMeshCollider(o, ramp.mesh, layout.tuning.rampFriction);
+  }
+}
+
+// ---- buoys, rocks and scenery ------------------------------------------------------------------
+
+std::shared_ptr<engine::Mesh> buoyOf(const std::string& type) {
+  static std::map<std::string, std::shared_ptr<engine::Mesh>> made;
+  auto& mesh = made[type];
+  if (!mesh) {
+    const Rgba band = type == "buoy_green"    ? hex(0x1FA34A)
+                      : type == "buoy_yellow" ? hex(0xF2C522)
+                                              : hex(0xE5262E);
+    mesh = toMesh(buoyMesh(band), type);
+  }
+  return mesh;
+}
+
+void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& parent = scene.createObject("Buoys");
+  const auto material = litMaterial(Vec4(1.f), "Buoy");
+  for (const Placement& p : layout.buoys) {
+    engine::GameObject& o = placed(scene, "Buoy", &parent, p.position, p.yaw, p.scale);
+    addModel(o, buoyOf(p.type), material);
+    auto& collider = o.addComponent<engine::CapsuleCollider>();
+    collider.setRadius(0.45f);
+    collider.setHeight(2.4f);
+  }
+}
+
+void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
+  constexpr int kShapes = 4;
+  static std::shared_ptr<engine::Mesh> shapes[kShapes];
+  engine::GameObject& parent = scene.createObject("Rocks");
+  const auto material = litMaterial(Vec4(1.f), "Rock");
+  for (std::size_t i = 0; i < layout.rocks.size(); ++i) {
+    const Placement& p = layout.rocks[i];
+    auto& mesh = shapes[i % kShapes];
+    if (!mesh) mesh = toMesh(rockMesh(std::uint32_t(11 + i % kShapes)), "Rock");
+    engine::GameObject& o = placed(scene, "Rock", &parent, p.position, p.yaw, p.scale);
+    addModel(o, mesh, material);
+    auto& collider = o.addComponent<engine::MeshCollider>();
+    collider.setMesh(std::make_shared<const engine::MeshData>(mesh->data()));
+    collider.setConvex(true);
+  }
+}
+
+// Scenery kinds with a model; the others (flags, tents, cranes …) are not drawn yet.
+std::shared_ptr<engine::Mesh> sceneryOf(const std::string& type, std::size_t variant) {
+  static std::map<std::string, std::shared_ptr<engine::Mesh>> made;
+  const std::uint32_t seed = std::uint32_t(variant % 3);
+  const std::string key = type + "#" + std::to_string(seed);
+  auto& mesh = made[key];
+  if (mesh) return mesh;
+  if (type == "palm") mesh = toMesh(palmTree(seed), key);
+  if (type == "pine" || type == "tree") mesh = toMesh(pineTree(seed), key);
+  if (type == "house" || type == "hut") mesh = toMesh(houseMesh(seed), key);
+  if (type == "boathouse" || type == "warehouse") mesh = toMesh(boathouseMesh(), key);
+  if (type == "pier") mesh = toMesh(pierMesh(), key);
+  return mesh;
+}
+
+void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& parent = scene.createObject("Scenery");
+  const auto material = litMaterial(Vec4(1.f), "Scenery");
+  for (std::size_t i = 0; i < layout.scenery.size(); ++i) {
+    const Placement& p = layout.scenery[i];
+    auto mesh = sceneryOf(p.type, i);
+    if (!mesh) continue;
+    addModel(placed(scene, p.type, &parent, p.position, p.yaw, p.scale), mesh, material);
+  }
+}
+
+// ---- what the riders follow ---------------------------------------------------------------------
+
+engine::GameObject* buildWaypoints(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& parent = scene.createObject(kWaypointParentName);
+  for (const Waypoint& w : layout.waypoints) placed(scene, w.name, &parent, w.position, w.yaw);
+  return &parent;
+}
+
+engine::GameObject* buildStartGrid(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& parent = scene.createObject(kStartGridName);
+  for (std::size_t i = 0; i < layout.grid.size(); ++i)
+    placed(scene, "Slot " + std::to_string(i), &parent, layout.grid[i].position,
+           layout.grid[i].yaw);
+  return &parent;
+}
+
+engine::GameObject* buildFinishLine(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& line =
+      placed(scene, kFinishLineName, nullptr, layout.finishLine.position, layout.finishLine.yaw);
+  const GantryModel gantry = finishGantry(layout.finishWidth);
+  addModel(line, toMesh(gantry.frame, "Gantry"), litMaterial(Vec4(1.f), "Gantry"));
+  engine::GameObject& banner = scene.createObject("Banner", &line);
+  addModel(banner, toMesh(gantry.banner, "Banner"), litMaterial(Vec4(1.f), "Banner"));
+  line.setActive(false);  // the lap tracker shows it on the last lap
+  return &line;
+}
+
+}  // namespace
+
+void buildEnvironment(engine::Scene& scene, const TrackLayout& layout) {
+  const Environment& env = layout.environment;
+  auto& look = scene.system<engine::RenderSettings>();
+  look.skyTopColor = opaque(env.skyTop);
+  look.skyHorizonColor = opaque(env.skyHorizon);
+  look.ambientColor = opaque(env.ambient);
+  look.fog = engine::RenderSettings::Fog::Linear;
+  look.fogColor = opaque(env.fogColour);
+  look.fogStart = env.fogStart;
+  look.fogEnd = env.fogEnd;
+
+  // The sun shines from its yaw and elevation, so it points the other way.
+  engine::GameObject& sun = scene.createObject("Sun");
+  sun.transform().setRotation(engine::fromEuler({env.sun.elevation, env.sun.yaw + 180.f, 0.f}));
+  auto& light = sun.addComponent<engine::Light>();
+  light.type = engine::Light::Type::Directional;
+  light.color = opaque(env.sun.colour);
+  light.intensity = env.sun.intensity;
+}
+
+RaceTrack buildTrackObjects(engine::Scene& scene, const TrackLayout& layout) {
+  buildWater(scene, layout);
+  buildGround(scene, layout);
+  buildRamps(scene, layout);
+  buildBuoys(scene, layout);
+  buildRocks(scene, layout);
+  buildScenery(scene, layout);
+  RaceTrack track;
+  track.waypoints = buildWaypoints(scene, layout);
+  track.startGrid = buildStartGrid(scene, layout);
+  track.finishLine = buildFinishLine(scene, layout);
+  return track;
+}
+
+}  // namespace content

@@ -1,0 +1,306 @@
+#include "content/scenes/race_ui.h"
+
+#include <memory>
+#include <string>
+
+#include "content/procedural/race_signs.h"
+#include "content/procedural/ui_skin.h"
+#include "content/scenes/race_scene.h"
+#include "content/scenes/render_helpers.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/race/for_anim.h"
+#include "game/race/game_controller.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+using Skin = content::UiImage;
+
+constexpr Vec4 kWhite{1.f};
+constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
+constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
+constexpr int kStandingsRows = 12;  // eleven opponents and the player
+constexpr float kResumeStep = 1.f;  // seconds per image of the resume countdown
+
+// ---- building blocks -----------------------------------------------------------------------
+
+engine::Sprite skinSprite(Skin which) {
+  static std::shared_ptr<engine::Texture> made[kUiImageCount];
+  auto& texture = made[int(which)];
+  if (!texture) texture = toTexture(uiImage(which), std::string(uiImageName(which)));
+  return toSprite(texture);
+}
+
+engine::Sprite countdownSprite(int step) {
+  static std::shared_ptr<engine::Texture> made[kCountdownStepCount];
+  auto& texture = made[step];
+  if (!texture)
+    texture = toTexture(countdownImage(step), "Countdown " + std::string(countdownText(step)));
+  return toSprite(texture);
+}
+
+engine::GameObject& element(engine::Scene& s, std::string name, engine::GameObject* parent,
+                            Vec2 anchor, Vec2 offset, Vec2 size) {
+  engine::GameObject& o = s.createObject(std::move(name), parent);
+  o.addComponent<engine::UiRect>().pinTo(anchor, offset, size);
+  return o;
+}
+
+engine::GameObject& filled(engine::Scene& s, std::string name, engine::GameObject* parent) {
+  engine::GameObject& o = s.createObject(std::move(name), parent);
+  o.addComponent<engine::UiRect>().stretch();
+  return o;
+}
+
+engine::UiImage& image(engine::GameObject& o, const engine::Sprite& sprite, Vec4 colour = kWhite) {
+  auto& img = o.addComponent<engine::UiImage>();
+  img.sprite = sprite;
+  img.color = colour;
+  return img;
+}
+
+engine::UiText& text(engine::GameObject& o, std::string_view value, int fontSize,
+                     Vec4 colour = kWhite,
+                     engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
+  auto& t = o.addComponent<engine::UiText>();
+  t.setText(value);
+  t.fontSize = fontSize;
+  t.color = colour;
+  t.alignment = align;
+  t.catchesTouches = false;
+  return t;
+}
+
+engine::UiText& label(engine::Scene& s, std::string name, engine::GameObject* parent, Vec2 anchor,
+                      Vec2 offset, Vec2 size, std::string_view value, int fontSize,
+                      Vec4 colour = kWhite) {
+  return text(element(s, std::move(name), parent, anchor, offset, size), value, fontSize, colour);
+}
+
+engine::UiButton& button(engine::Scene& s, std::string name, engine::GameObject* parent,
+                         Vec2 anchor, Vec2 offset, Vec2 size, std::string_view caption,
+                         Skin look = Skin::ButtonNormal) {
+  engine::GameObject& o = element(s, std::move(name), parent, anchor, offset, size);
+  image(o, skinSprite(look));
+  auto& b = o.addComponent<engine::UiButton>();
+  if (!caption.empty()) text(filled(s, "Text", &o), caption, 28);
+  return b;
+}
+
+engine::GameObject& panel(engine::Scene& s, std::string name, engine::GameObject* parent, Vec2 size,
+                          std::string_view title) {
+  engine::GameObject& o = element(s, std::move(name), parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
+  image(o, skinSprite(Skin::Panel));
+  label(s, "Title", &o, {0.5f, 1.f}, {0.f, -44.f}, {size.x - 40.f, 56.f}, title, 40, kGold);
+  o.setActive(false);
+  return o;
+}
+
+// A row of panel buttons bound to race-flow steps, centred along the panel's foot.
+struct StepButton {
+  const char* name;
+  const char* caption;
+  const char* step;
+};
+void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameController& race,
+                 std::initializer_list<StepButton> buttons, float y = 60.f) {
+  const float width = 170.f, gap = 16.f;
+  const float total = float(buttons.size()) * width + float(buttons.size() - 1) * gap;
+  float x = -total * 0.5f + width * 0.5f;
+  for (const StepButton& b : buttons) {
+    button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption)
+        .onClick.add(race, b.step);
+    x += width + gap;
+  }
+}
+
+// ---- the parts of the UI
+// -------------------------------------------------------------------------
+
+void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  engine::GameObject& timerPanel =
+      element(s, "timerPanel", &root, {0.5f, 1.f}, {0.f, -46.f}, {240.f, 72.f});
+  image(timerPanel, skinSprite(Skin::Panel));
+  ui.timerText = &filled(s, "timerText", &timerPanel);
+  text(*ui.timerText, "00:00", 40);
+  ui.recordText = &element(s, "recordText", &root, {1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f});
+  text(*ui.recordText, "", 28, kGold);
+  ui.playerName1 =
+      &label(s, "playerName1", &root, {0.f, 1.f}, {170.f, -40.f}, {300.f, 44.f}, "", 28);
+  ui.posShow = &label(s, "posShow", &root, {0.f, 1.f}, {110.f, -100.f}, {180.f, 64.f}, "", 52);
+  ui.lapsText = &label(s, "lapsText", &root, {0.f, 1.f}, {110.f, -160.f}, {180.f, 44.f}, "", 32);
+  ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
+  text(*ui.wrongWay, "WRONG WAY", 64, kRed);
+  ui.wrongWay->setActive(false);
+  ui.eliminatedName =
+      &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
+  text(filled(s, "Text", ui.eliminatedName), "", 52, kRed);
+  ui.eliminatedName->setActive(false);
+}
+
+void buildControls(engine::Scene& s, engine::GameObject& root, game::GameController& race,
+                   RaceUi& ui) {
+  ui.control = &filled(s, "control", &root);
+  button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f}, {84.f, 84.f}, "", Skin::PauseIcon)
+      .onClick.add(race, "pauseBtnFtn");
+  // The craft's own handlers are bound to these by the craft's wiring.
+  ui.leftSteer = &button(s, "leftSteer", ui.control, {0.f, 0.f}, {120.f, 120.f}, {170.f, 170.f}, "",
+                         Skin::SteerLeft)
+                      .gameObject();
+  ui.rightSteer = &button(s, "rightSteer", ui.control, {0.f, 0.f}, {320.f, 120.f}, {170.f, 170.f},
+                          "", Skin::SteerRight)
+                       .gameObject();
+  ui.brakeBtn = &button(s, "brakeBtn", ui.control, {1.f, 0.f}, {-320.f, 120.f}, {170.f, 170.f}, "",
+                        Skin::BrakeButton)
+                     .gameObject();
+  ui.nitroBtn = &button(s, "nitroBtn", ui.control, {1.f, 0.f}, {-120.f, 120.f}, {170.f, 170.f}, "",
+                        Skin::NitroButton)
+                     .gameObject();
+  engine::GameObject& frame =
+      element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
+  image(frame, skinSprite(Skin::NitroBarFrame));
+  ui.nitroBar = &filled(s, "nitroBar", &frame);
+  auto& fill = image(*ui.nitroBar, skinSprite(Skin::NitroBarFill));
+  fill.fillMethod = engine::FillMethod::Vertical;
+  fill.setFillAmount(0.f);
+  ui.control->setActive(false);  // the race flow shows it when the countdown ends
+}
+
+void buildCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  for (int i = 0; i < kCountdownStepCount; ++i) {
+    engine::GameObject& o = element(s, "Count " + std::string(countdownText(i)), &root,
+                                    {0.5f, 0.55f}, {0.f, 0.f}, {320.f, 256.f});
+    image(o, countdownSprite(i));
+    o.setActive(false);
+    ui.count[i] = &o;
+  }
+}
+
+// "3", "2", "1", "GO" again after a pause: each grows in on real time and hands over to
+// the next at its end; "GO" starts time.
+void buildResumeCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  auto clip =
+      std::make_shared<engine::AnimationClip>("resumeCount", kResumeStep, engine::WrapMode::Once);
+  clip->addScaleKey("", 0.f, engine::Vec3(1.6f));
+  clip->addScaleKey("", 0.3f, engine::Vec3(1.f));
+  clip->addEvent(kResumeStep, "callOther");
+  game::ForAnim* previous = nullptr;
+  for (int i = 0; i < kCountdownStepCount; ++i) {
+    const std::string name = i == 3 ? game::ForAnim::kGoName : std::string(countdownText(i));
+    engine::GameObject& o = element(s, name, &root, {0.5f, 0.55f}, {0.f, 0.f}, {320.f, 256.f});
+    image(o, countdownSprite(i));
+    auto& anim = o.addComponent<engine::Animation>();
+    anim.addClip(clip);
+    anim.setPlayAutomatically(true);
+    anim.setUseRealTime(true);
+    auto& link = o.addComponent<game::ForAnim>();
+    if (previous) previous->nextGo = &o;
+    previous = &link;
+    o.setActive(false);
+    if (i == 0) ui.countAtResume = &o;
+  }
+}
+
+void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
+                     RaceUi& ui) {
+  ui.pausePanel = &panel(s, "pausePanel", &root, {620.f, 380.f}, "PAUSED");
+  stepButtons(s, *ui.pausePanel, race,
+              {{"resumeBtn", "Resume", "ResumeFtn"},
+               {"restartBtn", "Restart", "RestartFtn"},
+               {"menuBtn", "Menu", "MenuFtn"}},
+              150.f);
+}
+
+// The complete panel's parts carry the names the results filler arranges them by.
+void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
+                        RaceUi& ui) {
+  engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, "RACE COMPLETE");
+  ui.compPanel = &p;
+  ui.playerName2 = &label(s, "playerName2", &p, {0.5f, 1.f}, {0.f, -110.f}, {600.f, 48.f}, "", 32);
+  engine::GameObject& posShow =
+      element(s, "compPosShow", &p, {0.5f, 1.f}, {0.f, -170.f}, {600.f, 56.f});
+  ui.compPos =
+      &label(s, "compPos", &posShow, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 56.f}, "", 44, kGold);
+  engine::GameObject& record =
+      element(s, "compRecordShow", &p, {0.5f, 1.f}, {0.f, -230.f}, {600.f, 48.f});
+  ui.bestTime = &label(s, "bestTime", &record, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 48.f}, "", 32);
+  engine::GameObject& message =
+      element(s, "compMsgShow", &p, {0.5f, 1.f}, {0.f, -300.f}, {680.f, 90.f});
+  label(s, "failMsgShow", &message, {0.5f, 0.5f}, {0.f, 0.f}, {680.f, 90.f}, "", 30);
+  stepButtons(s, p, race,
+              {{"compRestartBtn", "Restart", "RestartFtn"},
+               {"compMenuBtn", "Menu", "MenuFtn"},
+               {"continueBtn", "Continue", "continueBtnFtn"},
+               {"rateUsBtn", "Rate us", "RateUsBtn"}});
+}
+
+void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
+                    RaceUi& ui) {
+  ui.failPanel = &panel(s, "failPanel", &root, {700.f, 420.f}, "RACE FAILED");
+  ui.failPos =
+      &label(s, "failPos", ui.failPanel, {0.5f, 1.f}, {0.f, -130.f}, {600.f, 56.f}, "", 44, kRed);
+  stepButtons(s, *ui.failPanel, race,
+              {{"failRestartBtn", "Restart", "RestartFtn"},
+               {"failMenuBtn", "Menu", "MenuFtn"},
+               {"failContinueBtn", "Continue", "continueBtnFtn"}});
+}
+
+// The start list and standings: twelve rows of name, flag and time, and the start button.
+void buildStatPanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
+                    RaceUi& ui) {
+  engine::GameObject& p = panel(s, "statPanel", &root, {820.f, 660.f}, "RIDERS");
+  ui.statPanel = &p;
+  for (int i = 0; i < kStandingsRows; ++i) {
+    engine::GameObject& row = element(s, "Row " + std::to_string(i), &p, {0.5f, 1.f},
+                                      {0.f, -100.f - 38.f * float(i)}, {740.f, 34.f});
+    image(row, skinSprite(Skin::BarFrame), {1.f, 1.f, 1.f, 0.6f});
+    engine::GameObject& flag = element(s, "Flag", &row, {0.f, 0.5f}, {30.f, 0.f}, {40.f, 26.f});
+    image(flag, engine::Sprite{});
+    label(s, "Name", &row, {0.f, 0.5f}, {250.f, 0.f}, {360.f, 34.f}, "", 24);
+    label(s, "Time", &row, {1.f, 0.5f}, {-90.f, 0.f}, {160.f, 34.f}, "", 24);
+  }
+  engine::GameObject& winner =
+      element(s, "winnerText", &p, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 300.f});
+  text(filled(s, "Text", &winner), "", 40, kGold);
+  winner.setActive(false);
+  engine::UiButton& start =
+      button(s, "startBtn", &p, {0.5f, 0.f}, {0.f, 50.f}, {220.f, 64.f}, "Start");
+  // bikersStandings: startBtnFtn takes this button once the standings are in; until then
+  // the start list's button starts the countdown and closes the list.
+  start.onClick.add(race, "StartCount");
+  start.onClick.add(p, "setActive", false);
+  ui.startBtn = &start.gameObject();
+}
+
+}  // namespace
+
+RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
+  RaceUi ui;
+  engine::GameObject& root = scene.createObject(kRaceCanvasName);
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.referenceResolution = {1280.f, 720.f};
+  canvas.matchHeight = 0.5f;
+  ui.canvas = &root;
+  buildHud(scene, root, ui);
+  buildControls(scene, root, race, ui);
+  buildCountdown(scene, root, ui);
+  buildResumeCountdown(scene, root, ui);
+  buildPausePanel(scene, root, race, ui);
+  buildCompletePanel(scene, root, race, ui);
+  buildFailPanel(scene, root, race, ui);
+  buildStatPanel(scene, root, race, ui);
+  return ui;
+}
+
+}  // namespace content

@@ -1,0 +1,53 @@
+// The race UI on one screen canvas: the timer panel, records, rider name, place and laps,
+// the on-screen race controls, the countdown and resume-countdown images, the elimination
+// label, and the pause, complete, fail and start-list panels with their buttons bound to
+// the race flow's public steps.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Scene;
+class UiText;
+}  // namespace engine
+
+namespace game {
+class GameController;
+}
+
+namespace content {
+
+struct RaceUi {
+  engine::GameObject* canvas = nullptr;
+  engine::GameObject* timerText = nullptr;  // its parent is the timer panel
+  engine::GameObject* recordText = nullptr;
+  engine::UiText* bestTime = nullptr;
+  engine::UiText* playerName1 = nullptr;
+  engine::UiText* playerName2 = nullptr;
+  engine::UiText* posShow = nullptr;
+  engine::UiText* compPos = nullptr;
+  engine::UiText* failPos = nullptr;
+  engine::UiText* lapsText = nullptr;
+  engine::GameObject* wrongWay = nullptr;
+  engine::GameObject* control = nullptr;
+  engine::GameObject* nitroBar = nullptr;
+  engine::GameObject* leftSteer = nullptr;
+  engine::GameObject* rightSteer = nullptr;
+  engine::GameObject* brakeBtn = nullptr;
+  engine::GameObject* nitroBtn = nullptr;
+  engine::GameObject* pausePanel = nullptr;
+  engine::GameObject* compPanel = nullptr;
+  engine::GameObject* failPanel = nullptr;
+  engine::GameObject* statPanel = nullptr;
+  engine::GameObject* startBtn = nullptr;
+  engine::GameObject* eliminatedName = nullptr;  // its first child holds the text
+  std::array<engine::GameObject*, 4> count{};
+  engine::GameObject* countAtResume = nullptr;
+};
+
+// Builds the UI and binds its buttons to `race`'s steps.
+RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race);
+
+}  // namespace content

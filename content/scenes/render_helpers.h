@@ -1,0 +1,32 @@
+// Small helpers the scene builders share for turning plain content data (meshes, images)
+// into what the engine draws: meshes, lit materials, textures and UI sprites.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/mesh_data.h"
+#include "engine/ui/ui_image.h"
+
+namespace engine {
+class GameObject;
+class Material;
+class Mesh;
+class Texture;
+}  // namespace engine
+
+namespace content {
+
+struct Image;
+
+std::shared_ptr<engine::Mesh> toMesh(engine::MeshData data, std::string name);
+// A lit material of one colour (vertex colours multiply it).
+std::shared_ptr<engine::Material> litMaterial(const engine::Vec4& colour, std::string name);
+std::shared_ptr<engine::Texture> toTexture(const Image& image, std::string name);
+engine::Sprite toSprite(const std::shared_ptr<engine::Texture>& texture);
+// Puts a mesh renderer on `object`.
+void addModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<engine::Material> material);
+
+}  // namespace content
