@@ -69,7 +69,7 @@ void World::buildCompound(BodyProxy& b) {
 }
 
 // A body is rebuilt whole when its colliders or its kind change: out of the world, new
-// compound and mass, back in, joints re-formed on the next flush.
+// compound and mass, back in with its velocities; joints re-form later in the flush.
 void World::rebuildBody(BodyProxy& b) {
   Rigidbody& rb = *b.body;
   detachJoints(b);
@@ -85,7 +85,22 @@ void World::rebuildBody(BodyProxy& b) {
   b.objectPose = objectPose(object);
   b.appliedCenter = rb.centerOfMass_ * object.transform().lossyScale();
   buildCompound(b);
+  makeRigidBody(b);
+  bullet_->addRigidBody(b.rigid.get());
+  b.inWorld = true;
+  b.dirty = false;
+  applyGravityFlag(b);
+  applyActivation(b);
+  applyFreeze(b);
+  if (rb.kinematic_) return;
+  b.rigid->setLinearVelocity(toBt(velocity));
+  b.rigid->setAngularVelocity(toBt(spin));
+  applyFreeze(b);  // filters the velocities just set
+  configureCcd(b);
+}
 
+void World::makeRigidBody(BodyProxy& b) {
+  const Rigidbody& rb = *b.body;
   const bool kinematic = rb.kinematic_;
   const float mass = kinematic ? 0.f : std::max(rb.mass_, kMinMass);
   b.inertia = kinematic ? Vec3(0.f) : compoundInertia(*b.compound, mass);
@@ -104,26 +119,18 @@ void World::rebuildBody(BodyProxy& b) {
   if (kinematic)
     b.rigid->setCollisionFlags(b.rigid->getCollisionFlags() |
                                btCollisionObject::CF_KINEMATIC_OBJECT);
+}
 
-  bullet_->addRigidBody(b.rigid.get());
-  b.inWorld = true;
-  b.dirty = false;
-  applyGravityFlag(b);
-  applyActivation(b);
-  applyFreeze(b);
-  if (!kinematic) {
-    b.rigid->setLinearVelocity(toBt(velocity));
-    b.rigid->setAngularVelocity(toBt(spin));
-    applyFreeze(b);  // filters the velocities just set
-    // Fast craft against thin banks: sweep a sphere when a step moves more than half
-    // the body's smallest extent.
-    btVector3 lo, hi;
-    b.compound->getAabb(btTransform::getIdentity(), lo, hi);
-    const btVector3 size = hi - lo;
-    const float smallest = b.children.empty() ? 0.f : size[size.minAxis()];
-    b.rigid->setCcdMotionThreshold(smallest * 0.5f);
-    b.rigid->setCcdSweptSphereRadius(smallest * 0.4f);
-  }
+// Fast craft against thin banks: sweep a sphere whenever a step moves the body more
+// than half its smallest extent.
+void World::configureCcd(BodyProxy& b) {
+  if (b.children.empty()) return;
+  btVector3 lo, hi;
+  b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 size = hi - lo;
+  const float smallest = size[size.minAxis()];
+  b.rigid->setCcdMotionThreshold(smallest * 0.5f);
+  b.rigid->setCcdSweptSphereRadius(smallest * 0.4f);
 }
 
 void World::applyFreeze(BodyProxy& b) {

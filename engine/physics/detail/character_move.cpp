@@ -51,40 +51,52 @@ CollisionFlags classify(const Vec3& normal, float walkable) {
   return CollisionFlags::Sides;
 }
 
+void placeAt(btCollisionObject& self, const Vec3& p) {
+  self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
+}
+
 }  // namespace
 
+// Stages: out of whatever moved into us, sweep and slide, probe for ground, then put the
+// object and its capsule where the capsule ended.
 CollisionFlags World::moveCharacter(CharacterController& cc, const Vec3& motion) {
   flush();
   ColliderProxy* cp = cc.proxy_.get();
   if (!cp || !cp->object) return CollisionFlags::None;
-  btCollisionObject& self = *cp->object;
-  const auto& shape = static_cast<const btConvexShape&>(*cp->shape.shape);
-  QueryFilter filter;
-  filter.hitTriggers = false;
-  filter.ignoreObject = &self;
-  filter.ignoreBody = cp->owner;
-  const float walkable = std::cos(glm::radians(cc.slopeLimit()));
+  CharacterMove m{cc, *cp, static_cast<const btConvexShape&>(*cp->shape.shape)};
+  m.filter.hitTriggers = false;
+  m.filter.ignoreObject = cp->object.get();
+  m.filter.ignoreBody = cp->owner;
+  m.walkable = std::cos(glm::radians(cc.slopeLimit()));
 
-  const Pose startPose = standalonePose(*cp);
-  Vec3 pos = startPose.position;
-  auto placeAt = [&](const Vec3& p) {
-    self.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(p)));
-  };
+  const Vec3 start = standalonePose(*cp).position;
+  Vec3 pos = depenetrate(m, start);
+  const CollisionFlags flags = slide(m, pos, motion);
+  const bool grounded =
+      has(flags, CollisionFlags::Below) || (motion.y <= 0.f && groundBelow(m, pos));
+  settleCharacter(m, pos - start);
+  cc.grounded_ = grounded;
+  cc.flags_ = flags;
+  return flags;
+}
 
-  // Out of whatever moved into us.
+Vec3 World::depenetrate(const CharacterMove& m, Vec3 pos) {
+  btCollisionObject& self = *m.proxy.object;
   for (int i = 0; i < 3; ++i) {
-    placeAt(pos);
-    Overlaps overlaps(&self, filter);
+    placeAt(self, pos);
+    Overlaps overlaps(&self, m.filter);
     bullet_->contactTest(&self, overlaps);
     if (glm::length(overlaps.push) < 1e-5f) break;
     pos += overlaps.push;
   }
+  return pos;
+}
 
-  // Sweep and slide.
+CollisionFlags World::slide(const CharacterMove& m, Vec3& pos, const Vec3& motion) {
   CollisionFlags flags = CollisionFlags::None;
   Vec3 remaining = motion;
   for (int i = 0; i < kSlideSteps && glm::length(remaining) > kMinMove; ++i) {
-    const SweepRecord hit = sweep(shape, pos, pos + remaining, filter);
+    const SweepRecord hit = sweep(m.shape, pos, pos + remaining, m.filter);
     if (!hit.hit) {
       pos += remaining;
       break;
@@ -92,31 +104,29 @@ CollisionFlags World::moveCharacter(CharacterController& cc, const Vec3& motion)
     // Up to the surface, then the skin back out along its normal, so the slide keeps
     // all of its sideways part.
     pos += remaining * hit.fraction + hit.normal * kSkin;
-    flags = flags | classify(hit.normal, walkable);
+    flags = flags | classify(hit.normal, m.walkable);
     remaining *= 1.f - hit.fraction;
     remaining -= hit.normal * glm::dot(remaining, hit.normal);
   }
+  return flags;
+}
 
-  // Ground just below still counts, so a sideways move does not drop the flag.
-  bool grounded = has(flags, CollisionFlags::Below);
-  if (!grounded && motion.y <= 0.f) {
-    const SweepRecord below = sweep(shape, pos, pos - kUp * kGroundProbe, filter);
-    grounded = below.hit && below.normal.y >= walkable;
-  }
+// Ground just below still counts, so a sideways move does not drop the flag.
+bool World::groundBelow(const CharacterMove& m, const Vec3& pos) {
+  const SweepRecord below = sweep(m.shape, pos, pos - kUp * kGroundProbe, m.filter);
+  return below.hit && below.normal.y >= m.walkable;
+}
 
-  const Vec3 delta = pos - startPose.position;
-  Transform& t = cc.gameObject().transform();
+void World::settleCharacter(CharacterMove& m, const Vec3& delta) {
+  Transform& t = m.controller.gameObject().transform();
   t.setPosition(t.position() + delta);
-  cp->worldPose = standalonePose(*cp);
-  placeAt(cp->worldPose.position);
+  btCollisionObject& self = *m.proxy.object;
+  m.proxy.worldPose = standalonePose(m.proxy);
+  placeAt(self, m.proxy.worldPose.position);
   self.setInterpolationWorldTransform(self.getWorldTransform());
   bullet_->updateSingleAabb(&self);
-
-  cc.grounded_ = grounded;
-  cc.flags_ = flags;
   const float frame = scene_->engine().time().deltaTime();
-  cc.velocity_ = frame > 0.f ? delta / frame : Vec3(0.f);
-  return flags;
+  m.controller.velocity_ = frame > 0.f ? delta / frame : Vec3(0.f);
 }
 
 }  // namespace engine::physics_impl

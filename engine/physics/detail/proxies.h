@@ -66,6 +66,12 @@ struct ColliderProxy {
   Pose worldPose;  // last pose handed to the collision object
 };
 
+// The body a collider belongs to for the game: a character controller keeps its object's
+// body only to stay clear of it.
+inline BodyProxy* bodyOf(const ColliderProxy& cp) {
+  return cp.handle.kind == Kind::Character && cp.object ? nullptr : cp.owner;
+}
+
 // Bullet reads a kinematic body's target pose from its motion state and derives the
 // velocity that carries it there over the step.
 struct KinematicTarget : btMotionState {

@@ -184,7 +184,8 @@ RaycastHit World::toHit(const RayRecord& record, const Vec3& from, const Vec3& t
   hit.collider = &c;
   hit.object = &c.gameObject();
   hit.root = &c.gameObject().transform().root().gameObject();
-  hit.body = record.collider->owner ? record.collider->owner->body : nullptr;
+  BodyProxy* body = bodyOf(*record.collider);
+  hit.body = body ? body->body : nullptr;
   hit.point = from + (to - from) * record.fraction;
   hit.normal = record.normal;
   hit.distance = glm::length(to - from) * record.fraction;

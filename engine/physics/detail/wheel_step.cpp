@@ -1,17 +1,16 @@
 // The physics wheels' part of the fixed step, before Bullet runs: cast every wheel's
-// ray, then per wheel the suspension force and the tyre forces, applied to the body at
-// the contact (and, reversed, to the ground when it is a body too).
+// ray, then per wheel the contact frame, the suspension force and the tyre forces,
+// applied to the body at the contact (and, reversed, to the ground when it is a body).
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/world.h"
 #include "engine/physics/physics_wheel.h"
-#include "engine/physics/rigidbody.h"
 
 namespace engine::physics_impl {
 
-struct World::WheelContact {
+struct WheelContact {
   WheelProxy* wheel = nullptr;
   Vec3 mount{0.f};
   Vec3 up{kUp};
@@ -19,6 +18,84 @@ struct World::WheelContact {
   std::optional<RayRecord> ray;
   float rayLength = 0.f;
 };
+
+namespace {
+
+// Where and how the tyre meets the ground this step.
+struct ContactFrame {
+  Vec3 point{0.f};
+  Vec3 normal{kUp};
+  Vec3 forward{kForward};  // the steered forward laid on the ground
+  Vec3 right{kRight};
+  Vec3 relative{0.f};           // the body's velocity at the contact less the ground's
+  BodyProxy* ground = nullptr;  // a dynamic body under the wheel
+  float share = 1.f;            // grounded wheels on the body, which split its mass
+};
+
+ContactFrame contactFrame(const WheelContact& c, const BodyProxy& owner) {
+  ContactFrame f;
+  const RayRecord& ray = *c.ray;
+  f.point = c.mount - c.up * (ray.fraction * c.rayLength);
+  f.normal = ray.normal;
+  const Vec3 flat = c.forward - f.normal * glm::dot(c.forward, f.normal);
+  f.forward = glm::length(flat) > 1e-4f ? glm::normalize(flat) : c.forward;
+  f.right = glm::cross(f.normal, f.forward);
+  f.ground = ray.collider->owner;
+  if (f.ground && f.ground->handle.kind != Kind::DynamicBody) f.ground = nullptr;
+  f.relative = pointVelocity(&owner, f.point, false) - pointVelocity(f.ground, f.point, false);
+  f.share = static_cast<float>(std::max(owner.groundedWheels, 1));
+  return f;
+}
+
+// How much one newton second along `dir` changes the contact's speed, when this wheel
+// may only count on its share of the body.
+float contactInvMass(const BodyProxy& owner, const ContactFrame& f, const Vec3& dir) {
+  const btVector3 at = toBt(f.point);
+  float inv = owner.rigid->computeImpulseDenominator(at, toBt(dir)) * f.share;
+  if (f.ground) inv += f.ground->rigid->computeImpulseDenominator(at, toBt(dir));
+  return std::max(inv, 1e-6f);
+}
+
+float suspensionLoad(const PhysicsWheel& w, const Vec3& up, const ContactFrame& f,
+                     const BodyProxy& owner, float extension, float dt) {
+  wheel_model::SuspensionInput s;
+  s.spring = w.suspensionSpring();
+  s.travel = w.suspensionDistance();
+  s.extension = extension;
+  s.extensionRate = glm::dot(f.relative, up);
+  s.maxDamperForce = std::abs(s.extensionRate) / (dt * contactInvMass(owner, f, up));
+  return wheel_model::suspensionForce(s);
+}
+
+wheel_model::TyreOutput tyreForces(const PhysicsWheel& w, float omega, const ContactFrame& f,
+                                   const BodyProxy& owner, float load, float dt) {
+  wheel_model::TyreInput in;
+  in.forward = w.forwardFriction();
+  in.sideways = w.sidewaysFriction();
+  in.load = load;
+  in.forwardSpeed = glm::dot(f.relative, f.forward);
+  in.sidewaysSpeed = glm::dot(f.relative, f.right);
+  in.omega = omega;
+  in.radius = w.radius();
+  in.inertia = 0.5f * w.mass() * w.radius() * w.radius();
+  in.motorTorque = w.motorTorque();
+  in.brakeTorque = w.brakeTorque();
+  in.forwardInvMass = contactInvMass(owner, f, f.forward);
+  in.sidewaysInvMass = contactInvMass(owner, f, f.right);
+  in.dt = dt;
+  return wheel_model::solveTyre(in);
+}
+
+void push(BodyProxy& owner, const ContactFrame& f, const Vec3& force) {
+  btRigidBody& body = *owner.rigid;
+  body.applyForce(toBt(force), toBt(f.point) - body.getCenterOfMassPosition());
+  if (!f.ground) return;
+  btRigidBody& ground = *f.ground->rigid;
+  ground.applyForce(toBt(-force), toBt(f.point) - ground.getCenterOfMassPosition());
+  ground.activate();
+}
+
+}  // namespace
 
 void World::stepWheels(float dt) {
   if (wheels_.empty()) return;
@@ -35,7 +112,7 @@ void World::stepWheels(float dt) {
 
 // The ray runs from the mount down the suspension axis, as long as the travel plus the
 // radius. Our own body's colliders and triggers do not hold a wheel up.
-World::WheelContact World::castWheel(WheelProxy& wp) {
+WheelContact World::castWheel(WheelProxy& wp) {
   const PhysicsWheel& w = *wp.wheel;
   const Transform& t = w.gameObject().transform();
   WheelContact c;
@@ -55,77 +132,35 @@ World::WheelContact World::castWheel(WheelProxy& wp) {
 void World::driveWheel(const WheelContact& c, float dt) {
   PhysicsWheel& w = *c.wheel->wheel;
   BodyProxy& owner = *c.wheel->owner;
-  const float inertia = 0.5f * w.mass() * w.radius() * w.radius();
   const float travel = w.suspensionDistance();
-  if (!c.ray || owner.body->kinematic_) {
+  if (!c.ray || owner.handle.kind != Kind::DynamicBody) {
+    spinWheel(w,
+              wheel_model::spinFree(w.omega_, w.motorTorque(), w.brakeTorque(),
+                                    0.5f * w.mass() * w.radius() * w.radius(), dt),
+              dt);
     w.grounded_ = c.ray.has_value();
     w.extension_ =
         c.ray ? std::clamp(c.ray->fraction * c.rayLength - w.radius(), 0.f, travel) : travel;
-    w.omega_ = wheel_model::spinFree(w.omega_, w.motorTorque(), w.brakeTorque(), inertia, dt);
-    w.spinAngle_ = std::fmod(w.spinAngle_ + w.omega_ * dt, glm::two_pi<float>());
     w.hit_ = {};
     return;
   }
+  const ContactFrame f = contactFrame(c, owner);
+  // Below zero when bottomed out: the spring keeps stiffening rather than giving way.
+  const float extension = std::max(c.ray->fraction * c.rayLength - w.radius(), -w.radius());
+  const float load = suspensionLoad(w, c.up, f, owner, extension, dt);
+  const wheel_model::TyreOutput tyre = tyreForces(w, w.omega_, f, owner, load, dt);
+  push(owner, f, c.up * load + f.forward * tyre.forwardForce + f.right * tyre.sidewaysForce);
 
-  // Contact frame: the ground normal, the steered forward laid on the ground, its right.
-  btRigidBody& body = *owner.rigid;
-  const RayRecord& ray = *c.ray;
-  const Vec3 point = c.mount - c.up * (ray.fraction * c.rayLength);
-  const Vec3 n = ray.normal;
-  Vec3 forward = c.forward - n * glm::dot(c.forward, n);
-  forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : c.forward;
-  const Vec3 right = glm::cross(n, forward);
-
-  BodyProxy* ground = ray.collider->owner;
-  if (ground && (ground->body->kinematic_ || !ground->rigid)) ground = nullptr;
-  const Vec3 relative = pointVelocity(&owner, point, false) - pointVelocity(ground, point, false);
-  const btVector3 at = toBt(point);
-  const float share = static_cast<float>(std::max(owner.groundedWheels, 1));
-  auto invMass = [&](const Vec3& dir) {
-    float inv = body.computeImpulseDenominator(at, toBt(dir)) * share;
-    if (ground) inv += ground->rigid->computeImpulseDenominator(at, toBt(dir));
-    return inv;
-  };
-
-  // Suspension.
-  wheel_model::SuspensionInput s;
-  s.spring = w.suspensionSpring();
-  s.travel = travel;
-  s.extension = std::max(ray.fraction * c.rayLength - w.radius(), -w.radius());
-  s.extensionRate = glm::dot(relative, c.up);
-  s.maxDamperForce = std::abs(s.extensionRate) / (dt * std::max(invMass(c.up), 1e-6f));
-  const float load = wheel_model::suspensionForce(s);
-
-  // Tyre.
-  wheel_model::TyreInput in;
-  in.forward = w.forwardFriction();
-  in.sideways = w.sidewaysFriction();
-  in.load = load;
-  in.forwardSpeed = glm::dot(relative, forward);
-  in.sidewaysSpeed = glm::dot(relative, right);
-  in.omega = w.omega_;
-  in.radius = w.radius();
-  in.inertia = inertia;
-  in.motorTorque = w.motorTorque();
-  in.brakeTorque = w.brakeTorque();
-  in.forwardInvMass = invMass(forward);
-  in.sidewaysInvMass = invMass(right);
-  in.dt = dt;
-  const wheel_model::TyreOutput out = wheel_model::solveTyre(in);
-
-  const Vec3 force = c.up * load + forward * out.forwardForce + right * out.sidewaysForce;
-  body.applyForce(toBt(force), at - body.getCenterOfMassPosition());
-  if (ground) {
-    ground->rigid->applyForce(toBt(-force), at - ground->rigid->getCenterOfMassPosition());
-    ground->rigid->activate();
-  }
-
+  spinWheel(w, tyre.omega, dt);
   w.grounded_ = true;
-  w.extension_ = std::clamp(s.extension, 0.f, travel);
-  w.omega_ = out.omega;
-  w.spinAngle_ = std::fmod(w.spinAngle_ + w.omega_ * dt, glm::two_pi<float>());
-  w.hit_ = {point, n, forward, right, ray.collider->collider, out.forwardSlip, out.sidewaysSlip,
-            load};
+  w.extension_ = std::clamp(extension, 0.f, travel);
+  w.hit_ = {f.point,          f.normal,          f.forward, f.right, c.ray->collider->collider,
+            tyre.forwardSlip, tyre.sidewaysSlip, load};
+}
+
+void World::spinWheel(PhysicsWheel& w, float omega, float dt) {
+  w.omega_ = omega;
+  w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt, glm::two_pi<float>());
 }
 
 }  // namespace engine::physics_impl

@@ -38,6 +38,17 @@ struct RayRecord {
   Vec3 normal{0.f, 1.f, 0.f};
 };
 
+struct WheelContact;
+
+// One character controller move in progress.
+struct CharacterMove {
+  CharacterController& controller;
+  ColliderProxy& proxy;
+  const btConvexShape& shape;
+  QueryFilter filter{};
+  float walkable = 0.7f;  // cosine of the slope limit
+};
+
 struct SweepRecord {
   bool hit = false;
   float fraction = 1.f;
@@ -102,6 +113,8 @@ class World {
   void ensureShape(ColliderProxy& cp);
   void rebuildBody(BodyProxy& b);
   void buildCompound(BodyProxy& b);
+  void makeRigidBody(BodyProxy& b);
+  void configureCcd(BodyProxy& b);
   void attachJoints();
   void attachJoint(JointProxy& jp);
   void detachJoint(JointProxy& jp);
@@ -118,14 +131,19 @@ class World {
   void pushTransforms();
   void deliverContacts();
 
-  // Wheels (physics_wheel_step.cpp).
-  struct WheelContact;
+  // Character moves (character_move.cpp).
+  Vec3 depenetrate(const CharacterMove& m, Vec3 pos);
+  CollisionFlags slide(const CharacterMove& m, Vec3& pos, const Vec3& motion);
+  bool groundBelow(const CharacterMove& m, const Vec3& pos);
+  void settleCharacter(CharacterMove& m, const Vec3& delta);
+
+  // Wheels (wheel_step.cpp).
   WheelContact castWheel(WheelProxy& wp);
   void driveWheel(const WheelContact& contact, float dt);
+  void spinWheel(PhysicsWheel& wheel, float omega, float dt);
 
   Pose standalonePose(const ColliderProxy& cp) const;
   Pose childPose(const BodyProxy& b, const ColliderProxy& cp) const;
-  Vec3 pointVelocity(const BodyProxy* b, const Vec3& point, bool beforeStep) const;
 
   Scene* scene_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -147,6 +165,9 @@ class World {
   std::vector<std::pair<int, BodyProxy*>> writeOrder_;  // scratch for pushTransforms
 };
 
+// Velocity of a world point moving with `b` (zero without a body), now or as it was
+// just before the last step.
+Vec3 pointVelocity(const BodyProxy* b, const Vec3& point, bool beforeStep);
 // The scene's physics world, made on first use.
 World& worldOf(Scene& scene);
 Pose objectPose(const GameObject& object);

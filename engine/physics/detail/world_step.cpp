@@ -19,7 +19,8 @@ int depthOf(const GameObject& object) {
 }
 
 GameObject* bodyObject(const ColliderProxy& cp) {
-  return cp.owner ? &cp.owner->body->gameObject() : nullptr;
+  BodyProxy* b = bodyOf(cp);
+  return b ? &b->body->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void World::pushTransforms() {
   for (auto& [depth, b] : writeOrder_) b->objectPose = objectPose(b->body->gameObject());
 }
 
-Vec3 World::pointVelocity(const BodyProxy* b, const Vec3& point, bool beforeStep) const {
+Vec3 pointVelocity(const BodyProxy* b, const Vec3& point, bool beforeStep) {
   if (!b || !b->rigid) return Vec3(0.f);
   const Vec3 com = toVec(b->rigid->getCenterOfMassPosition());
   const Vec3 v = beforeStep ? b->preVelocity : toVec(b->rigid->getLinearVelocity());
@@ -167,8 +168,8 @@ void World::deliverContacts() {
       c.otherBody = bodyObject(other);
       c.point = pair.point;
       c.normal = side == 0 ? pair.normal : -pair.normal;
-      c.relativeVelocity = pointVelocity(self.owner, pair.point, true) -
-                           pointVelocity(other.owner, pair.point, true);
+      c.relativeVelocity = pointVelocity(bodyOf(self), pair.point, true) -
+                           pointVelocity(bodyOf(other), pair.point, true);
       const TriggerContact tc{c.other, c.otherCollider};
       GameObject* own = &self.collider->gameObject();
       deliveries.push_back({own, pair.trigger, c, tc});
