@@ -1,0 +1,84 @@
+#include "content/prefabs/craft_assets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/procedural/craft_model.h"
+#include "content/procedural/effect_sounds.h"
+#include "content/procedural/engine_sound.h"
+#include "content/procedural/paints.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace content {
+
+namespace {
+
+engine::ClipRef toClip(const Sound& sound, std::string name) {
+  std::vector<float> samples(sound.samples.size());
+  std::transform(sound.samples.begin(), sound.samples.end(), samples.begin(),
+                 [](std::int16_t s) { return static_cast<float>(s) / 32768.f; });
+  return engine::AudioClip::make(std::move(name), sound.channels, sound.sampleRate,
+                                 std::move(samples));
+}
+
+struct Shared {
+  std::shared_ptr<engine::Mesh> hull, seat, handlebar;
+  engine::ClipRef idle, low, high, nitro, gear, crash, splash;
+};
+
+const Shared& shared() {
+  static const Shared s = [] {
+    Shared out;
+    CraftModel model = buildCraftModel();
+    out.hull = std::make_shared<engine::Mesh>(std::move(model.hull), "CraftHull");
+    out.seat = std::make_shared<engine::Mesh>(std::move(model.seat), "CraftSeat");
+    out.handlebar = std::make_shared<engine::Mesh>(std::move(model.handlebar), "CraftHandlebar");
+    out.idle = toClip(engineLoop(EngineLayer::Idle), "IdleEngine");
+    out.low = toClip(engineLoop(EngineLayer::Low), "LowEngine");
+    out.high = toClip(engineLoop(EngineLayer::High), "HighEngine");
+    out.nitro = toClip(effectSound(Effect::Nitro), "Nitro");
+    out.gear = toClip(effectSound(Effect::GearChange), "GearChange");
+    out.crash = toClip(effectSound(Effect::Crash), "Crash");
+    out.splash = toClip(effectSound(Effect::Splash), "Splash");
+    return out;
+  }();
+  return s;
+}
+
+std::shared_ptr<engine::Texture> paintTexture(int paint) {
+  static std::array<std::shared_ptr<engine::Texture>, kCraftPaintCount> cache;
+  const int index = std::clamp(paint, 0, kCraftPaintCount - 1);
+  auto& slot = cache[static_cast<std::size_t>(index)];
+  if (!slot) {
+    const Image image = craftPaintTexture(index);
+    slot = std::make_shared<engine::Texture>(image.width, image.height, "CraftPaint");
+    slot->setPixels(image.rgba);
+    slot->wrap = engine::Texture::Wrap::Clamp;
+    slot->filter = engine::Texture::Filter::Linear;
+  }
+  return slot;
+}
+
+}  // namespace
+
+CraftAssets proceduralCraftAssets(int paint) {
+  const Shared& s = shared();
+  CraftAssets a;
+  a.hull = s.hull;
+  a.seat = s.seat;
+  a.handlebar = s.handlebar;
+  a.paint = paintTexture(paint);
+  a.idleEngine = s.idle;
+  a.lowEngine = s.low;
+  a.highEngine = s.high;
+  a.nitro = s.nitro;
+  a.switchGear = s.gear;
+  a.lowCrash = s.crash;
+  a.spray = s.splash;
+  a.skid = s.splash;
+  a.modelFrame = true;
+  return a;
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+// The craft's art and sound from the procedural content: hull, seat and steering-bar
+// meshes, the chosen paint as the hull texture, the three engine loops and the effect
+// clips. Meshes and clips are made once per process and shared by every craft.
+#pragma once
+
+#include "content/prefabs/player_craft.h"
+
+namespace content {
+
+// `paint` is the craft garage's paint index (clamped to 0..4).
+CraftAssets proceduralCraftAssets(int paint);
+
+}  // namespace content

@@ -1,0 +1,52 @@
+// The player's craft tuning as content/data/craft.json gives it: body, wheels, the
+// BikeSetting numbers, the control mode and the surface table. Absent fields keep the
+// records' defaults; an unknown field is an error, so a typo never goes unnoticed.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/math.h"
+#include "game/craft/bike_settings.h"
+
+namespace content {
+
+struct CraftSurface {
+  std::string tag;
+  bool grounded = false;
+  engine::Vec4 brakeColor{1.f};
+};
+
+struct CraftTuning {
+  // The hull's rigid body and its box collider (local to the craft root).
+  float mass = 220.f;
+  float drag = 0.05f;
+  float angularDrag = 0.05f;
+  engine::Vec3 hullSize{0.9f, 0.45f, 2.6f};
+  engine::Vec3 hullCentre{0.f, 0.15f, 0.f};
+  // Wheels on the centre line, front at +wheelBase/2, back at -wheelBase/2.
+  game::WheelSetting wheel;
+  float wheelBase = 1.7f;
+  float mountHeight = -0.05f;
+  // Only the numbers and flags of it; the scene references are the prefab's.
+  game::BikeSetting setting;
+  std::string controlMode = "touch";  // "simple" (keyboard) or "touch" (on-screen, tilt)
+  std::vector<CraftSurface> surfaces;
+};
+
+class CraftTuningError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `file` only labels messages. Throws CraftTuningError.
+CraftTuning parseCraftTuning(const nlohmann::json& json, const std::string& file);
+CraftTuning loadCraftTuning(const std::filesystem::path& path);
+// content/data/craft.json in the data folder.
+CraftTuning loadCraftTuning();
+
+}  // namespace content

@@ -1,0 +1,154 @@
+// What the craft shows: brake lights (stage 4), spray and surface sounds at each wheel
+// (inside stage 8g, with the "Grass" speed rule), and per frame the airborne flag, the
+// landing splash and the splash trail behind the craft.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/smoothing.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_wheel.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_emitter.h"
+#include "game/craft/bike_control.h"
+#include "game/craft/rider_clip_hooks.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBrakeLightOn = 8.f;
+constexpr std::string_view kGrassTag = "Grass";
+constexpr float kGrassSpeedLimit = 25.f;
+constexpr float kFallHoldSeconds = 3.f;
+constexpr float kDropsSeconds = 2.f;
+
+}  // namespace
+
+// 4: the lights brighten while braking or standing still.
+void BikeControl::updateBrakeLights() {
+  const bool on = accel < 0.f || speed < 1.f;
+  for (const auto& light : bikeLights.brakeLights) {
+    if (!light) continue;
+    light->intensity = engine::lerp(light->intensity, on ? kBrakeLightOn : 0.f, 0.1f);
+    if (on)
+      if (RiderClipHooks* h = riderHooks()) h->standstill(*this);
+  }
+}
+
+// The spray copy of wheel `index`, made on its first counted ground contact.
+engine::GameObject* BikeControl::sprayEmitter(int index) {
+  auto& slot = Particle[static_cast<std::size_t>(index)];
+  if (slot) return slot.get();
+  const WheelComponent& w = wheels[static_cast<std::size_t>(index)];
+  engine::GameObject& copy =
+      scene().instantiate(*bikeParticles.brakeParticleTemplate, &gameObject());
+  copy.setName("WheelParticle");
+  copy.transform().setPosition(w.wheel ? w.wheel->transform().position() : transform().position());
+  copy.transform().setRotation(engine::Quat{1.f, 0.f, 0.f, 0.f});
+  copy.addComponent<engine::AudioSource>().playOnAwake = false;
+  slot = &copy;
+  return &copy;
+}
+
+// The last matching surface entry decides the spray, the clip and the colour.
+void BikeControl::wheelSpray(int index, const engine::WheelHit& hit) {
+  if (!bikeParticles.brakeParticleTemplate) return;
+  engine::GameObject* copy = sprayEmitter(index);
+  auto* emitter = copy->getComponent<engine::ParticleEmitter>();
+  auto* audio = copy->getComponent<engine::AudioSource>();
+  if (!emitter || !audio) return;
+  const float sideSlip = std::abs(hit.sidewaysSlip);
+  const std::string_view tag =
+      hit.collider ? std::string_view(hit.collider->gameObject().tag()) : std::string_view();
+  bool spray = false;
+  for (const HitGround& entry : bikeSetting.hitGround) {
+    if (tag != entry.tag) continue;
+    spray = entry.grounded;
+    if ((brake || sideSlip > 0.5f) && speed > 1.f) {
+      audio->setClip(entry.brakeSound);
+    } else if (audio->clip() != entry.groundSound && !audio->isPlaying()) {
+      audio->setClip(entry.groundSound);
+    }
+    emitter->startColor = entry.brakeColor;
+    // On grass the throttle only pulls below walking pace; above it, it brakes.
+    if (tag == kGrassTag && !Backward) accel = speed > kGrassSpeedLimit ? accelBack : accelFwd;
+  }
+  if (spray && speed > 5.f && !brake) {
+    emitter->setEmitting(true);
+    audio->setVolume(0.5f);
+    if (!audio->isPlaying()) audio->play();
+  } else if (brake || sideSlip > 0.6f) {
+    if (speed <= 1.f) {
+      stopSpray(*copy);
+    } else if (accel < 0.f || index == 1) {
+      if (!audio->isPlaying()) audio->play();
+      emitter->setEmitting(true);
+      audio->setVolume(std::clamp(speed / 60.f, 0.f, 1.f));
+    }
+    // A front wheel skidding under throttle keeps whatever it was doing.
+  } else {
+    stopSpray(*copy);
+  }
+}
+
+void BikeControl::stopSpray(engine::GameObject& copy) {
+  if (auto* emitter = copy.getComponent<engine::ParticleEmitter>()) emitter->setEmitting(false);
+  if (auto* audio = copy.getComponent<engine::AudioSource>())
+    audio->setVolume(engine::lerp(audio->volume(), 0.f, time().deltaTime() * 10.f));
+}
+
+// `fall` holds the rider's crash check off until 3 s after the last airborne frame.
+void BikeControl::airborneAndLanding() {
+  if (grounded) {
+    stop = false;
+  } else {
+    stop = stop1 = true;
+    setStuntsFall(true);
+    cancelInvoke("falseFall");
+    invoke("falseFall", kFallHoldSeconds);
+  }
+  if (stop1 && grounded) {  // the first frame back on the water
+    if (engine::AudioSource* splash = waterSound()) splash->play();
+    if (drops) drops->setActive(true);
+    stop1 = false;
+    invoke("dropsOff", kDropsSeconds);
+  }
+}
+
+// The trail grows with speed and shrinks when slow; only being airborne hides it.
+void BikeControl::splashTrail() {
+  engine::GameObject* splashes = playerSplashes();
+  if (!splashes) return;
+  if (stop) {
+    splashes->setActive(false);
+    return;
+  }
+  const float s = riderSignedSpeed();
+  if (auto* emitter = splashes->getComponent<engine::ParticleEmitter>()) {
+    float& life = emitter->startLifetime;
+    if (s > 30.f) {
+      if (life < 0.5f) life += 0.05f;
+    } else if (life > 0.f) {
+      life -= 0.005f;
+    }
+  }
+  if (s > 10.f) splashes->setActive(true);
+}
+
+void BikeControl::dropsOff() {
+  if (drops) drops->setActive(false);
+}
+
+void BikeControl::splashesOn() {
+  if (drops) drops->setActive(true);
+}
+
+void BikeControl::falseFall() {
+  setStuntsFall(false);
+}
+
+}  // namespace game
