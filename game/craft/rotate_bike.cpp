@@ -1,0 +1,11 @@
+#include "game/craft/rotate_bike.h"
+
+#include "engine/core/transform.h"
+
+namespace game {
+
+void rotateBike::update() {
+  transform().rotate({0.f, kDegreesPerFrame, 0.f}, engine::Space::World);
+}
+
+}  // namespace game
