@@ -5,22 +5,23 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
 #include "game/craft/bike_control.h"
+#include "game/race/game_controller.h"
 
 namespace game {
 
-// GameController::instance->nitroBar (game/race): not in the tree yet.
 engine::UiImage* BikeControl::nitroBar() const {
-  return nullptr;
+  GameController* race = GameController::instance.get();
+  return race && race->nitroBar ? race->nitroBar->getComponent<engine::UiImage>() : nullptr;
 }
 
-// GameController::instance->playerSplashes (game/race): not in the tree yet.
 engine::GameObject* BikeControl::playerSplashes() const {
-  return nullptr;
+  GameController* race = GameController::instance.get();
+  return race ? race->playerSplashes.get() : nullptr;
 }
 
-// GameController::instance->waterSound (game/race): not in the tree yet.
 engine::AudioSource* BikeControl::waterSound() const {
-  return nullptr;
+  GameController* race = GameController::instance.get();
+  return race ? race->waterSound.get() : nullptr;
 }
 
 // DoStunts::instance->fall (rider stunts): not in the tree yet.

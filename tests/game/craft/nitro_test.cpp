@@ -1,0 +1,59 @@
+// The nitro against the race flow's bar: the button only at a full bar, a 10 s burn at
+// torque 1000, and torque 200 with the flames out once the bar is empty.
+#include "craft_fixture.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "game/race/game_controller.h"
+
+namespace {
+
+struct Nitro : test::CraftFixture {
+  engine::UiImage* bar = nullptr;
+  engine::UiButton* button = nullptr;
+
+  void buildWithBar(float fill) {
+    beforeStart = [this, fill](game::BikeControl& b) {
+      engine::Scene& s = b.scene();
+      auto& race = s.createObject("GameController").addComponent<game::GameController>();
+      engine::GameObject& barObject = s.createObject("NitroBar");
+      bar = &barObject.addComponent<engine::UiImage>();
+      bar->setFillAmount(fill);
+      race.nitroBar = &barObject;
+      engine::GameObject& nitroButton = s.createObject("NitroButton");
+      button = &nitroButton.addComponent<engine::UiButton>();
+      b.nitroBtn = &nitroButton;
+    };
+    build();
+  }
+};
+
+TEST_F(Nitro, ButtonWorksOnlyAtAFullBar) {
+  const struct {
+    float fill;
+    bool interactable;
+  } cases[] = {{1.f, true}, {0.999f, false}, {0.5f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fill);
+    buildWithBar(c.fill);
+    steps(1);
+    EXPECT_EQ(button->interactable(), c.interactable);
+  }
+}
+
+TEST_F(Nitro, BurnsTheBarInTenSecondsThenHandsBackTorque200) {
+  buildWithBar(1.f);
+  steps(1);
+  bike().useNitro();
+  EXPECT_EQ(bike().bikeSetting.bikePower, 1000.f);
+  EXPECT_TRUE(bike().bikeParticles.shiftParticle1->activeSelf());
+  seconds(5.f);
+  EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.01f);
+  EXPECT_FALSE(button->interactable());
+  seconds(5.2f);
+  EXPECT_EQ(bar->fillAmount(), 0.f);
+  EXPECT_FALSE(bike().nitroUsed);
+  EXPECT_EQ(bike().bikeSetting.bikePower, 200.f);
+  EXPECT_FALSE(bike().bikeParticles.shiftParticle2->activeSelf());
+}
+
+}  // namespace
