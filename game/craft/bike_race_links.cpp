@@ -4,7 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
+#include "game/craft/bike_animation.h"
 #include "game/craft/bike_control.h"
+#include "game/craft/do_stunts.h"
 #include "game/race/game_controller.h"
 
 namespace game {
@@ -24,18 +26,22 @@ engine::AudioSource* BikeControl::waterSound() const {
   return race ? race->waterSound.get() : nullptr;
 }
 
-// DoStunts::instance->fall (rider stunts): not in the tree yet.
-void BikeControl::setStuntsFall(bool /*fall*/) {}
-
-// DoStunts::instance->nitro (rider stunts): not in the tree yet.
-bool BikeControl::stuntsNitro() const {
-  return false;
+void BikeControl::setStuntsFall(bool fall) {
+  if (DoStunts* stunts = DoStunts::instance.get()) stunts->fall = fall;
 }
-void BikeControl::clearStuntsNitro() {}
 
-// BikeAnimation::instance->speed (rider): not in the tree yet.
+bool BikeControl::stuntsNitro() const {
+  const DoStunts* stunts = DoStunts::instance.get();
+  return stunts && stunts->nitro;
+}
+
+void BikeControl::clearStuntsNitro() {
+  if (DoStunts* stunts = DoStunts::instance.get()) stunts->nitro = false;
+}
+
 float BikeControl::riderSignedSpeed() const {
-  return 0.f;
+  const BikeAnimation* rider = BikeAnimation::instance.get();
+  return rider ? rider->speed : 0.f;
 }
 
 }  // namespace game

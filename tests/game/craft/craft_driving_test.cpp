@@ -8,6 +8,7 @@
 #include "engine/physics/physics_wheel.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "game/craft/do_stunts.h"
 
 namespace {
 
@@ -188,6 +189,22 @@ TEST_F(Driving, RampLaunchesItAndItLandsUpright) {
   EXPECT_LT(std::abs(roll()), 2.f);
   EXPECT_LT(std::abs(pitch()), 5.f);
   EXPECT_GT(bike().speed, 80.f) << "rides on after the landing";
+}
+
+TEST_F(Driving, LandingShowsTheDropsAndHoldsOffCrashesForThreeSeconds) {
+  beforeStart = [](game::BikeControl& b) {
+    b.scene().createObject("Stunts").addComponent<game::DoStunts>();
+  };
+  build({.ramp = true});
+  throttle();
+  ASSERT_GT(secondsUntil([&] { return !bike().grounded && position().z > 65.f; }, 10.f), 0.f);
+  steps(1);
+  EXPECT_TRUE(game::DoStunts::instance->fall);
+  ASSERT_GT(secondsUntil([&] { return bike().grounded && !bike().stop1; }, 5.f), 0.f);
+  EXPECT_TRUE(bike().drops->activeSelf());
+  // Settle on the water, then: drops gone after 2 s, crashes back 3 s after the air.
+  ASSERT_GT(secondsUntil([&] { return !bike().drops->activeSelf(); }, 3.f), 0.f);
+  EXPECT_GT(secondsUntil([&] { return !game::DoStunts::instance->fall; }, 4.f), 0.f);
 }
 
 TEST_F(Driving, GrassHoldsTheSpeedDown) {
