@@ -15,11 +15,11 @@ struct LifecycleTest : ::testing::Test {
   Journal journal;  // outlives the engine, whose scene still writes to it at the end
   engine::Engine engine;
 
-  // Registers a one-object scene and loads it.
-  Recorder& loadWith(std::function<void(engine::Scene&, Journal&)> build) {
+  // Registers a scene and loads it; the first recorder in it, if any.
+  Recorder* loadWith(std::function<void(engine::Scene&, Journal&)> build) {
     engine.scenes().add("test", [&, build](engine::Scene& s) { build(s, journal); });
     engine.loadSceneNow("test");
-    return *engine.scene()->findObjectOfType<Recorder>();
+    return engine.scene()->findObjectOfType<Recorder>();
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(LifecycleTest, ExecutionOrderBeatsCreationOrder) {
 }
 
 TEST_F(LifecycleTest, NothingRunsWhileDisabledOrHidden) {
-  Recorder& r = loadWith([](engine::Scene& s, Journal& j) {
+  Recorder& r = *loadWith([](engine::Scene& s, Journal& j) {
     auto& parent = s.createObject("parent");
     s.createObject("child", &parent).addComponent<Recorder>(&j, "c");
   });
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, NothingRunsWhileDisabledOrHidden) {
 }
 
 TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
-  Recorder& r = loadWith([](engine::Scene& s, Journal& j) {
+  Recorder& r = *loadWith([](engine::Scene& s, Journal& j) {
     s.createObject("a").addComponent<Recorder>(&j, "a").setEnabled(false);
   });
   EXPECT_EQ(journal, (Journal{"a:awake"}));  // created though disabled
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShown) {
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
-  Recorder& r = loadWith(
+  Recorder& r = *loadWith(
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.advance(1.f, 0.01f);  // 100 frames, 50 fixed steps
   EXPECT_EQ(r.fixedUpdates, 50);
@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
 }
 
 TEST_F(LifecycleTest, LongFrameIsCapped) {
-  Recorder& r = loadWith(
+  Recorder& r = *loadWith(
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.frame(5.f);  // a stall: counts as a third of a second
   EXPECT_NEAR(engine.time().deltaTime(), 1.f / 3.f, 1e-6);
