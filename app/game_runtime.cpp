@@ -3,10 +3,13 @@
 #include <iostream>
 #include <random>
 
+#include "app/race_setup.h"
+#include "app/sdl_url_opener.h"
 #include "content/scenes.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/host/call_android_util.h"
+#include "game/race/autopilot.h"
 
 namespace app {
 namespace {
@@ -26,14 +29,21 @@ std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
   });
 }
 
+std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
+  if (options.headless) return std::make_unique<engine::RecordingUrlOpener>();
+  return std::make_unique<SdlUrlOpener>();
+}
+
 }  // namespace
 
-GameRuntime::GameRuntime(const Options& options) : options_(options), host_(makeHost(options)) {
+GameRuntime::GameRuntime(const Options& options)
+    : options_(options), host_(makeHost(options)), urlOpener_(makeUrlOpener(options)) {
   if (options.automation) recordingHost_ = static_cast<engine::RecordingHost*>(host_.get());
   game::CallAndroidUtil::GetInstance().setHost(host_.get());
   engine_.services().provide<engine::Host>(host_.get());
   engine_.services().provide<engine::AudioOutput>(&audio_);
   engine_.services().provide<engine::Screen>(&screen_);
+  engine_.services().provide<engine::UrlOpener>(urlOpener_.get());
   engine_.random().seed(options.seed != 0 ? options.seed : std::random_device{}());
   engine_.services().provide<engine::Input>(&input_);
   engine_.onFrameBegin([this](engine::Engine& e) {
@@ -41,6 +51,14 @@ GameRuntime::GameRuntime(const Options& options) : options_(options), host_(make
     // The host's messages go to the named object's public step, like any message by name.
     for (const auto& m : host_->takeMessages()) e.sendMessage(m.object, m.step, m.text);
   });
+  if (options.race.autopilot) {
+    // The autopilot sets this frame's input after the devices have been read, as a
+    // player's hands would.
+    autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
+    engine_.onFrameBegin([this](engine::Engine& e) {
+      if (e.scene()) autopilot_->drive(*e.scene());
+    });
+  }
   // Whatever crosses a scene load passes through the store: put it on disk there too.
   engine_.onSceneLoaded([this](engine::Engine&) {
     if (store_) store_->flush();
@@ -51,6 +69,7 @@ GameRuntime::GameRuntime(const Options& options) : options_(options), host_(make
 void GameRuntime::openSavedGame() {
   if (store_) return;
   store_ = openStore(options_);
+  applyRaceSetup(options_.race, *store_);
   engine_.services().provide<engine::SaveStore>(store_.get());
 }
 

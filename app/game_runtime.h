@@ -10,9 +10,14 @@
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
+#include "engine/host/url_opener.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/screen.h"
+
+namespace game {
+class Autopilot;
+}
 
 namespace app {
 
@@ -22,7 +27,8 @@ class GameRuntime {
   ~GameRuntime();
 
   engine::Engine& engine() { return engine_; }
-  // Opens the saved game and hands it to the engine; until then nothing touches it.
+  // Opens the saved game, stores the tester's race set-up (--mode, --laps) and hands it
+  // to the engine; until then nothing touches it.
   void openSavedGame();
   engine::SaveStore* store() { return store_.get(); }
   engine::Input& input() { return input_; }
@@ -33,6 +39,8 @@ class GameRuntime {
   engine::Screen& screen() { return screen_; }
   // The host's record of calls when it keeps one (automation runs), else null.
   engine::RecordingHost* recordingHost() { return recordingHost_; }
+  // Opens store pages: the browser with a window; headless runs only note the address.
+  engine::UrlOpener& urlOpener() { return *urlOpener_; }
 
   // The scene to start in: the one asked for, else the first registered.
   std::string startScene() const;
@@ -48,6 +56,8 @@ class GameRuntime {
   engine::Input input_;
   std::unique_ptr<engine::Host> host_;
   engine::RecordingHost* recordingHost_ = nullptr;
+  std::unique_ptr<engine::UrlOpener> urlOpener_;
+  std::unique_ptr<game::Autopilot> autopilot_;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/autopilot_run.h"
 #include "app/game_runtime.h"
 #include "engine/automation/automation.h"
 #include "engine/core/scene.h"
@@ -9,6 +10,9 @@
 namespace app {
 
 namespace {
+
+// Twenty minutes of frames: far more than any race the autopilot rides takes.
+constexpr long kAutopilotFrames = 20L * 60L * 60L;
 
 // A tester's session: no scene until asked for, unless --scene names one.
 int runAutomation(const Options& options, GameRuntime& runtime) {
@@ -42,6 +46,9 @@ int runHeadless(const Options& options) {
   if (options.automation) return runAutomation(options, runtime);
   runtime.openSavedGame();
   engine.loadSceneNow(scene);
+  if (options.race.autopilot)
+    return runAutopilotRace(runtime, options.frames >= 0 ? options.frames : kAutopilotFrames,
+                            std::cout, std::cerr);
   constexpr float kFrame = 1.f / 60.f;
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (engine.quitRequested()) break;

@@ -18,6 +18,7 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "Seed of the game's random draws (default: a fresh one)");
   cli.add_flag("--automation", o.automation,
                "Headless: read JSON commands from standard input (see docs/automation.md)");
+  addRaceSetupOptions(cli, o.race);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -30,6 +31,10 @@ ParseResult parseOptions(int argc, char** argv) {
   }
   if (cli.count("--frames") > 0 && o.frames < 0) {
     std::cerr << "spindrift: --frames must be 0 or more\n";
+    return {std::nullopt, 2};
+  }
+  if (const auto problem = checkRaceSetup(o.race)) {
+    std::cerr << "spindrift: " << *problem << "\n";
     return {std::nullopt, 2};
   }
   if (o.automation && !o.headless) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/race_setup.h"
+
 namespace app {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::optional<std::filesystem::path> saveDir;
   std::uint64_t seed = 0;   // 0: a fresh seed each run
   bool automation = false;  // headless: JSON commands on stdin, answers on stdout
+  RaceSetup race;           // --mode, --laps, --autopilot
 };
 
 // Parses the command line. Returns the options, or the exit status when the program

@@ -1,0 +1,45 @@
+#include "app/autopilot_run.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "app/game_runtime.h"
+#include "engine/core/scene.h"
+#include "game/race/game_controller.h"
+#include "game/state/keys.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+bool raceOver() {
+  const game::GameController* race = game::GameController::instance.get();
+  return race &&
+         (race->phase() == game::RacePhase::kComplete || race->phase() == game::RacePhase::kFailed);
+}
+
+}  // namespace
+
+int runAutopilotRace(GameRuntime& runtime, long maxFrames, std::ostream& out, std::ostream& err) {
+  engine::Engine& engine = runtime.engine();
+  long frame = 0;
+  for (; frame < maxFrames && !raceOver() && !engine.quitRequested(); ++frame) engine.frame(kFrame);
+  if (!raceOver()) {
+    err << "spindrift: the autopilot's race did not end within " << frame << " frames\n";
+    return 1;
+  }
+  const engine::SaveStore& store = *runtime.store();
+  const auto key = game::recordKey(game::get(store, game::keys::playerNamee),
+                                   game::get(store, game::keys::ModeSel), engine.scene()->name());
+  if (!store.hasKey(key.name)) {
+    out << "record " << key.name << " = none\n";
+  } else {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.2f", game::get(store, key));
+    out << "record " << key.name << " = " << value << "\n";
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// The tester's entry into a race from the command line: what it stores, and the values it
+// refuses before the saved game is even opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/run_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RaceCommandLine : public ::testing::Test {
+ protected:
+  RaceCommandLine() {
+    dir = fs::temp_directory_path() /
+          ("spindrift-race-cli-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  ~RaceCommandLine() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(RaceCommandLine, RefusesBadValuesWithStatusTwoAndLeavesTheStoreAlone) {
+  struct Row {
+    const char* args;
+    const char* says;
+  };
+  const Row rows[] = {
+      {"--headless --scene GamePlay --mode Sprint", "unknown mode \"Sprint\""},
+      {"--headless --scene GamePlay --mode 'test ride'", "unknown mode \"test ride\""},
+      {"--headless --scene GamePlay --mode 'Test Ride' --laps 0", "--laps must be from 1 to 10"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --laps 11", "--laps must be from 1 to 10"},
+      {"--headless --scene Nowhere --mode 'Test Ride'", "unknown scene \"Nowhere\""},
+      {"--headless --scene GamePlay --laps many", "--laps"},
+  };
+  for (const Row& row : rows) {
+    const test::RunResult r = test::runGame(row.args, dir);
+    EXPECT_EQ(r.status, 2) << row.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(row.says), std::string::npos) << row.args << "\n" << r.output;
+    EXPECT_FALSE(fs::exists(dir)) << row.args;  // no save file, not even its folder
+  }
+}
+
+TEST_F(RaceCommandLine, StoresTheModeAndLapsBeforeTheSceneStarts) {
+  ASSERT_EQ(
+      test::runGame("--headless --scene GamePlay --mode 'Time Attack' --laps 4 --frames 1", dir)
+          .status,
+      0);
+  const test::RunResult r =
+      test::runGame("--headless --automation", dir,
+                    "{\"cmd\":\"store.get\",\"key\":\"ModeSel\",\"kind\":\"string\"}\n"
+                    "{\"cmd\":\"store.get\",\"key\":\"Laps\",\"kind\":\"int\"}\n"
+                    "{\"cmd\":\"store.get\",\"key\":\"playerNamee\",\"kind\":\"string\"}\n");
+  EXPECT_NE(r.output.find("\"value\":\"Time Attack\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"value\":4"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"value\":\"Guest\""), std::string::npos) << r.output;
+}
+
+}  // namespace
