@@ -77,6 +77,8 @@ class BikeAnimation : public engine::ComponentOf<BikeAnimation> {
   // falls; the craft's playStunts calls it.
   void fallOff();
 
+  // After the craft's frame step, so the rider sees this frame's airborne flag.
+  int executionOrder() const override { return 10; }
   const engine::StepTable& steps() const override;
   void remapReferences(const engine::CloneMap& map) override;
 

@@ -38,6 +38,16 @@ bool RiderClips::playing(std::string_view clip) const {
   return a && a->isPlaying(clip);
 }
 
+// Many steps ask for the same cross-fade every frame. Asking again for the clip already
+// fading in changes nothing but would start the others' fade-out over from their present
+// weight, so they would never quite reach 0 and stop.
+void RiderClips::fadeIn(std::string_view clip, engine::PlayMode mode) {
+  engine::Animation* a = clips();
+  if (!a) return;
+  if (clip == fadingIn_ && a->isPlaying(clip)) return;
+  if (a->crossFade(clip, kFade, mode)) fadingIn_ = clip;
+}
+
 void RiderClips::setNormalizedTime(std::string_view clip, float t) {
   engine::Animation* a = clips();
   if (engine::AnimationState* s = a ? a->state(clip) : nullptr) s->setNormalizedTime(t);
@@ -54,7 +64,7 @@ void RiderClips::rideOff(BikeControl& b) {
     return;
   cancelInvoke("playSlowRun");
   ride->setSpeed(kRideOffSpeed);
-  a->crossFade(clips::kRideH, kFade, PlayMode::StopAll);
+  fadeIn(clips::kRideH, PlayMode::StopAll);
   invoke("playSlowRun", ride->length() * kRideOffPart);
   b.isStarted = true;
 }
@@ -63,7 +73,7 @@ void RiderClips::standstill(BikeControl& b) {
   if (b.speed >= 1.f || b.isStanded) return;
   engine::Animation* a = clips();
   if (!a) return;
-  a->crossFade(clips::kStandH, kFade, PlayMode::StopAll);
+  fadeIn(clips::kStandH, PlayMode::StopAll);
   b.isStarted = false;
   b.isStanded = true;
 }
@@ -72,8 +82,7 @@ void RiderClips::standstill(BikeControl& b) {
 void RiderClips::playSlowRun() {
   engine::Animation* a = clips();
   if (!a) return;
-  a->crossFade(clips::kSlowRun, kFade,
-               bike->tiltControl ? PlayMode::StopSameLayer : PlayMode::StopAll);
+  fadeIn(clips::kSlowRun, bike->tiltControl ? PlayMode::StopSameLayer : PlayMode::StopAll);
   bike->isStanded = false;
 }
 
@@ -107,7 +116,7 @@ void RiderClips::wheelieClip(BikeControl& /*bike*/, bool boosting) {
     if (!playing(clips::kSlowRun)) return;
     cancelInvoke("playStayOneWheel");
     rise->setSpeed(1.f);
-    a->crossFade(clips::kOneWheel, kFade, PlayMode::StopAll);
+    fadeIn(clips::kOneWheel, PlayMode::StopAll);
     invoke("playStayOneWheel", rise->length() - kStayOneWheelLead);
     return;
   }
@@ -116,14 +125,14 @@ void RiderClips::wheelieClip(BikeControl& /*bike*/, bool boosting) {
   if (playing(clips::kStayOneWheel)) rise->setNormalizedTime(1.f);
   a->stop(clips::kStayOneWheel);
   rise->setSpeed(-1.f);
-  a->crossFade(clips::kOneWheel, kFade, PlayMode::StopAll);
+  fadeIn(clips::kOneWheel, PlayMode::StopAll);
 }
 
 void RiderClips::playStayOneWheel() {
   engine::Animation* a = clips();
   if (!a) return;
   if (bike->shift && bike->speed > kWheelieMinSpeed && bike->shifmotor)
-    a->crossFade(clips::kStayOneWheel, kFade, PlayMode::StopAll);
+    fadeIn(clips::kStayOneWheel, PlayMode::StopAll);
 }
 
 // ---- Turn clips, at the end of every frame ----------------------------------------------
@@ -152,10 +161,10 @@ void RiderClips::turnRight(BikeControl& b) {
   if (b.steer > 0.f && b.steer != 1.f) {
     if (playing(clips::kRightHDown)) return;
     lean->setSpeed(1.f);
-    a->crossFade(clips::kRightHDown, kFade, PlayMode::StopAll);
+    fadeIn(clips::kRightHDown, PlayMode::StopAll);
     if (lean->normalizedTime() > 1.f) lean->setNormalizedTime(1.f);
   } else if (b.steer == 1.f && !playing(clips::kRightKneeDown)) {
-    a->crossFade(clips::kRightKneeDown, kFade, PlayMode::StopAll);
+    fadeIn(clips::kRightKneeDown, PlayMode::StopAll);
   }
 }
 
@@ -167,10 +176,10 @@ void RiderClips::turnLeft(BikeControl& b) {
   if (!lean) return;
   if (b.steer < 0.f && b.steer != -1.f) {
     lean->setSpeed(1.f);
-    a->crossFade(clips::kLeftHDown, kFade, PlayMode::StopAll);
+    fadeIn(clips::kLeftHDown, PlayMode::StopAll);
     if (lean->normalizedTime() > 1.f) lean->setNormalizedTime(1.f);
   } else if (b.steer == -1.f && !playing(clips::kLeftKneeDown)) {
-    a->crossFade(clips::kLeftKneeDown, kFade, PlayMode::StopAll);
+    fadeIn(clips::kLeftKneeDown, PlayMode::StopAll);
   }
 }
 
@@ -180,7 +189,7 @@ void RiderClips::turnRightRecover(BikeControl& /*bike*/) {
   engine::AnimationState* lean = a->state(clips::kRightHDown);
   if (!lean) return;
   lean->setSpeed(-1.f);
-  a->crossFade(clips::kRightHDown, kFade, PlayMode::StopAll);
+  fadeIn(clips::kRightHDown, PlayMode::StopAll);
   if (lean->normalizedTime() < 0.f) lean->setNormalizedTime(0.f);
 }
 
@@ -189,16 +198,16 @@ void RiderClips::turnLeftRecover(BikeControl& /*bike*/) {
   engine::AnimationState* lean = a->state(clips::kLeftHDown);
   if (!lean) return;
   lean->setSpeed(-1.f);
-  a->crossFade(clips::kLeftHDown, kFade, PlayMode::StopAll);
+  fadeIn(clips::kLeftHDown, PlayMode::StopAll);
   if (lean->normalizedTime() < 0.f) lean->setNormalizedTime(0.f);
 }
 
 void RiderClips::playRightKnee() {
-  if (engine::Animation* a = clips()) a->crossFade(clips::kRightKneeDown, kFade, PlayMode::StopAll);
+  fadeIn(clips::kRightKneeDown, PlayMode::StopAll);
 }
 
 void RiderClips::playLeftKnee() {
-  if (engine::Animation* a = clips()) a->crossFade(clips::kLeftKneeDown, kFade, PlayMode::StopAll);
+  fadeIn(clips::kLeftKneeDown, PlayMode::StopAll);
 }
 
 // ---- Thrown off by a swipe on the water -------------------------------------------------

@@ -8,9 +8,12 @@
 #include "engine/core/weak.h"
 #include "game/craft/rider_clip_hooks.h"
 
+#include <string_view>
+
 namespace engine {
 class Animation;
-}
+enum class PlayMode;
+}  // namespace engine
 
 namespace game {
 
@@ -53,6 +56,9 @@ class RiderClips : public engine::ComponentOf<RiderClips>, public RiderClipHooks
   engine::Animation* clips() const;
   bool playing(std::string_view clip) const;
   void setNormalizedTime(std::string_view clip, float t);
+  void fadeIn(std::string_view clip, engine::PlayMode mode);
+
+  std::string_view fadingIn_;  // the clip of the last cross-fade asked for
 };
 
 }  // namespace game
