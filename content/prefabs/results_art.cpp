@@ -1,0 +1,51 @@
+#include "content/prefabs/results_art.h"
+
+#include <memory>
+#include <string>
+
+#include "content/procedural/flags.h"
+#include "content/procedural/race_signs.h"
+#include "engine/render/texture.h"
+
+namespace content {
+namespace {
+
+static_assert(kFlagCount == game::kRiderFlagCount && kPlayerFlagIndex == game::kPlayerFlag,
+              "the flag pictures follow the riders' flag table");
+
+engine::Sprite toSprite(const Image& image, std::string name) {
+  auto texture = std::make_shared<engine::Texture>(image.width, image.height, std::move(name));
+  texture->setPixels(image.rgba);
+  texture->wrap = engine::Texture::Wrap::Clamp;
+  texture->filter = engine::Texture::Filter::Linear;
+  engine::Sprite sprite;
+  sprite.texture = texture->name();
+  sprite.handle = std::move(texture);
+  return sprite;
+}
+
+}  // namespace
+
+const std::array<engine::Sprite, game::kRiderFlagCount>& flagSprites() {
+  static const auto sprites = [] {
+    std::array<engine::Sprite, game::kRiderFlagCount> out;
+    for (int i = 0; i < game::kRiderFlagCount; ++i)
+      out[i] = toSprite(flagImage(i), "Flag " + std::string(flagCountries()[i].name));
+    return out;
+  }();
+  return sprites;
+}
+
+const engine::Sprite& skinSprite(UiImage which) {
+  static std::array<engine::Sprite, kUiImageCount> made;
+  engine::Sprite& sprite = made[static_cast<int>(which)];
+  if (sprite.empty()) sprite = toSprite(uiImage(which), std::string(uiImageName(which)));
+  return sprite;
+}
+
+const engine::Sprite& chequeredBannerSprite() {
+  static const engine::Sprite sprite = toSprite(finishBannerImage(), "Chequered banner");
+  return sprite;
+}
+
+}  // namespace content
