@@ -4,6 +4,10 @@
 
 namespace engine {
 
+std::vector<ParticleEmitter*> ParticleSystem::emitters() {
+  return emitters_.live();
+}
+
 void ParticleSystem::frameStep(float dt, float /*unscaledDt*/) {
   for (ParticleEmitter* e : emitters_.live()) e->simulate(dt, random_);
 }

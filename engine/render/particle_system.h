@@ -17,7 +17,7 @@ class ParticleSystem : public SceneSystem {
   explicit ParticleSystem(Scene&) {}
 
   void add(ParticleEmitter* emitter) { emitters_.add(emitter); }
-  std::vector<ParticleEmitter*> emitters() { return emitters_.live(); }
+  std::vector<ParticleEmitter*> emitters();
   Random& random() { return random_; }
 
   void frameStep(float dt, float unscaledDt) override;

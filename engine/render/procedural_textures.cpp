@@ -108,7 +108,7 @@ std::shared_ptr<Texture> waterNormalTexture(int size, std::uint32_t seed) {
 }
 
 std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t seed) {
-  constexpr int kCells = 5;
+  constexpr int kCells = 6;
   // Feature points drift on small circles; a whole turn per phase loop keeps frames cyclic.
   Vec2 points[kCells][kCells];
   const float turn = glm::two_pi<float>() * phase;
@@ -118,12 +118,18 @@ std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t se
       const float start = hash01(i, j, seed + 2) * glm::two_pi<float>();
       const float dir = hash01(i, j, seed + 3) < 0.5f ? -1.f : 1.f;
       const Vec2 wobble{std::cos(start + dir * turn), std::sin(start + dir * turn)};
-      points[j][i] = Vec2(i, j) + glm::mix(Vec2(0.25f), Vec2(0.75f), base) + wobble * 0.22f;
+      points[j][i] = Vec2(i, j) + glm::mix(Vec2(0.2f), Vec2(0.8f), base) + wobble * 0.2f;
     }
   }
   return paint(size, size, "caustics", [&](int x, int y) {
-    const Vec2 p = Vec2(float(x) + 0.5f, float(y) + 0.5f) / float(size) * float(kCells);
-    const int cx = int(p.x), cy = int(p.y);
+    const Vec2 uv = (Vec2(float(x), float(y)) + 0.5f) / float(size);
+    // Bend the cells with smooth noise, as the waves above bend the light: wavy lines
+    // rather than straight-edged paving. The bend moves with the phase too.
+    const float a = glm::two_pi<float>() * phase;
+    const Vec2 bend{tileNoise(uv.x + 0.13f * std::cos(a), uv.y, 3, seed + 7) - 0.5f,
+                    tileNoise(uv.x, uv.y + 0.13f * std::sin(a), 3, seed + 8) - 0.5f};
+    const Vec2 p = uv * float(kCells) + bend * 1.1f;
+    const int cx = int(std::floor(p.x)), cy = int(std::floor(p.y));
     float f1 = 1e9f, f2 = 1e9f;
     for (int dj = -1; dj <= 1; ++dj) {
       for (int di = -1; di <= 1; ++di) {
@@ -138,9 +144,10 @@ std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t se
         }
       }
     }
-    // Bright where two cells meet: the focused light of the rippled surface.
+    // Bright where two cells meet, the line width wandering; a faint glow inside.
     const float edge = f2 - f1;
-    const float v = std::exp(-edge * 9.f) * 0.9f + std::exp(-edge * 30.f) * 0.6f;
+    const float width = glm::mix(6.f, 16.f, tileNoise(uv.x, uv.y, 4, seed + 9));
+    const float v = std::exp(-edge * width) * 0.95f + std::exp(-edge * 2.5f) * 0.12f;
     return Vec4(Vec3(std::min(v, 1.f)), 1.f);
   });
 }

@@ -6,11 +6,13 @@
 
 namespace engine {
 
+Mat4 Projector::projectionMatrix() const {
+  return orthographic ? orthographicLh(orthographicSize, aspectRatio, nearClip, farClip)
+                      : perspectiveLh(fieldOfView, aspectRatio, nearClip, farClip);
+}
+
 Mat4 Projector::viewProjection() const {
-  const Mat4 projection = orthographic
-                              ? orthographicLh(orthographicSize, aspectRatio, nearClip, farClip)
-                              : perspectiveLh(fieldOfView, aspectRatio, nearClip, farClip);
-  return projection * viewMatrixOf(transform());
+  return projectionMatrix() * viewMatrixOf(transform());
 }
 
 void Projector::awake() {

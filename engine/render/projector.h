@@ -19,7 +19,9 @@ class Projector : public ComponentOf<Projector> {
   float farClip = 100.f;
   float aspectRatio = 1.f;
 
-  // World to the projector's clip space (x, y in -1..1 inside its area).
+  // Eye space of the projector to its clip space (x, y in -1..1 inside its area).
+  Mat4 projectionMatrix() const;
+  // World to the projector's clip space.
   Mat4 viewProjection() const;
 
  protected:

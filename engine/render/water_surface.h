@@ -1,6 +1,7 @@
 // A water surface on its object: a flat sheet of `size` centred on the object, moved by a
 // few directional waves, coloured from shallow to deep with foam at the banks. The GL
-// backend draws it; heightAt() gives the same waves to game code (bobbing, spray).
+// backend draws it; heightAt() gives the same waves to game code (bobbing, spray), with
+// time = the scene's time since load. Far from the camera the drawn waves flatten out.
 #pragma once
 
 #include <array>
@@ -22,13 +23,12 @@ class WaterSurface : public ComponentOf<WaterSurface> {
   static constexpr int kWaveCount = 4;
 
   Vec2 size{200.f, 200.f};  // world x, z extent
-  int resolution = 96;      // grid cells along the longer side
   float waveAmplitude = 0.12f;
   float waveLength = 9.f;
   float waveSpeed = 1.6f;
   float waveDirection = 35.f;  // heading of the main swell, degrees clockwise from +z
-  Vec4 deepColor{0.02f, 0.17f, 0.25f, 1.f};
-  Vec4 shallowColor{0.10f, 0.50f, 0.52f, 1.f};
+  Vec4 deepColor{0.03f, 0.2f, 0.3f, 1.f};
+  Vec4 shallowColor{0.12f, 0.55f, 0.55f, 1.f};
   float clarity = 2.5f;  // depth, world units, at which the bed is no longer seen
   Vec4 foamColor{0.92f, 0.97f, 1.f, 1.f};
   float foamWidth = 0.7f;  // water depth below which foam shows at banks and ramps

@@ -1,0 +1,46 @@
+// What one camera draws this frame, worked out on the CPU: visible renderers with their
+// world matrices (camera-facing tags turned), opaque ones front to back, transparent
+// ones by queue, sorting order and then back to front.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class MeshRenderer;
+class RenderWorld;
+
+struct DrawItem {
+  const Mesh* mesh = nullptr;
+  const Material* material = nullptr;
+  Mat4 model{1.f};
+  float distance = 0.f;  // from the camera to the bounds' centre
+  Bounds box;            // world bounds
+  int queue = 0;
+  int sortingOrder = 0;
+  int pass = 0;  // index of the material on its renderer, to keep overlay passes in order
+};
+
+struct DrawList {
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> transparent;
+};
+
+// The six planes of a view-projection, for culling bounds outside the view.
+struct Frustum {
+  explicit Frustum(const Mat4& viewProjection);
+  bool intersectsSphere(const Vec3& centre, float radius) const;
+  Vec4 planes[6];
+};
+
+DrawList buildDrawList(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
+
+// The world matrix of an object tagged to face `camera`.
+Mat4 facingMatrix(const Mat4& model, const Camera& camera, bool upright);
+
+}  // namespace engine

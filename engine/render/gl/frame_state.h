@@ -1,0 +1,51 @@
+// Everything the passes of one camera share: its matrices, the lighting, the settings,
+// the renderer's own textures and the depth copy. applyFrame() hands the common part to
+// a program, once per program and camera.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/gl/frame_lighting.h"
+
+namespace engine {
+
+class Camera;
+class GpuCache;
+class RenderSettings;
+class ShaderProgram;
+class Texture;
+
+// Textures the renderer makes for itself.
+struct BuiltinTextures {
+  std::shared_ptr<Texture> white, clouds, waterDetail, caustics, particle;
+};
+
+// Fixed texture units, so a program's samplers never clash.
+enum TextureUnit : int {
+  kUnitMain = 0,
+  kUnitClouds = 1,
+  kUnitCaustics = 2,
+  kUnitWaterDetail = 3,
+  kUnitDepth = 4,
+};
+
+struct FrameState {
+  const Camera* camera = nullptr;
+  Mat4 view{1.f}, projection{1.f}, viewProjection{1.f};
+  Vec3 eye{0.f}, forward{kForward};
+  float nearClip = 0.3f, farClip = 1000.f;
+  float time = 0.f;
+  Vec2 targetSize{1.f};
+  GLuint depthCopy = 0;  // 0 until the opaque depth has been copied
+  const RenderSettings* settings = nullptr;
+  FrameLighting lighting;
+  const BuiltinTextures* textures = nullptr;
+  GpuCache* cache = nullptr;
+};
+
+void applyFrame(ShaderProgram& program, const FrameState& frame);
+
+}  // namespace engine

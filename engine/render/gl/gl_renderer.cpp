@@ -1,0 +1,210 @@
+#include "engine/render/gl/gl_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/frame_target.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/passes.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/procedural_textures.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_world.h"
+#include "engine/render/water_surface.h"
+
+namespace engine {
+
+struct GlRenderer::Impl {
+  GpuCache cache;
+  FrameTarget target;
+  BuiltinTextures textures;
+  MeshPass meshes;
+  SkyPass sky;
+  WaterPass water;
+  ParticlePass particles;
+  std::string error;
+  bool ok = false;
+  bool drewFrame = false;
+
+  void renderCamera(Scene& scene, RenderWorld& world, const Camera& camera, Vec2 size);
+};
+
+namespace {
+
+// Ripple normals (x, z) in red and green and two unrelated foam noises in blue and alpha,
+// so the water gets its ripples and its foam from the same fetches.
+std::shared_ptr<Texture> waterDetail() {
+  auto t = waterNormalTexture(256, 7);
+  const auto coarse = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 6, 5);
+  const auto fine = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 12, 6);
+  std::vector<std::uint8_t> px = t->pixels();
+  for (std::size_t i = 0; i < px.size(); i += 4) {
+    px[i + 2] = coarse->pixels()[i];
+    px[i + 3] = fine->pixels()[i];
+  }
+  t->setPixels(std::move(px));
+  t->setName("water detail");
+  return t;
+}
+
+BuiltinTextures makeBuiltins() {
+  BuiltinTextures t;
+  t.white = solidTexture(Vec4(1.f), 1);
+  t.clouds = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 4, 11);
+  t.waterDetail = waterDetail();
+  t.caustics = causticsTexture(128, 0.f, 3);
+  t.particle = softDotTexture(32);
+  return t;
+}
+
+// Pixel rectangle of a camera's viewport in a target of `size`.
+struct PixelRect {
+  int x, y, width, height;
+};
+
+PixelRect pixelRect(const ViewportRect& v, Vec2 size) {
+  const int x = int(std::clamp(v.x, 0.f, 1.f) * size.x);
+  const int y = int(std::clamp(v.y, 0.f, 1.f) * size.y);
+  const int w = int(std::clamp(v.x + v.width, 0.f, 1.f) * size.x) - x;
+  const int h = int(std::clamp(v.y + v.height, 0.f, 1.f) * size.y) - y;
+  return {x, y, std::max(w, 0), std::max(h, 0)};
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(int width, int height)
+    : impl_(std::make_unique<Impl>()), width_(std::max(width, 1)), height_(std::max(height, 1)) {
+  const bool gles = !epoxy_is_desktop_gl();
+  Impl& m = *impl_;
+  m.textures = makeBuiltins();
+  m.ok = m.meshes.build(gles, &m.error) && m.sky.build(gles, &m.error) &&
+         m.water.build(gles, &m.error) && m.particles.build(gles, &m.error);
+  if (m.ok && !m.target.ensure(width_, height_)) {
+    m.ok = false;
+    m.error = "offscreen target incomplete";
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::ok() const {
+  return impl_->ok;
+}
+const std::string& GlRenderer::error() const {
+  return impl_->error;
+}
+
+void GlRenderer::resize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Camera& camera,
+                                    Vec2 size) {
+  const PixelRect rect = pixelRect(camera.viewport, size);
+  if (rect.width == 0 || rect.height == 0) return;
+  glViewport(rect.x, rect.y, rect.width, rect.height);
+  glScissor(rect.x, rect.y, rect.width, rect.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (camera.clear == Camera::Clear::SolidColor) {
+    glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  FrameState f;
+  f.camera = &camera;
+  f.view = camera.viewMatrix();
+  f.projection = camera.projectionMatrix(float(rect.width) / float(rect.height));
+  f.viewProjection = f.projection * f.view;
+  f.eye = camera.transform().position();
+  f.forward = camera.transform().forward();
+  f.nearClip = camera.nearClip;
+  f.farClip = camera.farClip;
+  f.time = float(scene.engine().time().timeSinceLevelLoad());
+  f.targetSize = size;
+  f.settings = &scene.system<RenderSettings>();
+  f.lighting = gatherLighting(world, *f.settings, f.eye);
+  f.textures = &textures;
+  f.cache = &cache;
+
+  const DrawList list = buildDrawList(world, camera, f.viewProjection);
+  meshes.drawOpaque(list.opaque, f);
+  if (camera.clear == Camera::Clear::Sky) sky.draw(f);
+
+  const std::vector<WaterSurface*> waters = world.waters.live();
+  std::vector<ParticleEmitter*> emitters;
+  if (auto* ps = scene.findSystem<ParticleSystem>()) emitters = ps->emitters();
+  if (!waters.empty() || !emitters.empty()) {
+    target.copyDepth(rect.x, rect.y, rect.width, rect.height);
+    f.depthCopy = target.depthCopy();
+  }
+  water.draw(waters, f);
+  meshes.drawTransparent(list.transparent, f);
+  particles.draw(emitters, f);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::render(Scene& scene) {
+  Impl& m = *impl_;
+  if (!m.ok || !m.target.ensure(width_, height_)) return;
+  m.target.bind();
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+
+  RenderWorld& world = renderWorld(scene);
+  std::vector<Camera*> cameras = world.cameras.live();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  const Vec2 size{float(width_), float(height_)};
+  if (cameras.empty()) {
+    // Nothing looks at the scene: show the scene's fog colour rather than old pixels.
+    const Vec4 c = scene.system<RenderSettings>().fogColor;
+    glClearColor(c.r, c.g, c.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : cameras) m.renderCamera(scene, world, *camera, size);
+  glBindVertexArray(0);
+
+  // The overlay draws over the picture in pixels: no depth, no culling, alpha blending.
+  // It goes into the same target, so screenshots show what the player sees.
+  m.target.bind();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  drawOverlay(width_, height_);
+  glDisable(GL_BLEND);
+  m.target.present();
+
+  m.cache.endFrame();
+  m.drewFrame = true;
+  countFrame();
+}
+
+Image GlRenderer::screenshot() {
+  Impl& m = *impl_;
+  Image image;
+  if (!m.drewFrame) return image;
+  image.width = m.target.width();
+  image.height = m.target.height();
+  const int w = image.width, h = image.height;
+  image.rgba.resize(std::size_t(w) * h * 4);
+  std::vector<std::uint8_t> rows(image.rgba.size());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.target.framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  const std::size_t row = std::size_t(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&rows[std::size_t(h - 1 - y) * row], row, &image.rgba[std::size_t(y) * row]);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return image;
+}
+
+}  // namespace engine

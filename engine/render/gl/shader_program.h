@@ -1,0 +1,53 @@
+// A linked GL program built from one GLSL source pair that serves both desktop GL 3.3
+// core and GLES 3.0: the version line (and ES precision) is put in front at build time,
+// with optional #defines for variants. Uniform locations are looked up once.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class ShaderProgram {
+ public:
+  // The program, or null with the compiler's or linker's log in `log`.
+  static std::unique_ptr<ShaderProgram> build(std::string_view vertex, std::string_view fragment,
+                                              std::string_view defines, bool gles,
+                                              std::string* log);
+  ~ShaderProgram();
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+  void use() const { glUseProgram(id_); }
+  GLint location(const std::string& name);
+
+  void set(const std::string& name, int v) { glUniform1i(location(name), v); }
+  void set(const std::string& name, float v) { glUniform1f(location(name), v); }
+  void set(const std::string& name, const Vec2& v) { glUniform2fv(location(name), 1, &v.x); }
+  void set(const std::string& name, const Vec3& v) { glUniform3fv(location(name), 1, &v.x); }
+  void set(const std::string& name, const Vec4& v) { glUniform4fv(location(name), 1, &v.x); }
+  void set(const std::string& name, const glm::mat3& m) {
+    glUniformMatrix3fv(location(name), 1, GL_FALSE, &m[0][0]);
+  }
+  void set(const std::string& name, const Mat4& m) {
+    glUniformMatrix4fv(location(name), 1, GL_FALSE, &m[0][0]);
+  }
+  void setArray(const std::string& name, const Vec4* v, int count) {
+    glUniform4fv(location(name), count, &v[0].x);
+  }
+  // Binds `texture` to `unit` and points the sampler uniform at it.
+  void setTexture(const std::string& name, int unit, GLuint texture);
+
+ private:
+  explicit ShaderProgram(GLuint id) : id_(id) {}
+  GLuint id_;
+  std::unordered_map<std::string, GLint> locations_;
+};
+
+}  // namespace engine

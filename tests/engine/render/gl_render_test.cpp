@@ -1,0 +1,109 @@
+// The GL renderer under a real (software) context: a lake with crafts and sky is drawn,
+// written to PNG and checked for what must hold of the picture. Skips without a display.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/gl_window.h"
+#include "race_scene.h"
+
+namespace {
+
+struct Stats {
+  engine::Vec3 mean{0.f};
+  float variance = 0.f;
+};
+
+// Mean colour and variance over rows y0..y1 of the image.
+Stats regionStats(const engine::Image& img, int y0, int y1) {
+  Stats s;
+  double n = 0;
+  engine::Vec3 sum{0.f}, sq{0.f};
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < img.width; x += 2) {
+      const engine::Vec3 c{img.pixel(x, y)};
+      sum += c;
+      sq += c * c;
+      ++n;
+    }
+  s.mean = sum / float(n);
+  const engine::Vec3 var = sq / float(n) - s.mean * s.mean;
+  s.variance = var.r + var.g + var.b;
+  return s;
+}
+
+float waterShare(const engine::Image& img, int y0, int y1) {
+  int water = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < img.width; x += 2) {
+      const engine::Vec4 c = img.pixel(x, y);
+      if (c.b > c.r + 0.06f && c.g > c.r) ++water;
+      ++all;
+    }
+  return float(water) / float(all);
+}
+
+class GlRenderTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
+  const bool gles = GetParam();
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  options.vsync = false;
+  options.gles = gles;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) GTEST_SKIP() << "no GL display: " << why;
+
+  engine::GlRenderer renderer(window->width(), window->height());
+  ASSERT_TRUE(renderer.ok()) << renderer.error();
+  int overlayW = 0, overlayH = 0;
+  renderer.setOverlayDrawer([&](int w, int h) {
+    overlayW = w;
+    overlayH = h;
+    // A magenta block in the top-left corner, as a UI would draw a panel.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(10, h - 40, 30, 30);
+    glClearColor(1.f, 0.f, 1.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  });
+
+  engine::Engine engine;
+  engine.services().provide<engine::RenderBackend>(&renderer);
+  engine.scenes().add("lake", [](engine::Scene& s) { test::buildRaceScene(s); });
+  engine.loadSceneNow("lake");
+  engine.advance(1.f, 1.f / 30.f);  // let the spray build up
+  renderer.render(*engine.scene());
+  const engine::Image img = renderer.screenshot();
+  window->swap();
+
+  ASSERT_EQ(img.width, 1280);
+  ASSERT_EQ(img.height, 720);
+  EXPECT_EQ(overlayW, 1280);
+  EXPECT_EQ(overlayH, 720);
+  const std::string path = gles ? "render_lake_gles.png" : "render_lake.png";
+  EXPECT_TRUE(engine::writePng(img, path));
+  std::printf("screenshot: %s\n", path.c_str());
+
+  const engine::Vec4 corner = img.pixel(20, 20);
+  EXPECT_GT(corner.r, 0.9f);
+  EXPECT_LT(corner.g, 0.1f);
+  EXPECT_GT(corner.b, 0.9f);
+
+  const Stats whole = regionStats(img, 50, img.height);
+  EXPECT_GT(whole.variance, 0.01f) << "flat picture";
+  EXPECT_GT(waterShare(img, img.height / 2, img.height), 0.25f) << "no water in the lower half";
+  const Stats sky = regionStats(img, 50, img.height / 8);
+  const Stats water = regionStats(img, img.height * 3 / 4, img.height);
+  EXPECT_GT(glm::distance(sky.mean, water.mean), 0.15f) << "sky and water look alike";
+  EXPECT_GT(sky.mean.b, sky.mean.r) << "sky is not blue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles3" : "Desktop33"; });
+
+}  // namespace
