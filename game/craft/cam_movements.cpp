@@ -1,0 +1,51 @@
+#include "game/craft/cam_movements.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/services.h"
+#include "engine/core/smoothing.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game/craft/bike_control.h"
+
+namespace game {
+
+void CamMovements::update() {
+  const engine::Input* input = services().get<engine::Input>();
+  const BikeControl* bike = BikeControl::instance.get();
+  if (!input || !bike) return;
+  const float a = input->acceleration().x;
+  const float dt = time().deltaTime();
+  tempAcc = a;
+  distance = a;
+  if (bike->speed < kRollBelowSpeed && std::abs(a) > kDeadZone) {
+    roll(a * kRollPerTilt, dt);
+    return;
+  }
+  roll(0.f, dt);
+  slide(a, bike->speed, dt);
+}
+
+void CamMovements::roll(float target, float dt) {
+  engine::Transform& rig = transform();
+  const engine::Vec3 angles = rig.localEulerAngles();
+  tempAcc = engine::lerpAngle(angles.z, target, dt * kRollRate);
+  rig.setLocalEulerAngles({angles.x, angles.y, tempAcc});
+}
+
+// At speed the rig leans out of the turn, -|tilt| either way; it glides back to the
+// middle when slow or level. At exactly 30 with a tilt it stays where it is.
+void CamMovements::slide(float tilt, float speed, float dt) {
+  engine::Transform& rig = transform();
+  const engine::Vec3 local = rig.localPosition();
+  if (speed > kSlideAboveSpeed) {
+    if (tilt > kDeadZone) x_lerp_pos = engine::lerp(local.x, -tilt, dt * kSlideRate);
+    if (tilt < -kDeadZone) x_lerp_pos = engine::lerp(local.x, tilt, dt * kSlideRate);
+  }
+  if (speed < kSlideAboveSpeed || std::abs(tilt) < kDeadZone)
+    x_lerp_pos = engine::lerp(local.x, 0.f, dt * kSlideBackRate);
+  rig.setLocalPosition({x_lerp_pos, local.y, local.z});
+}
+
+}  // namespace game
