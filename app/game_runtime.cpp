@@ -8,6 +8,7 @@
 #include "content/scenes.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
+#include "game/craft/bike_control.h"
 #include "game/host/call_android_util.h"
 #include "game/race/autopilot.h"
 
@@ -56,6 +57,10 @@ GameRuntime::GameRuntime(const Options& options)
     // player's hands would.
     autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
     engine_.onFrameBegin([this](engine::Engine& e) {
+      if (const game::BikeControl* bike = game::BikeControl::instance.get())
+        autopilot_->setControls(bike->controlMode == game::ControlMode::simple
+                                    ? game::Autopilot::Controls::kKeys
+                                    : game::Autopilot::Controls::kTouch);
       if (e.scene()) autopilot_->drive(*e.scene());
     });
   }

@@ -1,13 +1,21 @@
 #include "content/scenes/race_riders.h"
 
+#include "content/prefabs/craft_assets.h"
+#include "content/prefabs/craft_tuning.h"
+#include "content/prefabs/player_craft.h"
+#include "content/prefabs/rider.h"
 #include "content/procedural/craft_model.h"
 #include "content/scenes/render_helpers.h"
 #include "content/tracks/track_layout.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/store/save_store.h"
+#include "game/craft/bike_control.h"
+#include "game/state/keys.h"
 
 namespace content {
 namespace {
@@ -44,18 +52,24 @@ engine::GameObject& chaseCamera(engine::Scene& scene, const char* name, engine::
 
 }  // namespace
 
+// The chosen craft paint, when the saved game is already there while the scene builds.
+int storedPaint(engine::Scene& scene) {
+  const auto* store = scene.engine().services().get<engine::SaveStore>();
+  return store ? game::get(*store, game::keys::BikeCostume) : 0;
+}
+
 RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   RaceRiders riders;
   const Pose& slot = layout.grid[kPlayerSlot];
-  // BikeControl: the craft prefab takes this body's place once it is in; until then the
-  // player's craft is a plain body that sits on its slot.
-  engine::GameObject& player = craftBody(scene, "Player", {0.9f, 0.15f, 0.1f, 1.f});
-  player.setTag(kPlayerTag);
-  player.transform().setPosition(slot.position);
-  player.transform().setRotation(engine::fromEuler({0.f, slot.yaw, 0.f}));
-  player.addComponent<engine::Rigidbody>().setKinematic(true);
-  riders.player = &player;
-  riders.playerCamera = &chaseCamera(scene, "playerCamera", player);
+  const CraftTuning tuning = loadCraftTuning();
+  const PlayerCraft craft = buildPlayerCraft(scene, tuning, {slot.position, slot.yaw},
+                                             proceduralCraftAssets(storedPaint(scene)), "Player");
+  craft.root->setTag(kPlayerTag);
+  buildRider(scene, *craft.riderMount, *craft.control);
+  buildStunts(scene);
+  riders.player = craft.root;
+  riders.bike = craft.control;
+  riders.playerCamera = &chaseCamera(scene, "playerCamera", *craft.root);
 
   engine::GameObject& copy = craftBody(scene, "playerCopy", {0.9f, 0.15f, 0.1f, 1.f});
   copy.setTag(kPlayerCopyTag);

@@ -8,12 +8,17 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+namespace game {
+class BikeControl;
+}
+
 namespace content {
 
 struct TrackLayout;
 
 struct RaceRiders {
   engine::GameObject* player = nullptr;  // tag "Player"
+  game::BikeControl* bike = nullptr;
   engine::GameObject* playerCamera = nullptr;
   engine::GameObject* playerCopy = nullptr;  // tag "playerCopy", hidden until the finish
   engine::GameObject* copyCamera = nullptr;

@@ -14,7 +14,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
+#include "game/craft/bike_control.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
 #include "game/tracking/pos_calculator.h"
@@ -74,6 +76,36 @@ void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const Race
   tracker.curr_lapsText = ui.lapsText;
 }
 
+// Held while pressed: `step` gets `down` on the press and `up` on the release.
+void holdWhilePressed(engine::GameObject* button, engine::Component& target, const char* step,
+                      float down, float up) {
+  auto* b = button ? button->getComponent<engine::UiButton>() : nullptr;
+  if (!b) return;
+  b->onPress.add(target, step, down);
+  b->onRelease.add(target, step, up);
+}
+
+// The on-screen race controls drive the craft through its own handlers; the nitro button
+// the craft reads itself while it is held.
+void wireCraftControls(game::BikeControl& bike, const RaceUi& ui) {
+  bike.leftSteer = ui.leftSteer;
+  bike.rightSteer = ui.rightSteer;
+  bike.brakeBtn = ui.brakeBtn;
+  bike.nitroBtn = ui.nitroBtn;
+  holdWhilePressed(ui.accelBtn, bike, "BikeAccelForward", 1.f, 0.f);
+  holdWhilePressed(ui.brakeBtn, bike, "BikeAccelBack", -1.f, 0.f);
+  holdWhilePressed(ui.leftSteer, bike, "BikeSteer", -1.f, 0.f);
+  holdWhilePressed(ui.rightSteer, bike, "BikeSteer", 1.f, 0.f);
+  if (auto* left = ui.leftSteer->getComponent<engine::UiButton>()) {
+    left->onPress.add(bike, "isLeftDown");
+    left->onRelease.add(bike, "isLeftUp");
+  }
+  if (auto* right = ui.rightSteer->getComponent<engine::UiButton>()) {
+    right->onPress.add(bike, "isRightDown");
+    right->onRelease.add(bike, "isRightUp");
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
@@ -97,6 +129,7 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   wireRaceFlow(scene, race, ui, riders);
   wirePositions(scene, ui, riders);
   wireLapTracker(riders, track, ui);
+  if (riders.bike) wireCraftControls(*riders.bike, ui);
 }
 
 engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {

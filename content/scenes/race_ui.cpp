@@ -161,6 +161,9 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   ui.rightSteer = &button(s, "rightSteer", ui.control, {0.f, 0.f}, {320.f, 120.f}, {170.f, 170.f},
                           "", Skin::SteerRight)
                        .gameObject();
+  ui.accelBtn =
+      &button(s, "accelBtn", ui.control, {1.f, 0.f}, {-120.f, 300.f}, {170.f, 150.f}, "GO")
+           .gameObject();
   ui.brakeBtn = &button(s, "brakeBtn", ui.control, {1.f, 0.f}, {-320.f, 120.f}, {170.f, 170.f}, "",
                         Skin::BrakeButton)
                      .gameObject();

@@ -33,6 +33,7 @@ struct RaceUi {
   engine::GameObject* wrongWay = nullptr;
   engine::GameObject* control = nullptr;
   engine::GameObject* nitroBar = nullptr;
+  engine::GameObject* accelBtn = nullptr;
   engine::GameObject* leftSteer = nullptr;
   engine::GameObject* rightSteer = nullptr;
   engine::GameObject* brakeBtn = nullptr;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kStartButton = "startBtn";
+constexpr const char* kAccelerateButton = "accelBtn";
+constexpr const char* kBrakeButton = "brakeBtn";
 constexpr const char* kLeftButton = "leftSteer";
 constexpr const char* kRightButton = "rightSteer";
 constexpr float kButtonDeadZone = 0.15f;  // steering smaller than this lets go of both
@@ -30,24 +32,28 @@ engine::GameObject* findAny(engine::Scene& scene, std::string_view name) {
 Autopilot::Autopilot(engine::Input& input, Controls controls)
     : input_(input), controls_(controls) {}
 
-engine::Vec3 autopilotTarget(const BikeAutoMove& tracker) {
+engine::Vec3 autopilotTarget(const BikeAutoMove& tracker, int lookAhead) {
   const engine::GameObject* parent = tracker.waypoint_parent.get();
   const int count = parent ? parent->transform().childCount() : 0;
   if (count == 0) return tracker.transform().position() + tracker.transform().forward();
   // Waypoint k is child k - 1, so the one after k is child k.
-  const int index = (tracker.cur_wp + Autopilot::kLookAhead - 1) % count;
+  const int index = (tracker.cur_wp + lookAhead - 1) % count;
   return parent->transform().child(index).position();
 }
 
-float Autopilot::steerTowards(const engine::Vec3& from, const engine::Vec3& forward,
-                              const engine::Vec3& target) {
+float Autopilot::offAngle(const engine::Vec3& from, const engine::Vec3& forward,
+                          const engine::Vec3& target) {
   const engine::Vec2 ahead{forward.x, forward.z};
   const engine::Vec2 to{target.x - from.x, target.z - from.z};
   if (glm::length(ahead) < 1e-4f || glm::length(to) < 1e-4f) return 0.f;
   // Positive when the target lies clockwise of the bow, seen from above.
   const float cross = ahead.y * to.x - ahead.x * to.y;
-  const float angle = std::atan2(cross, glm::dot(ahead, to)) * kDegrees;
-  return std::clamp(angle / kFullLockAngle, -1.f, 1.f);
+  return std::atan2(cross, glm::dot(ahead, to)) * kDegrees;
+}
+
+float Autopilot::steerTowards(const engine::Vec3& from, const engine::Vec3& forward,
+                              const engine::Vec3& target) {
+  return std::clamp(offAngle(from, forward, target) / kFullLockAngle, -1.f, 1.f);
 }
 
 void Autopilot::drive(engine::Scene& scene) {
@@ -60,9 +66,16 @@ void Autopilot::drive(engine::Scene& scene) {
   }
   const engine::Vec3 at = craft->transform().position();
   const engine::Vec3 target = autopilotTarget(*tracker);
-  const float amount = steerTowards(at, craft->transform().forward(), target);
-  const bool sharp = std::abs(amount) * kFullLockAngle >= kSharpTurnAngle;
-  steer(amount, sharp ? 0.6f : 1.f, scene);
+  const engine::Vec3 forward = craft->transform().forward();
+  const float amount = steerTowards(at, forward, target);
+  // Speed from the last frame's move; slower the more the course bends ahead.
+  const float dt = frameSeconds_ > 0.f ? frameSeconds_ : 1.f / 60.f;
+  const float speed = hasLast_ ? glm::distance(at, last_) / dt : 0.f;
+  last_ = at;
+  hasLast_ = true;
+  const float bend = std::abs(offAngle(at, forward, autopilotTarget(*tracker, kFarLookAhead)));
+  const float wanted = glm::mix(kStraightSpeed, kCornerSpeed, std::clamp(bend / 45.f, 0.f, 1.f));
+  steer(amount, speed < wanted ? 1.f : 0.f, scene);
 }
 
 // The start list's start button, when it is on view and can be pressed.
@@ -78,8 +91,17 @@ void Autopilot::steer(float amount, float throttle, engine::Scene& scene) {
     input_.setAxis("Vertical", throttle);
     return;
   }
-  holdButton(scene, kLeftButton, amount < -kButtonDeadZone);
-  holdButton(scene, kRightButton, amount > kButtonDeadZone);
+  // On screen: the throttle held down, the steering buttons when the craft shows them,
+  // else a tilt of the device.
+  holdButton(scene, kAccelerateButton, throttle >= 0.5f);
+  holdButton(scene, kBrakeButton, false);
+  engine::GameObject* left = findAny(scene, kLeftButton);
+  if (left && left->activeInHierarchy()) {
+    holdButton(scene, kLeftButton, amount < -kButtonDeadZone);
+    holdButton(scene, kRightButton, amount > kButtonDeadZone);
+  } else {
+    input_.setAcceleration({amount, -1.f, 0.f});
+  }
 }
 
 void Autopilot::holdButton(engine::Scene& scene, const char* name, bool held) {

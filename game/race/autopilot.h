@@ -20,18 +20,25 @@ class Autopilot {
  public:
   enum class Controls {
     kKeys,   // the axes, as the keyboard sets them
-    kTouch,  // the on-screen steering buttons
+    kTouch,  // the on-screen throttle and steering buttons, or a tilt of the device
   };
 
   // How far ahead of the last waypoint reached it aims, in waypoints.
-  static constexpr int kLookAhead = 2;
+  static constexpr int kLookAhead = 3;
   // Full lock for a target this many degrees off the bow.
   static constexpr float kFullLockAngle = 30.f;
-  // Past this angle it eases off the throttle.
-  static constexpr float kSharpTurnAngle = 50.f;
+  // Further ahead, the bend that sets the speed: metres a second on the straight and in
+  // the tightest corner.
+  static constexpr int kFarLookAhead = 7;
+  static constexpr float kStraightSpeed = 24.f;
+  static constexpr float kCornerSpeed = 12.f;
 
   Autopilot(engine::Input& input, Controls controls);
+  // Real seconds of the frames it drives, to tell the craft's speed.
+  void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
+  // The craft's own control mode decides which input a player would use.
+  void setControls(Controls controls) { controls_ = controls; }
   // Once a frame, before the frame's steps.
   void drive(engine::Scene& scene);
 
@@ -39,6 +46,9 @@ class Autopilot {
   // along `forward`; seen from above, clockwise is right.
   static float steerTowards(const engine::Vec3& from, const engine::Vec3& forward,
                             const engine::Vec3& target);
+  // Degrees from the bow to `target`, clockwise positive.
+  static float offAngle(const engine::Vec3& from, const engine::Vec3& forward,
+                        const engine::Vec3& target);
 
  private:
   void pressStart(engine::Scene& scene);
@@ -47,9 +57,12 @@ class Autopilot {
 
   engine::Input& input_;
   Controls controls_;
+  float frameSeconds_ = 0.f;
+  engine::Vec3 last_{0.f};
+  bool hasLast_ = false;
 };
 
-// The point the autopilot aims at: kLookAhead waypoints past the last one reached.
-engine::Vec3 autopilotTarget(const BikeAutoMove& tracker);
+// The point `lookAhead` waypoints past the last one the craft reached.
+engine::Vec3 autopilotTarget(const BikeAutoMove& tracker, int lookAhead = Autopilot::kLookAhead);
 
 }  // namespace game

@@ -52,11 +52,12 @@ class ScenarioFixture : public ::testing::Test {
     return nullptr;
   }
 
-  engine::Engine engine;
+  // The services outlive the engine: its last scene still reaches them on the way out.
   std::unique_ptr<engine::SaveStore> store;
   engine::Input input;
   engine::AudioOutput audio;
   engine::RecordingUrlOpener urls;
+  engine::Engine engine;
   engine::RecordingHost host;
 };
 

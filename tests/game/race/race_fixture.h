@@ -133,11 +133,12 @@ class RaceFixture : public ::testing::Test {
   }
 
   RaceOptions options;
-  engine::Engine engine;
+  // The services outlive the engine: its last scene still reaches them on the way out.
   std::unique_ptr<engine::SaveStore> store;
   engine::Input input;
   engine::AudioOutput audio;
   engine::RecordingUrlOpener urls;
+  engine::Engine engine;
   NotingHost host;
 
   // What the last build made.

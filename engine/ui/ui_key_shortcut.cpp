@@ -1,0 +1,38 @@
+#include "engine/ui/ui_key_shortcut.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_button.h"
+
+namespace engine {
+
+bool UiKeyShortcut::anyHeld() const {
+  const Input* input = services().get<Input>();
+  if (!input) return false;
+  for (const auto& k : keys)
+    if (input->key(k)) return true;
+  return false;
+}
+
+void UiKeyShortcut::update() {
+  UiButton* button = gameObject().getComponent<UiButton>();
+  if (!button) return;
+  const bool held = anyHeld();
+  // Held rather than pressed-this-frame: a key already down when the button appears
+  // (the throttle held through the countdown) takes hold at once.
+  if (held && !holding_ && !button->pressed()) {
+    holding_ = button->press();
+  } else if (!held && holding_) {
+    button->release();
+    holding_ = false;
+  }
+}
+
+void UiKeyShortcut::onDisable() {
+  if (!holding_) return;
+  if (UiButton* button = gameObject().getComponent<UiButton>()) button->release();
+  holding_ = false;
+}
+
+}  // namespace engine
