@@ -149,6 +149,15 @@ TEST_F(ChaseCamera, ResetKeyLiftsTheCraftOnceInTwoSeconds) {
   EXPECT_LT(cam().restTime, cooling) << "a second press while cooling down does nothing";
 }
 
+TEST_F(ChaseCamera, ReloadKeyStartsTheSceneAgain) {
+  buildRig();
+  seconds(1.f);
+  input.pressKey("r");
+  steps(1);
+  input.releaseKey("r");
+  EXPECT_LT(engine.time().timeSinceLevelLoad(), 0.05);
+}
+
 TEST_F(ChaseCamera, LightsKeyTogglesTheCraftsLamps) {
   engine::Light* lamp = nullptr;
   alsoBuild = [&lamp](engine::Scene& s, game::BikeControl& b) {
