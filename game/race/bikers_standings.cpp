@@ -60,7 +60,7 @@ void bikersStandings::startUpSettings() {
   const std::string modeName = get(*s, keys::ModeSel);
   const bool knockOut = modeName == mode::kKnockOut;
   fillRows(*s, knockOut);
-  if (!knockOut && modeName == mode::kChampionShip) TotalChampTime();
+  if (modeName == mode::kChampionShip) TotalChampTime();
   // One chain of refreshes while the table is on view: showing it again restarts the
   // chain rather than adding a second one.
   cancelInvoke("startUpSettings");
