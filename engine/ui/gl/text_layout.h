@@ -1,0 +1,43 @@
+// Lays a text out in its rectangle: glyphs placed along lines with kerning, lines broken
+// at '\n' and wrapped at spaces (or inside a word too long for the width), each line
+// aligned left, centred or right and the block at the top, middle or bottom. The result
+// is in the rectangle's own pixels, so the renderer can keep it while the text stands.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/gl/font_set.h"
+#include "engine/ui/gl/glyph_cache.h"
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+
+struct TextBox {
+  Vec2 size{0.f};           // the rectangle in pixels; lines wrap at its width
+  float pixelsPerEm = 0.f;  // the font size in pixels
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  FontSet::Style style = FontSet::Style::Regular;
+};
+
+struct GlyphQuad {
+  Vec2 min{0.f}, max{0.f};  // pixels from the rectangle's bottom-left corner, y up
+  // Atlas texels: texelMin is the glyph's top-left (at the quad's top), texelMax its
+  // bottom-right.
+  Vec2 texelMin{0.f}, texelMax{0.f};
+};
+
+struct TextLayout {
+  std::vector<GlyphQuad> quads;
+  int lineCount = 0;
+  // Glyphs drawn at the size they were baked at: an upright text snaps them to whole
+  // pixels and stays crisp.
+  bool pixelExact = false;
+};
+
+TextLayout layoutText(std::span<const char32_t> text, const TextBox& box, FontSet& fonts,
+                      GlyphCache& glyphs);
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+// Text layout with the system font, no GL needed: wrapping, line breaks, the nine
+// alignments, kerning, code points no font has, very long texts, and fonts that fail.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/gl/font_set.h"
+#include "engine/ui/gl/glyph_atlas.h"
+#include "engine/ui/gl/glyph_cache.h"
+#include "engine/ui/gl/text_layout.h"
+#include "engine/ui/utf8.h"
+
+namespace {
+
+using engine::TextAlignment;
+using engine::Vec2;
+
+struct Bounds {
+  Vec2 min{1e9f}, max{-1e9f};
+  Vec2 center() const { return (min + max) * 0.5f; }
+};
+
+Bounds boundsOf(const engine::TextLayout& layout) {
+  Bounds b;
+  for (const auto& q : layout.quads) {
+    b.min = glm::min(b.min, q.min);
+    b.max = glm::max(b.max, q.max);
+  }
+  return b;
+}
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (fonts.empty()) GTEST_SKIP() << "no system font (scripts/setup.sh installs DejaVu)";
+  }
+
+  engine::TextLayout lay(std::string_view text, Vec2 box, float size = 16.f,
+                         TextAlignment align = TextAlignment::UpperLeft) {
+    const std::vector<char32_t> points = engine::decodeUtf8(text);
+    return engine::layoutText(points, {box, size, align}, fonts, glyphs);
+  }
+
+  std::vector<std::string> log;
+  engine::FontSet fonts{engine::locateFonts(""),
+                        [this](std::string_view l) { log.emplace_back(l); }};
+  engine::GlyphCache glyphs;
+};
+
+int inkCount(std::u32string_view text) {
+  int n = 0;
+  for (char32_t c : text) n += c != U' ' && c != U'\n';
+  return n;
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheWidthAndBreaksAtNewlines) {
+  const std::string sentence = "the quick brown fox jumps over the lazy dog";
+  const auto one = lay(sentence, Vec2(2000.f, 100.f));
+  EXPECT_EQ(one.lineCount, 1);
+  const float fullWidth = boundsOf(one).max.x;
+
+  const auto wrapped = lay(sentence, Vec2(120.f, 100.f));
+  EXPECT_GE(wrapped.lineCount, int(fullWidth / 120.f) + 1);
+  EXPECT_LE(boundsOf(wrapped).max.x, 120.5f);
+  // Wrapping drops no letter and breaks no word: every line starts a word at the left.
+  EXPECT_EQ(int(wrapped.quads.size()), inkCount(U"the quick brown fox jumps over the lazy dog"));
+  EXPECT_LT(boundsOf(wrapped).min.x, 3.f);
+
+  EXPECT_EQ(lay("a\nb\n\nc", Vec2(500.f, 100.f)).lineCount, 4);
+  // A word wider than the box is cut where it overflows, not left sticking out.
+  const auto longWord = lay(std::string(40, 'W'), Vec2(60.f, 100.f));
+  EXPECT_GT(longWord.lineCount, 5);
+  EXPECT_LE(boundsOf(longWord).max.x, 60.5f);
+  EXPECT_EQ(longWord.quads.size(), 40u);
+}
+
+TEST_F(TextLayoutTest, NineAlignmentsPlaceTheBlockInTheBox) {
+  const Vec2 box(400.f, 200.f);
+  struct Case {
+    TextAlignment align;
+    int column, row;  // 0 left/upper, 1 centre/middle, 2 right/lower
+  };
+  const Case cases[] = {
+      {TextAlignment::UpperLeft, 0, 0},    {TextAlignment::UpperCenter, 1, 0},
+      {TextAlignment::UpperRight, 2, 0},   {TextAlignment::MiddleLeft, 0, 1},
+      {TextAlignment::MiddleCenter, 1, 1}, {TextAlignment::MiddleRight, 2, 1},
+      {TextAlignment::LowerLeft, 0, 2},    {TextAlignment::LowerCenter, 1, 2},
+      {TextAlignment::LowerRight, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.align));
+    const Bounds b = boundsOf(lay("Mid line\nand a longer one", box, 24.f, c.align));
+    EXPECT_GE(b.min.x, 0.f);
+    EXPECT_LE(b.max.x, box.x);
+    EXPECT_GE(b.min.y, 0.f);
+    EXPECT_LE(b.max.y, box.y);
+    const float gotX[3] = {b.min.x, b.center().x, b.max.x};
+    const float wantX[3] = {0.f, box.x / 2, box.x};
+    EXPECT_NEAR(gotX[c.column], wantX[c.column], 4.f);
+    const float gotY[3] = {b.max.y, b.center().y, b.min.y};
+    const float wantY[3] = {box.y, box.y / 2, 0.f};
+    EXPECT_NEAR(gotY[c.row], wantY[c.row], 8.f);
+  }
+  // Each line of a centred block is centred on its own.
+  const auto centred = lay("i\nWWWWWW", box, 24.f, TextAlignment::UpperCenter);
+  ASSERT_EQ(centred.quads.size(), 7u);
+  EXPECT_NEAR((centred.quads[0].min.x + centred.quads[0].max.x) / 2, box.x / 2, 2.f);
+}
+
+TEST_F(TextLayoutTest, KerningTightensPairsAndUnknownCodePointsStillShow) {
+  const engine::FontFace& face = fonts.face(engine::FontSet::Style::Regular);
+  const float size = 40.f, scale = face.scaleForSize(size);
+  const float plain =
+      float(face.advance(face.glyphIndex(U'A')) + face.advance(face.glyphIndex(U'V'))) * scale;
+  const auto ava = lay("AVA", Vec2(1000.f, 100.f), size);
+  ASSERT_EQ(ava.quads.size(), 3u);
+  EXPECT_LT(ava.quads[2].min.x - ava.quads[0].min.x, plain - 1.f);
+
+  // CJK with no CJK font installed draws a stand-in per character; control codes
+  // draw nothing; neither stops the layout.
+  const auto mixed =
+      lay("Spindrift 12:34 \xC3\x84\xC3\x96 \xE6\x97\xA5\xE6\x9C\xAC\r\x01", Vec2(1000.f, 100.f));
+  EXPECT_EQ(mixed.quads.size(), 18u);
+  for (const auto& q : mixed.quads) EXPECT_GT(q.max.x - q.min.x, 0.f);
+}
+
+TEST_F(TextLayoutTest, TenThousandCharactersWrapInsideTheBox) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i) text += i % 7 == 6 ? ' ' : char('a' + i % 26);
+  const auto spaced = lay(text, Vec2(600.f, 400.f), 14.f);
+  EXPECT_GT(spaced.lineCount, 50);
+  EXPECT_LE(boundsOf(spaced).max.x, 600.5f);
+  EXPECT_EQ(spaced.quads.size(), 10000u - 10000u / 7);
+
+  const auto solid = lay(std::string(10000, 'x'), Vec2(600.f, 400.f), 14.f);
+  EXPECT_EQ(solid.quads.size(), 10000u);
+  EXPECT_LE(boundsOf(solid).max.x, 600.5f);
+  // Glyph sizes are baked once; 10,000 of one letter is one bitmap in the atlas.
+  EXPECT_EQ(solid.quads.front().texelMin, solid.quads.back().texelMin);
+}
+
+TEST(GlyphAtlasTest, GrowsKeepingGlyphsInPlaceThenRefusesUntilCleared) {
+  engine::GlyphAtlas atlas(16, 32);
+  const std::vector<std::uint8_t> ink(10 * 10, 200);
+  std::vector<engine::GlyphAtlas::Slot> slots;
+  while (auto slot = atlas.insert(10, 10, ink.data())) slots.push_back(*slot);
+  // 12x12 with padding: one fits in 16, then 32 takes four in all.
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_EQ(atlas.width(), 32);
+  EXPECT_TRUE(atlas.full());
+  for (const auto& s : slots) {
+    EXPECT_EQ(atlas.pixels()[std::size_t(s.y) * 32 + s.x], 200);
+    EXPECT_EQ(atlas.pixels()[std::size_t(s.y + 9) * 32 + s.x + 9], 200);
+    EXPECT_EQ(atlas.pixels()[std::size_t(s.y - 1) * 32 + s.x - 1], 0);  // the clear border
+  }
+  const auto generation = atlas.generation();
+  atlas.clear();
+  EXPECT_FALSE(atlas.full());
+  EXPECT_NE(atlas.generation(), generation);
+  EXPECT_TRUE(atlas.insert(10, 10, ink.data()).has_value());
+}
+
+TEST(FontSetTest, MissingOrBrokenFontsFailSoftlyWithOneNotice) {
+  const std::string garbage = "/tmp/spindrift_not_a_font.ttf";
+  {
+    std::ofstream out(garbage, std::ios::binary);
+    // A plausible header whose table directory runs past the end of the file.
+    out.write("\x00\x01\x00\x00\x00\x40\x00\x00\x00\x00\x00\x00glyfjunkjunk", 24);
+  }
+  for (const std::string& path : {std::string("/nonexistent/font.ttf"), garbage}) {
+    SCOPED_TRACE(path);
+    std::vector<std::string> log;
+    engine::FontSet fonts(engine::locateFonts(path, false),
+                          [&](std::string_view l) { log.emplace_back(l); });
+    EXPECT_TRUE(fonts.empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("texts are not drawn"), std::string::npos) << log[0];
+    engine::GlyphCache glyphs;
+    const std::vector<char32_t> points = engine::decodeUtf8("lap 3/3");
+    EXPECT_TRUE(engine::layoutText(points, {Vec2(100.f), 16.f}, fonts, glyphs).quads.empty());
+  }
+}
+
+TEST(FontLocatorTest, EnvironmentNamesTheFontUnlessTheSettingsDo) {
+  setenv(engine::kFontEnvironmentVariable, "/opt/fonts/Race.ttf", 1);
+  EXPECT_EQ(engine::locateFonts("", false).regular, "/opt/fonts/Race.ttf");
+  EXPECT_EQ(engine::locateFonts("/srv/Mine.ttf", false).regular, "/srv/Mine.ttf");
+  unsetenv(engine::kFontEnvironmentVariable);
+  EXPECT_TRUE(engine::locateFonts("", false).regular.empty());
+}
+
+}  // namespace
