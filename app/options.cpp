@@ -16,6 +16,12 @@ ParseResult parseOptions(int argc, char** argv) {
                  "Folder of the saved game (default: $SPINDRIFT_SAVE_DIR, else the user's "
                  "data folder)");
   cli.add_option("--seed", o.seed, "Seed of the game's random draws (default: a fresh one)");
+  cli.add_option("--width", o.width, "Window width in pixels (default 1280)");
+  cli.add_option("--height", o.height, "Window height in pixels (default 720)");
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
+  cli.add_option("--screenshot", o.screenshot,
+                 "Render --frames frames (default 3), write the window's image to this PNG "
+                 "file and exit");
   cli.add_flag("--automation", o.automation,
                "Headless: read JSON commands from standard input (see docs/automation.md)");
   addRaceSetupOptions(cli, o.race);
@@ -31,6 +37,14 @@ ParseResult parseOptions(int argc, char** argv) {
   }
   if (cli.count("--frames") > 0 && o.frames < 0) {
     std::cerr << "spindrift: --frames must be 0 or more\n";
+    return {std::nullopt, 2};
+  }
+  if (o.width < 320 || o.height < 240 || o.width > 16384 || o.height > 16384) {
+    std::cerr << "spindrift: the window must be from 320x240 to 16384x16384 pixels\n";
+    return {std::nullopt, 2};
+  }
+  if (!o.screenshot.empty() && o.headless) {
+    std::cerr << "spindrift: --screenshot needs the window; leave out --headless\n";
     return {std::nullopt, 2};
   }
   if (const auto problem = checkRaceSetup(o.race)) {

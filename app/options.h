@@ -15,7 +15,12 @@ struct Options {
   std::string scene;  // empty: the game's start scene
   long frames = -1;   // headless: frames to run; -1 = until the game quits
   std::optional<std::filesystem::path> saveDir;
-  std::uint64_t seed = 0;   // 0: a fresh seed each run
+  std::uint64_t seed = 0;  // 0: a fresh seed each run
+  // The window.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  std::string screenshot;   // render --frames frames (default 3), write this PNG, exit
   bool automation = false;  // headless: JSON commands on stdin, answers on stdout
   RaceSetup race;           // --mode, --laps, --autopilot
 };

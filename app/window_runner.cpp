@@ -1,0 +1,212 @@
+#include "app/window_runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/game_runtime.h"
+#include "engine/audio/openal_backend.h"
+#include "engine/core/scene.h"
+#include "engine/input/sdl/sdl_input.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/ui/gl/ui_overlay_hook.h"
+#include "engine/ui/gl/ui_overlay_renderer.h"
+
+namespace app {
+namespace {
+
+constexpr float kScreenshotFrame = 1.f / 60.f;
+constexpr long kDefaultScreenshotFrames = 3;
+
+// What one pass over the window's events asked for.
+struct WindowEvents {
+  bool quit = false;
+  bool resized = false;
+};
+
+class WindowLoop {
+ public:
+  WindowLoop(const Options& options, engine::GlWindow& window, GameRuntime& runtime,
+             engine::AudioBackend& sound)
+      : options_(options),
+        window_(window),
+        runtime_(runtime),
+        sound_(sound),
+        renderer_(window.width(), window.height()),
+        ui_(uiSettings()),
+        sdlInput_(runtime.input()) {
+    engine::attachUiOverlay(renderer_, ui_, [this] { return runtime_.engine().scene(); });
+    syncSize();
+  }
+
+  bool rendererOk() const { return renderer_.ok(); }
+  const std::string& rendererError() const { return renderer_.error(); }
+
+  int run() {
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0;; ++frame) {
+      const WindowEvents events = pumpEvents();
+      if (events.quit || runtime_.engine().quitRequested()) return 0;
+      if (events.resized) syncSize();
+      if (!focused_ && !screenshotting()) {
+        // Out of focus: the game stands still and makes no sound, as on a phone.
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = std::chrono::steady_clock::now();
+        continue;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      const float dt =
+          screenshotting() ? kScreenshotFrame : std::chrono::duration<float>(now - last).count();
+      last = now;
+      runtime_.engine().frame(dt);
+      if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
+      window_.swap();
+      if (screenshotting() && frame + 1 >= screenshotFrames()) return writeScreenshot();
+    }
+  }
+
+ private:
+  static engine::UiOverlaySettings uiSettings() {
+    engine::UiOverlaySettings s;
+    s.log = [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; };
+    return s;
+  }
+  bool screenshotting() const { return !options_.screenshot.empty(); }
+  long screenshotFrames() const {
+    return options_.frames > 0 ? options_.frames : kDefaultScreenshotFrames;
+  }
+
+  WindowEvents pumpEvents() {
+    WindowEvents out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) out.quit = true;
+      if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        window_.toggleFullscreen();
+        out.resized = true;
+        continue;
+      }
+      sdlInput_.handle(e, window_.width(), window_.height());
+    }
+    sdlInput_.endOfEvents();
+    return out;
+  }
+
+  void setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    // The game's own master volume is left alone; the device is muted instead.
+    runtime_.audio().setBackend(focused ? &sound_ : nullptr);
+  }
+
+  void syncSize() {
+    renderer_.resize(window_.width(), window_.height());
+    runtime_.screen().width = window_.width();
+    runtime_.screen().height = window_.height();
+  }
+
+  int writeScreenshot() {
+    const engine::Image image = renderer_.screenshot();
+    if (image.empty() || !engine::writePng(image, options_.screenshot)) {
+      std::cerr << "spindrift: could not write the screenshot to " << options_.screenshot << "\n";
+      return 1;
+    }
+    std::cout << "screenshot " << options_.screenshot << " " << image.width << "x" << image.height
+              << "\n";
+    return 0;
+  }
+
+ private:
+  const Options& options_;
+  engine::GlWindow& window_;
+  GameRuntime& runtime_;
+  engine::AudioBackend& sound_;
+  engine::GlRenderer renderer_;
+  engine::UiOverlayRenderer ui_;
+  engine::SdlInput sdlInput_;
+  bool focused_ = true;
+};
+
+// Whether there is a display to open a window on. Asked before SDL starts, so that a
+// machine without one gets our one line rather than every video driver's complaint;
+// SDL_VIDEODRIVER set by hand (offscreen rendering, say) always counts.
+bool haveDisplay() {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// Without a sound card or a sound server the sound library tries every output and prints
+// a page of errors. Ask it for its silent output instead and say so once.
+void quietenSoundWithoutDevice() {
+  if (std::getenv("ALSOFT_DRIVERS")) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  const bool soundServer = std::getenv("PULSE_SERVER") ||
+                           (runtimeDir && (fs::exists(fs::path(runtimeDir) / "pulse/native", ec) ||
+                                           fs::exists(fs::path(runtimeDir) / "pipewire-0", ec)));
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  const bool soundCard =
+      cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+  if (soundServer || soundCard) return;
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  std::cerr << "spindrift: no sound device found; playing silent\n";
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+  if (!haveDisplay()) {
+    std::cerr << "spindrift: no display to open a window on (DISPLAY is not set); use "
+                 "--headless to run without one\n";
+    return 1;
+  }
+  quietenSoundWithoutDevice();
+  engine::GlWindowOptions windowOptions;
+  windowOptions.width = options.width;
+  windowOptions.height = options.height;
+  windowOptions.fullscreen = options.fullscreen;
+  std::string error;
+  std::unique_ptr<engine::GlWindow> window = engine::GlWindow::open(windowOptions, &error);
+  if (!window) {
+    std::cerr << "spindrift: no display to open a window on (" << error
+              << "); use --headless to run without one\n";
+    return 1;
+  }
+  // The sound device outlives the runtime, whose last scene silences it on the way out.
+  engine::OpenAlBackend sound(
+      [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
+  GameRuntime runtime(options);
+  const std::string scene = runtime.startScene();
+  if (!runtime.engine().scenes().find(scene)) {
+    std::cerr << "spindrift: unknown scene \"" << scene
+              << "\"; known scenes: " << runtime.knownScenes() << "\n";
+    return 2;
+  }
+  runtime.audio().setBackend(&sound);
+  WindowLoop loop(options, *window, runtime, sound);
+  if (!loop.rendererOk()) {
+    std::cerr << "spindrift: the renderer could not start: " << loop.rendererError() << "\n";
+    return 1;
+  }
+  runtime.openSavedGame();
+  runtime.engine().loadSceneNow(scene);
+  return loop.run();
+}
+
+}  // namespace app
