@@ -49,9 +49,13 @@ void CompFailSet::start() {
 }
 
 int CompFailSet::placeBonus(std::string_view placeText, int riders) {
-  const std::string of = "/" + std::to_string(riders);
-  for (std::size_t i = 0; i < kPlaceBonus.size(); ++i)
-    if (placeText == std::to_string(i + 1) + of) return kPlaceBonus[i];
+  // Built by appending: GCC 12 warns falsely about "/" + std::to_string(...).
+  for (std::size_t i = 0; i < kPlaceBonus.size(); ++i) {
+    std::string place = std::to_string(i + 1);
+    place += '/';
+    place += std::to_string(riders);
+    if (placeText == place) return kPlaceBonus[i];
+  }
   return 0;
 }
 
