@@ -41,7 +41,8 @@ static_assert(game::clips::kSlowRun == game::opponent::kSlowRun,
 constexpr const char* kBikeName = "Bike";
 constexpr const char* kRiderPrefix = "Rider/";  // from the Bike's clip player to the figure
 constexpr float kBodyMass = 250.f;
-constexpr float kEngineVolume = 0.6f;
+constexpr float kIdlePitch = 0.2f;
+constexpr float kIdleVolume = 0.05f;
 const Vec4 kBrakeLightColour{1.f, 0.08f, 0.05f, 1.f};
 const Vec4 kSprayColour{0.9f, 0.95f, 1.f, 0.85f};
 
@@ -139,6 +140,9 @@ engine::GameObject& buildRoot(engine::Scene& scene, std::string name, const Oppo
   agent.angularSpeed = kOpponentTurnRate;
   agent.autoBraking = false;
   agent.radius = kOpponentAgentRadius;
+  // Riders steer round each other: without it a bunched field crashes into itself every
+  // few seconds, and a touch is still a crash when lanes bring two together.
+  agent.avoidance = engine::NavAgent::Avoidance::Low;
   parts.root = &root;
   parts.agent = &agent;
   return root;
@@ -206,7 +210,9 @@ void buildLightSoundSpray(engine::Scene& scene, engine::GameObject& bike, const 
   auto& sound = child(scene, bike, "EngineSound").addComponent<engine::AudioSource>();
   sound.setClip(art.lowEngine);
   sound.loop = true;
-  sound.setVolume(kEngineVolume);
+  // Idling on the grid as the launch finds it: the lowest note, nearly silent.
+  sound.setPitch(kIdlePitch);
+  sound.setVolume(kIdleVolume);
   parts.engineSound = &sound;
 
   engine::GameObject& sprayObject = child(scene, bike, "Spray", {0.f, 0.1f, -kCraftLength * 0.5f});

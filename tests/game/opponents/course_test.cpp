@@ -1,8 +1,11 @@
 // Riders on a real nav mesh: launched the way the race flow launches them, they lap a
 // ring lake headless; and the field of eleven the race scenes carry.
+#include <algorithm>
 #include <set>
 #include <utility>
 
+#include "content/scenes/race_scene.h"
+#include "content/scenes/race_track.h"
 #include "content/tracks/track_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
@@ -71,6 +74,33 @@ TEST_F(Course, LaunchedRidersLapTheLakeOnTheMeshAndLeaveTheirTimes) {
   const float finish = storedFloat(game::recordKey("Anderson", mode::kQuickRace, kScene));
   EXPECT_NEAR(finish, rider.ai->timer - kFrame, 1e-4f);
   EXPECT_GT(finish, 20.f);  // two laps of 630 m at no more than 38 m/s
+}
+
+// The whole field on a real track, ramps included: nobody is left stuck on a bank, a ramp
+// or a waypoint out of reach.
+class RealTrack : public OpponentFixture {};
+
+TEST_F(RealTrack, EveryRiderOfTheFieldCompletesALapOfTheFirstTrack) {
+  setUp(mode::kQuickRace, "Hard", 3);
+  const auto layout = content::trackLayout("First");
+  std::vector<content::OpponentParts> field;
+  engine.scenes().add(kScene, [&](engine::Scene& s) {
+    field =
+        content::buildOpponentField(s, *layout, *content::buildTrackObjects(s, *layout).waypoints);
+  });
+  ASSERT_TRUE(engine.loadSceneNow(kScene));
+  ASSERT_FALSE(layout->ramps.empty());
+  for (auto& rider : field) rider.root->setActive(true);
+  frames(1);
+  for (auto& rider : field) rider.ai->playSlowRun();
+  const auto allLapped = [&] {
+    return std::all_of(field.begin(), field.end(),
+                       [](const content::OpponentParts& r) { return r.ai->curr_lap > 1; });
+  };
+  for (int step = 0; step < 90 * 50 && !allLapped(); ++step) frames(1);
+  for (auto& rider : field)
+    EXPECT_GT(rider.ai->curr_lap, 1) << rider.root->name() << " at waypoint " << rider.ai->cur_wp;
+  EXPECT_TRUE(store->hasKey(game::recordKey("Hector", mode::kQuickRace, kScene).name));
 }
 
 // A small layout of the grid only, for the field builder.
