@@ -22,11 +22,11 @@ inline std::string shellQuote(const std::string& s) {
 }
 
 // `args` are already quoted where needed; `saveDir` becomes SPINDRIFT_SAVE_DIR; `input`
-// is fed to standard input.
+// is fed to standard input; `environment` ("NAME=value ...") goes before the command.
 inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir,
-                         const std::string& input = "") {
-  const std::string cmd = "printf '%s' " + shellQuote(input) +
-                          " | SPINDRIFT_SAVE_DIR=" + shellQuote(saveDir.string()) + " " +
+                         const std::string& input = "", const std::string& environment = "") {
+  const std::string cmd = "printf '%s' " + shellQuote(input) + " | " + environment +
+                          "SPINDRIFT_SAVE_DIR=" + shellQuote(saveDir.string()) + " " +
                           shellQuote(SPINDRIFT_EXE) + " " + args + " 2>&1";
   RunResult r;
   FILE* pipe = popen(cmd.c_str(), "r");
