@@ -1,6 +1,7 @@
 #include "engine/render/gl/frame_target.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -17,6 +18,10 @@ GLuint makeTexture(GLint format, GLenum layout, GLenum type, int width, int heig
   return id;
 }
 
+bool complete() {
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 }  // namespace
 
 FrameTarget::~FrameTarget() {
@@ -24,40 +29,91 @@ FrameTarget::~FrameTarget() {
 }
 
 void FrameTarget::release() {
-  const GLuint fbos[] = {fbo_, copyFbo_};
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (copyFbo_) glDeleteFramebuffers(1, &copyFbo_);
   const GLuint textures[] = {color_, depth_, depthCopy_};
-  if (fbo_) glDeleteFramebuffers(2, fbos);
-  if (color_) glDeleteTextures(3, textures);
+  for (GLuint t : textures)
+    if (t) glDeleteTextures(1, &t);
   fbo_ = copyFbo_ = color_ = depth_ = depthCopy_ = 0;
   width_ = height_ = 0;
 }
 
-bool FrameTarget::ensure(int width, int height) {
-  if (fbo_ && width == width_ && height == height_) return true;
-  release();
-  width_ = width;
-  height_ = height;
-  color_ = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
-  depth_ = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width, height);
-  copyWidth_ = std::max(width / 2, 1);
-  copyHeight_ = std::max(height / 2, 1);
-  depthCopy_ = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, copyWidth_,
-                           copyHeight_);
-  glGenFramebuffers(1, &fbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+bool FrameTarget::makeDepthCopy(const DepthFormat& format) {
+  copyWidth_ = std::max(width_ / 2, 1);
+  copyHeight_ = std::max(height_ / 2, 1);
+  depthCopy_ = makeTexture(format.internal, format.layout, format.type, copyWidth_, copyHeight_);
   glGenFramebuffers(1, &copyFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, copyFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthCopy_, 0);
+  const GLenum attachment =
+      format.layout == GL_DEPTH_STENCIL ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, depthCopy_, 0);
   // A depth-only framebuffer draws and reads no colour.
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
-  const bool copyComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  return complete();
+}
+
+bool FrameTarget::makeOffscreen() {
+  direct_ = false;
+  color_ = makeTexture(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width_, height_);
+  depth_ = makeTexture(GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, width_, height_);
+  glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  return complete && copyComplete;
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+  if (!complete()) return false;
+  return makeDepthCopy({GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT});
+}
+
+// The texture format a copy of the window's depth must have: blits between depth buffers
+// need the very same format. None when we have no such texture format.
+std::optional<FrameTarget::DepthFormat> FrameTarget::windowDepthFormat() {
+  GLint depthBits = 0, stencilBits = 0, kind = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                        GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
+                                        GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+  if (depthBits > 0)
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &kind);
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  const bool floating = kind == GL_FLOAT;
+  if (depthBits == 24 && stencilBits == 8)
+    return DepthFormat{GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8};
+  if (stencilBits != 0) return std::nullopt;
+  if (depthBits == 16)
+    return DepthFormat{GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
+  if (depthBits == 24)
+    return DepthFormat{GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
+  if (depthBits == 32 && floating)
+    return DepthFormat{GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT};
+  // Normalized 32-bit depth textures exist on desktop GL only.
+  if (depthBits == 32 && epoxy_is_desktop_gl())
+    return DepthFormat{GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT};
+  return std::nullopt;
+}
+
+bool FrameTarget::ensure(int width, int height, bool allowDirect) {
+  const bool same = width == width_ && height == height_ && allowDirect == allowDirect_;
+  if ((fbo_ || direct_) && same) return true;
+  release();
+  width_ = width;
+  height_ = height;
+  allowDirect_ = allowDirect;
+  if (allowDirect && !directFailed_) {
+    if (const auto format = windowDepthFormat()) {
+      direct_ = makeDepthCopy(*format);
+      checkCopy_ = direct_;
+      if (direct_) return true;
+      release();
+      width_ = width;
+      height_ = height;
+    }
+  }
+  return makeOffscreen();
 }
 
 void FrameTarget::bind() const {
@@ -65,18 +121,31 @@ void FrameTarget::bind() const {
   glViewport(0, 0, width_, height_);
 }
 
-void FrameTarget::copyDepth(int x, int y, int width, int height) const {
+void FrameTarget::copyDepth(int x, int y, int width, int height) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbo_);
   glBlitFramebuffer(x, y, x + width, y + height, x / 2, y / 2, (x + width) / 2, (y + height) / 2,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (checkCopy_) {
+    checkCopy_ = false;
+    // A driver that will not copy the window's depth here says so once; from the next
+    // frame we draw offscreen instead.
+    if (glGetError() != GL_NO_ERROR) {
+      directFailed_ = true;
+      release();
+    }
+  }
 }
 
-void FrameTarget::present() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void FrameTarget::present(int windowWidth, int windowHeight) const {
+  if (!direct_) {
+    const bool same = windowWidth == width_ && windowHeight == height_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,11 +1,13 @@
-// The offscreen target the 3D pass draws into: colour and depth textures of the window's
-// size, plus a half-size copy of the depth that the water and particle shaders read (a
-// texture cannot be read while it is the depth being tested against; half size is plenty
-// for foam and soft edges and a quarter of the copying). The finished picture is copied to
-// the window, and screenshots read it back from here.
+// Where the 3D pass draws: straight into the window's framebuffer when it has a depth
+// buffer (nothing to copy at the end), else into colour and depth textures of our own that
+// are copied to the window when the frame is done. Either way a half-size copy of the
+// depth is kept for the water and particle shaders (a texture cannot be read while it is
+// the depth being tested against; half size is plenty for foam and soft edges).
 #pragma once
 
 #include <epoxy/gl.h>
+
+#include <optional>
 
 namespace engine {
 
@@ -16,25 +18,39 @@ class FrameTarget {
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;
 
-  // (Re)makes the textures when the size changed; false if the target is incomplete.
-  bool ensure(int width, int height);
+  // (Re)makes what is needed when the size changed; false if the target is incomplete.
+  // `allowDirect` false keeps it offscreen (a picture smaller than the window).
+  bool ensure(int width, int height, bool allowDirect);
   void bind() const;
   // Copies the depth inside the given pixel rectangle to depthCopy(), at half size.
-  void copyDepth(int x, int y, int width, int height) const;
-  // Copies the colour to the window's framebuffer.
-  void present() const;
+  void copyDepth(int x, int y, int width, int height);
+  // Puts the finished picture in the window of the given size, stretched if need be
+  // (nothing to do when drawing there directly). Leaves the window's framebuffer bound.
+  void present(int windowWidth, int windowHeight) const;
 
-  GLuint framebuffer() const { return fbo_; }
+  bool direct() const { return direct_; }
   GLuint depthCopy() const { return depthCopy_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
+  struct DepthFormat {
+    GLint internal;
+    GLenum layout, type;
+  };
+  static std::optional<DepthFormat> windowDepthFormat();
+  bool makeDepthCopy(const DepthFormat& format);
+  bool makeOffscreen();
   void release();
+
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   GLuint copyFbo_ = 0, depthCopy_ = 0;
   int width_ = 0, height_ = 0;
   int copyWidth_ = 0, copyHeight_ = 0;
+  bool direct_ = false;
+  bool allowDirect_ = false;
+  bool directFailed_ = false;  // the window's depth could not be copied: stay offscreen
+  bool checkCopy_ = false;     // the first copy from the window is checked for errors
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ GlRenderer::GlRenderer(int width, int height)
   m.textures = makeBuiltins();
   m.ok = m.meshes.build(gles, &m.error) && m.sky.build(gles, &m.error) &&
          m.water.build(gles, &m.error) && m.particles.build(gles, &m.error);
-  if (m.ok && !m.target.ensure(width_, height_)) {
+  if (m.ok && !m.target.ensure(width_, height_, true)) {
     m.ok = false;
     m.error = "offscreen target incomplete";
   }
@@ -96,6 +96,9 @@ bool GlRenderer::ok() const {
 }
 const std::string& GlRenderer::error() const {
   return impl_->error;
+}
+bool GlRenderer::drawsIntoWindow() const {
+  return impl_->target.direct();
 }
 
 void GlRenderer::resize(int width, int height) {
@@ -151,9 +154,15 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::setRenderScale(float scale) {
+  scale_ = std::clamp(scale, 0.25f, 1.f);
+}
+
 void GlRenderer::render(Scene& scene) {
   Impl& m = *impl_;
-  if (!m.ok || !m.target.ensure(width_, height_)) return;
+  const int w = std::max(1, int(float(width_) * scale_ + 0.5f));
+  const int h = std::max(1, int(float(height_) * scale_ + 0.5f));
+  if (!m.ok || !m.target.ensure(w, h, w == width_ && h == height_)) return;
   m.target.bind();
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
@@ -162,26 +171,25 @@ void GlRenderer::render(Scene& scene) {
   std::vector<Camera*> cameras = world.cameras.live();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  const Vec2 size{float(width_), float(height_)};
   if (cameras.empty()) {
     // Nothing looks at the scene: show the scene's fog colour rather than old pixels.
     const Vec4 c = scene.system<RenderSettings>().fogColor;
     glClearColor(c.r, c.g, c.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras) m.renderCamera(scene, world, *camera, size);
+  for (const Camera* camera : cameras) m.renderCamera(scene, world, *camera, Vec2(w, h));
   glBindVertexArray(0);
+  m.target.present(width_, height_);
 
-  // The overlay draws over the picture in pixels: no depth, no culling, alpha blending.
-  // It goes into the same target, so screenshots show what the player sees.
-  m.target.bind();
+  // The overlay draws over the picture in window pixels: no depth, no culling, alpha
+  // blending, the window's framebuffer bound.
+  glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawOverlay(width_, height_);
   glDisable(GL_BLEND);
-  m.target.present();
 
   m.cache.endFrame();
   m.drewFrame = true;
@@ -192,12 +200,14 @@ Image GlRenderer::screenshot() {
   Impl& m = *impl_;
   Image image;
   if (!m.drewFrame) return image;
-  image.width = m.target.width();
-  image.height = m.target.height();
-  const int w = image.width, h = image.height;
+  // The window's back buffer holds the finished frame, overlay and all, until the swap.
+  const int w = width_, h = height_;
+  image.width = w;
+  image.height = h;
   image.rgba.resize(std::size_t(w) * h * 4);
   std::vector<std::uint8_t> rows(image.rgba.size());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.target.framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   const std::size_t row = std::size_t(w) * 4;

@@ -1,7 +1,8 @@
-// The OpenGL forward renderer: draws a scene's cameras into an offscreen target (opaque
-// meshes lit by sun, ambient and point lights, sky, water, transparent meshes, particles),
-// copies it to the window and hands over for the UI overlay. It needs an OpenGL 3.3 core
-// or GLES 3.0 context current on this thread and the drawable size in pixels.
+// The OpenGL forward renderer: draws a scene's cameras (opaque meshes lit by sun, ambient
+// and point lights, sky, water, transparent meshes, particles) into the window, then hands
+// over for the UI overlay. It needs an OpenGL 3.3 core or GLES 3.0 context current on this
+// thread and the drawable size in pixels; a window with a 24-bit depth buffer is drawn into
+// directly, any other through an offscreen target.
 #pragma once
 
 #include <memory>
@@ -19,8 +20,15 @@ class GlRenderer : public RenderBackend {
   // False when a shader failed to build (error() says why); render() then does nothing.
   bool ok() const;
   const std::string& error() const;
+  // True when drawing straight into the window (it has a depth buffer we can copy).
+  bool drawsIntoWindow() const;
+  // Draws the 3D picture at this share of the window's size (0.25..1) and stretches it;
+  // the overlay stays sharp. A lever for slow machines; 1 by default.
+  void setRenderScale(float scale);
+  float renderScale() const { return scale_; }
 
   void render(Scene& scene) override;
+  // The last frame, overlay included. Call it before the window's buffers are swapped.
   Image screenshot() override;
   int width() const override { return width_; }
   int height() const override { return height_; }
@@ -31,6 +39,7 @@ class GlRenderer : public RenderBackend {
   std::unique_ptr<Impl> impl_;
   int width_;
   int height_;
+  float scale_ = 1.f;
 };
 
 // Writes an image as PNG; false when the file cannot be written.

@@ -17,8 +17,9 @@ struct GlWindowOptions {
   bool resizable = true;
   bool vsync = true;
   bool fullscreen = false;
-  bool hidden = false;  // tests and benchmarks draw offscreen anyway
-  bool gles = false;    // ask for OpenGL ES 3.0 instead of desktop 3.3 core
+  bool hidden = false;      // tests and benchmarks read the picture back instead
+  bool depthBuffer = true;  // lets the renderer draw straight into the window
+  bool gles = false;        // ask for OpenGL ES 3.0 instead of desktop 3.3 core
 };
 
 class GlWindow {

@@ -64,6 +64,11 @@ void uploadTexture(GLuint id, const Texture& texture) {
   const std::size_t row = std::size_t(w) * 4;
   for (int y = 0; y < h; ++y)
     std::copy_n(&px[std::size_t(h - 1 - y) * row], row, &flipped[std::size_t(y) * row]);
+  // Upload through a unit no sampler uses: a texture made mid-frame must not replace what
+  // the draw in progress has bound on the active unit.
+  GLint active = GL_TEXTURE0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+  glActiveTexture(GL_TEXTURE0 + kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
@@ -80,6 +85,7 @@ void uploadTexture(GLuint id, const Texture& texture) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+  glActiveTexture(GLenum(active));
 }
 
 GpuCache::~GpuCache() {

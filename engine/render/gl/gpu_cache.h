@@ -45,8 +45,11 @@ class GpuCache {
   long frame_ = 0;
 };
 
-// Uploads RGBA8 pixels (rows from the top) into a bound-and-made texture; v = 0 samples
-// the bottom row, as mesh UVs expect.
+// The texture unit uploads go through, left to no sampler.
+inline constexpr int kUploadUnit = 15;
+
+// Uploads RGBA8 pixels (rows from the top) into texture `id`; v = 0 samples the bottom
+// row, as mesh UVs expect. Bindings on the other units are left as they were.
 void uploadTexture(GLuint id, const Texture& texture);
 
 }  // namespace engine

@@ -31,7 +31,7 @@ vec3 applyFog(vec3 color, float dist) { return mix(color, uFogColor, fogAmount(d
 // The sky seen along direction d: gradient, drifting clouds, the sun and its glow.
 vec3 skyColor(vec3 d) {
   float y = d.y;
-  vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(y, 0.55))
+  vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(y))
                    : mix(uSkyHorizon, uSkyGround, sqrt(min(-y * 4.0, 1.0)));
   if (y > 0.0) {
     vec2 uv = d.xz / (y + 0.12) * 0.18 + vec2(uTime * 0.003, uTime * 0.001);
@@ -40,8 +40,20 @@ vec3 skyColor(vec3 d) {
     vec3 cloud = mix(uSkyHorizon, vec3(1.0), 0.55 + 0.45 * n) * (0.75 + 0.25 * max(uSunDir.y, 0.0));
     c = mix(c, cloud, cover * 0.85);
   }
+  // Glow (s^8) and disc (s^1024), by squaring: cheaper than pow on a software renderer.
   float s = max(dot(d, uSunDir), 0.0);
-  c += uSunColor * (pow(s, 900.0) * 6.0 * uSunDisc + pow(s, 10.0) * 0.22);
+  float s8 = s * s;
+  s8 *= s8;
+  s8 *= s8;
+  float disc = s8 * s8;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  disc *= disc;
+  c += uSunColor * (disc * 6.0 * uSunDisc + s8 * 0.22);
   if (uFogMode != 0) c = mix(c, uFogColor, (1.0 - smoothstep(0.0, 0.1, abs(y))) * 0.55);
   return c;
 }
@@ -323,12 +335,12 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorld;
+out vec2 vDepthFog;  // eye depth, fog
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vWorld = aPosition;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
+  vDepthFog = vec2(gl_Position.w, fogAmount(distance(uCameraPos, aPosition)));
 }
 )";
 
@@ -340,7 +352,7 @@ uniform vec2 uClip;
 uniform int uSoft;
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorld;
+in vec2 vDepthFog;
 layout(location = 0) out vec4 fragColor;
 
 float eyeDepth(float d) {
@@ -353,10 +365,9 @@ void main() {
   // Soft edges where a particle meets solid ground, instead of a hard cut.
   if (uSoft == 1) {
     float behind = eyeDepth(texture(uDepthTex, gl_FragCoord.xy / uTargetSize).r);
-    c.a *= clamp((behind - eyeDepth(gl_FragCoord.z)) * 2.0, 0.0, 1.0);
+    c.a *= clamp((behind - vDepthFog.x) * 2.0, 0.0, 1.0);
   }
-  float fog = fogAmount(distance(uCameraPos, vWorld));
-  c.rgb = mix(c.rgb, uFogColor, fog);
+  c.rgb = mix(c.rgb, uFogColor, vDepthFog.y);
   fragColor = c;
 }
 )";

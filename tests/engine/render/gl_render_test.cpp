@@ -8,6 +8,8 @@
 #include "engine/core/engine.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/procedural_textures.h"
 #include "race_scene.h"
 
 namespace {
@@ -46,20 +48,30 @@ float waterShare(const engine::Image& img, int y0, int y1) {
   return float(water) / float(all);
 }
 
-class GlRenderTest : public ::testing::TestWithParam<bool> {};
+struct Context {
+  bool gles;
+  bool windowDepth;     // with it the renderer may draw into the window, else offscreen
+  bool mustDrawDirect;  // GLES has no texture for Xvfb's 32-bit depth: it may fall back
+  float renderScale;
+  const char* name;
+};
+
+class GlRenderTest : public ::testing::TestWithParam<Context> {};
 
 TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
-  const bool gles = GetParam();
+  const Context context = GetParam();
   engine::GlWindowOptions options;
   options.hidden = true;
   options.vsync = false;
-  options.gles = gles;
+  options.gles = context.gles;
+  options.depthBuffer = context.windowDepth;
   std::string why;
   auto window = engine::GlWindow::open(options, &why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
 
   engine::GlRenderer renderer(window->width(), window->height());
   ASSERT_TRUE(renderer.ok()) << renderer.error();
+  renderer.setRenderScale(context.renderScale);
   int overlayW = 0, overlayH = 0;
   renderer.setOverlayDrawer([&](int w, int h) {
     overlayW = w;
@@ -81,11 +93,17 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   const engine::Image img = renderer.screenshot();
   window->swap();
 
+  if (!context.windowDepth || context.renderScale < 1.f) {
+    EXPECT_FALSE(renderer.drawsIntoWindow());
+  }
+  if (context.mustDrawDirect) {
+    EXPECT_TRUE(renderer.drawsIntoWindow());
+  }
   ASSERT_EQ(img.width, 1280);
   ASSERT_EQ(img.height, 720);
   EXPECT_EQ(overlayW, 1280);
   EXPECT_EQ(overlayH, 720);
-  const std::string path = gles ? "render_lake_gles.png" : "render_lake.png";
+  const std::string path = std::string("render_lake_") + context.name + ".png";
   EXPECT_TRUE(engine::writePng(img, path));
   std::printf("screenshot: %s\n", path.c_str());
 
@@ -103,7 +121,34 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   EXPECT_GT(sky.mean.b, sky.mean.r) << "sky is not blue";
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Gles3" : "Desktop33"; });
+// A texture uploaded on first use, in the middle of a draw's set-up, must not replace the
+// texture another sampler has bound on the active unit.
+TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) GTEST_SKIP() << "no GL display: " << why;
+
+  engine::GpuCache cache;
+  const GLuint caustics = cache.texture(*engine::causticsTexture(16));
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, caustics);
+  const GLuint ground = cache.texture(*engine::solidTexture(engine::Vec4(1.f)));
+  EXPECT_NE(ground, caustics);
+
+  GLint active = 0, bound = 0;
+  glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  EXPECT_EQ(active, GL_TEXTURE2);
+  EXPECT_EQ(GLuint(bound), caustics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest,
+                         ::testing::Values(Context{false, true, true, 1.f, "Desktop33"},
+                                           Context{false, false, false, 1.f, "Desktop33Offscreen"},
+                                           Context{false, true, false, 0.5f, "Desktop33HalfScale"},
+                                           Context{true, true, false, 1.f, "Gles3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
