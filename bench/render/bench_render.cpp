@@ -3,7 +3,8 @@
 // the engine step plus drawing plus the swap. Reports the median and 95th percentile.
 //   xvfb-run -a -s '-screen 0 1280x720x24' bench_render
 // SPINDRIFT_BENCH_SHOT=file.png also writes the last GL frame; SPINDRIFT_BENCH_FRAMES sets
-// how many frames are measured.
+// how many frames are measured; SPINDRIFT_BENCH_INTO_WINDOW=0 draws through the renderer's
+// own target (the default for the renderer, one copy more) instead of into the window.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -86,11 +88,17 @@ void BM_RaceFrameGl(benchmark::State& state) {
     state.SkipWithError(renderer.error().c_str());
     return;
   }
+  const char* into = std::getenv("SPINDRIFT_BENCH_INTO_WINDOW");
+  renderer.setDrawIntoWindow(!into || std::string(into) != "0");
   renderer.setOverlayDrawer(drawStandInHud);
   engine::Engine engine;
   runFrames(state, engine, renderer, window.get());
-  if (const char* shot = std::getenv("SPINDRIFT_BENCH_SHOT"))
+  // Read back before the next swap: the frame may live only in the window.
+  if (const char* shot = std::getenv("SPINDRIFT_BENCH_SHOT")) {
+    engine.frame(1.f / 60.f);
+    renderer.render(*engine.scene());
     engine::writePng(renderer.screenshot(), shot);
+  }
 }
 
 void BM_RaceFrameNull(benchmark::State& state) {

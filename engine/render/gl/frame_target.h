@@ -1,8 +1,8 @@
-// Where the 3D pass draws: straight into the window's framebuffer when it has a depth
-// buffer (nothing to copy at the end), else into colour and depth textures of our own that
-// are copied to the window when the frame is done. Either way a half-size copy of the
-// depth is kept for the water and particle shaders (a texture cannot be read while it is
-// the depth being tested against; half size is plenty for foam and soft edges).
+// Where the 3D pass draws: into colour and depth textures of our own that are copied to
+// the window when the frame is done, or, when asked and the window's depth buffer can be
+// copied, straight into the window's framebuffer (nothing to copy at the end). Either way a
+// half-size copy of the depth is kept for the water and particle shaders (a texture cannot be read
+// while it is the depth being tested against; half size is plenty for foam and soft edges).
 #pragma once
 
 #include <epoxy/gl.h>
@@ -28,6 +28,8 @@ class FrameTarget {
   // (nothing to do when drawing there directly). Leaves the window's framebuffer bound.
   void present(int windowWidth, int windowHeight) const;
 
+  // The offscreen framebuffer (0 when drawing into the window).
+  GLuint framebuffer() const { return fbo_; }
   bool direct() const { return direct_; }
   GLuint depthCopy() const { return depthCopy_; }
   int width() const { return width_; }

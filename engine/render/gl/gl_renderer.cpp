@@ -28,6 +28,7 @@ struct GlRenderer::Impl {
   std::string error;
   bool ok = false;
   bool drewFrame = false;
+  bool shotInWindow = false;  // the last frame is only in the window's back buffer
 
   void renderCamera(Scene& scene, RenderWorld& world, const Camera& camera, Vec2 size);
 };
@@ -82,7 +83,7 @@ GlRenderer::GlRenderer(int width, int height)
   m.textures = makeBuiltins();
   m.ok = m.meshes.build(gles, &m.error) && m.sky.build(gles, &m.error) &&
          m.water.build(gles, &m.error) && m.particles.build(gles, &m.error);
-  if (m.ok && !m.target.ensure(width_, height_, true)) {
+  if (m.ok && !m.target.ensure(width_, height_, false)) {
     m.ok = false;
     m.error = "offscreen target incomplete";
   }
@@ -162,7 +163,8 @@ void GlRenderer::render(Scene& scene) {
   Impl& m = *impl_;
   const int w = std::max(1, int(float(width_) * scale_ + 0.5f));
   const int h = std::max(1, int(float(height_) * scale_ + 0.5f));
-  if (!m.ok || !m.target.ensure(w, h, w == width_ && h == height_)) return;
+  const bool scaled = w != width_ || h != height_;
+  if (!m.ok || !m.target.ensure(w, h, intoWindow_ && !scaled)) return;
   m.target.bind();
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
@@ -179,10 +181,15 @@ void GlRenderer::render(Scene& scene) {
   }
   for (const Camera* camera : cameras) m.renderCamera(scene, world, *camera, Vec2(w, h));
   glBindVertexArray(0);
-  m.target.present(width_, height_);
 
-  // The overlay draws over the picture in window pixels: no depth, no culling, alpha
-  // blending, the window's framebuffer bound.
+  // The overlay goes into our own target when it is window-sized, so screenshots can read
+  // it back at any time; otherwise into the window after the picture is put there.
+  m.shotInWindow = m.target.direct() || scaled;
+  if (m.shotInWindow) {
+    m.target.present(width_, height_);
+  } else {
+    m.target.bind();
+  }
   glViewport(0, 0, width_, height_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -190,6 +197,7 @@ void GlRenderer::render(Scene& scene) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawOverlay(width_, height_);
   glDisable(GL_BLEND);
+  if (!m.shotInWindow) m.target.present(width_, height_);
 
   m.cache.endFrame();
   m.drewFrame = true;
@@ -200,14 +208,19 @@ Image GlRenderer::screenshot() {
   Impl& m = *impl_;
   Image image;
   if (!m.drewFrame) return image;
-  // The window's back buffer holds the finished frame, overlay and all, until the swap.
-  const int w = width_, h = height_;
+  const int w = m.shotInWindow ? width_ : m.target.width();
+  const int h = m.shotInWindow ? height_ : m.target.height();
   image.width = w;
   image.height = h;
   image.rgba.resize(std::size_t(w) * h * 4);
   std::vector<std::uint8_t> rows(image.rgba.size());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadBuffer(GL_BACK);
+  if (m.shotInWindow) {
+    // Only the window's back buffer holds this frame, until the swap.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m.target.framebuffer());
+  }
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   const std::size_t row = std::size_t(w) * 4;

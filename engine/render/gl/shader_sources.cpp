@@ -304,12 +304,10 @@ void main() {
   float edge2 = edge * edge;
   float fresnel = (0.02 + 0.98 * edge2 * edge2 * edge) * uReflectivity;
   vec3 color = mix(body, mirroredSky(r), fresnel);
-  // Sun glint: a very tight highlight, raised to the 384th power by squaring.
+  // Sun glint: sparkles where ripples face the sun, to the 512th power by squaring.
   float g = max(dot(r, uSunDir), 0.0);
-  g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g;
-  float g128 = g;
-  g *= g;
-  color += uSunColor * (g * g128 * uSpecular * 4.0);
+  g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g;
+  color += uSunColor * (g * uSpecular * 1.6);
 
   // Foam: a broken band where the water runs shallow against banks, ramps and hulls,
   // and flecks on the highest crests.

@@ -50,7 +50,7 @@ float waterShare(const engine::Image& img, int y0, int y1) {
 
 struct Context {
   bool gles;
-  bool windowDepth;     // with it the renderer may draw into the window, else offscreen
+  bool intoWindow;      // ask to draw straight into the window
   bool mustDrawDirect;  // GLES has no texture for Xvfb's 32-bit depth: it may fall back
   float renderScale;
   const char* name;
@@ -64,7 +64,6 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   options.hidden = true;
   options.vsync = false;
   options.gles = context.gles;
-  options.depthBuffer = context.windowDepth;
   std::string why;
   auto window = engine::GlWindow::open(options, &why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
@@ -72,6 +71,7 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   engine::GlRenderer renderer(window->width(), window->height());
   ASSERT_TRUE(renderer.ok()) << renderer.error();
   renderer.setRenderScale(context.renderScale);
+  renderer.setDrawIntoWindow(context.intoWindow);
   int overlayW = 0, overlayH = 0;
   renderer.setOverlayDrawer([&](int w, int h) {
     overlayW = w;
@@ -90,10 +90,15 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   engine.loadSceneNow("lake");
   engine.advance(1.f, 1.f / 30.f);  // let the spray build up
   renderer.render(*engine.scene());
-  const engine::Image img = renderer.screenshot();
+  // Drawn into the window (or stretched there) the frame must be read before the swap;
+  // from our own target it is still there after it, which is how the app reads it.
+  const bool beforeSwap = context.intoWindow || context.renderScale < 1.f;
+  engine::Image img;
+  if (beforeSwap) img = renderer.screenshot();
   window->swap();
+  if (!beforeSwap) img = renderer.screenshot();
 
-  if (!context.windowDepth || context.renderScale < 1.f) {
+  if (!context.intoWindow || context.renderScale < 1.f) {
     EXPECT_FALSE(renderer.drawsIntoWindow());
   }
   if (context.mustDrawDirect) {
@@ -145,10 +150,11 @@ TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest,
-                         ::testing::Values(Context{false, true, true, 1.f, "Desktop33"},
-                                           Context{false, false, false, 1.f, "Desktop33Offscreen"},
-                                           Context{false, true, false, 0.5f, "Desktop33HalfScale"},
-                                           Context{true, true, false, 1.f, "Gles3"}),
+                         ::testing::Values(Context{false, false, false, 1.f, "Desktop33"},
+                                           Context{false, true, true, 1.f, "Desktop33IntoWindow"},
+                                           Context{false, false, false, 0.5f, "Desktop33HalfScale"},
+                                           Context{true, false, false, 1.f, "Gles3"},
+                                           Context{true, true, false, 1.f, "Gles3IntoWindow"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
