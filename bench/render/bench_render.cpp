@@ -4,7 +4,8 @@
 //   xvfb-run -a -s '-screen 0 1280x720x24' bench_render
 // SPINDRIFT_BENCH_SHOT=file.png also writes the last GL frame; SPINDRIFT_BENCH_FRAMES sets
 // how many frames are measured; SPINDRIFT_BENCH_INTO_WINDOW=0 draws through the renderer's
-// own target (the default for the renderer, one copy more) instead of into the window.
+// own target (the default for the renderer, one copy more) instead of into the window;
+// SPINDRIFT_BENCH_SCALE=0.75 draws the 3D at that share of the window size.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -90,6 +91,8 @@ void BM_RaceFrameGl(benchmark::State& state) {
   }
   const char* into = std::getenv("SPINDRIFT_BENCH_INTO_WINDOW");
   renderer.setDrawIntoWindow(!into || std::string(into) != "0");
+  if (const char* scale = std::getenv("SPINDRIFT_BENCH_SCALE"))
+    renderer.setRenderScale(float(std::atof(scale)));
   renderer.setOverlayDrawer(drawStandInHud);
   engine::Engine engine;
   runFrames(state, engine, renderer, window.get());
