@@ -81,4 +81,11 @@ CraftAssets proceduralCraftAssets(int paint) {
   return a;
 }
 
+engine::ClipRef effectClip(Effect effect) {
+  static std::array<engine::ClipRef, kEffectCount> made;
+  auto& clip = made[static_cast<std::size_t>(effect)];
+  if (!clip) clip = toClip(effectSound(effect), std::string(effectName(effect)));
+  return clip;
+}
+
 }  // namespace content

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "content/prefabs/player_craft.h"
+#include "content/procedural/effect_sounds.h"
 
 namespace content {
 
 // `paint` is the craft garage's paint index (clamped to 0..4).
 CraftAssets proceduralCraftAssets(int paint);
+
+// One of the effect sounds as a clip, made once per process.
+engine::ClipRef effectClip(Effect effect);
 
 }  // namespace content

@@ -69,7 +69,6 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   buildStunts(scene);
   riders.player = craft.root;
   riders.bike = craft.control;
-  riders.playerCamera = &chaseCamera(scene, "playerCamera", *craft.root);
 
   engine::GameObject& copy = craftBody(scene, "playerCopy", {0.9f, 0.15f, 0.1f, 1.f});
   copy.setTag(kPlayerCopyTag);

@@ -19,8 +19,8 @@ struct TrackLayout;
 struct RaceRiders {
   engine::GameObject* player = nullptr;  // tag "Player"
   game::BikeControl* bike = nullptr;
-  engine::GameObject* playerCamera = nullptr;
-  engine::GameObject* playerCopy = nullptr;  // tag "playerCopy", hidden until the finish
+  engine::GameObject* playerCamera = nullptr;  // the chase rig, made by the player's wiring
+  engine::GameObject* playerCopy = nullptr;    // tag "playerCopy", hidden until the finish
   engine::GameObject* copyCamera = nullptr;
   engine::GameObject* miniMapCamera = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "content/scenes/race_player.h"
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
 #include "content/scenes/race_ui.h"
@@ -24,10 +25,7 @@
 namespace content {
 namespace {
 
-constexpr int kSplashSlots = 12;  // one per rider slot of the positions list
-
-void wireRaceFlow(engine::Scene& scene, game::GameController& race, const RaceUi& ui,
-                  const RaceRiders& riders) {
+void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders& riders) {
   race.nitroBar = ui.nitroBar;
   race.control = ui.control;
   race.pausePanel = ui.pausePanel;
@@ -48,14 +46,6 @@ void wireRaceFlow(engine::Scene& scene, game::GameController& race, const RaceUi
   race.playerName1 = ui.playerName1;
   race.playerName2 = ui.playerName2;
   race.storePageUrl = storePages().game;
-
-  engine::GameObject& splashes = scene.createObject("Splashes");
-  race.playerSplashes = &scene.createObject("playerSplashes", &splashes);
-  for (int i = 0; i < kSplashSlots; ++i) {
-    engine::GameObject& splash = scene.createObject("Splash " + std::to_string(i), &splashes);
-    splash.setActive(false);
-    race.opponentSplashes.push_back(&splash);
-  }
 }
 
 void wirePositions(engine::Scene& scene, const RaceUi& ui, const RaceRiders& riders) {
@@ -74,36 +64,6 @@ void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const Race
   tracker.wrongWayObj = ui.wrongWay;
   tracker.finishLine = track.finishLine;
   tracker.curr_lapsText = ui.lapsText;
-}
-
-// Held while pressed: `step` gets `down` on the press and `up` on the release.
-void holdWhilePressed(engine::GameObject* button, engine::Component& target, const char* step,
-                      float down, float up) {
-  auto* b = button ? button->getComponent<engine::UiButton>() : nullptr;
-  if (!b) return;
-  b->onPress.add(target, step, down);
-  b->onRelease.add(target, step, up);
-}
-
-// The on-screen race controls drive the craft through its own handlers; the nitro button
-// the craft reads itself while it is held.
-void wireCraftControls(game::BikeControl& bike, const RaceUi& ui) {
-  bike.leftSteer = ui.leftSteer;
-  bike.rightSteer = ui.rightSteer;
-  bike.brakeBtn = ui.brakeBtn;
-  bike.nitroBtn = ui.nitroBtn;
-  holdWhilePressed(ui.accelBtn, bike, "BikeAccelForward", 1.f, 0.f);
-  holdWhilePressed(ui.brakeBtn, bike, "BikeAccelBack", -1.f, 0.f);
-  holdWhilePressed(ui.leftSteer, bike, "BikeSteer", -1.f, 0.f);
-  holdWhilePressed(ui.rightSteer, bike, "BikeSteer", 1.f, 0.f);
-  if (auto* left = ui.leftSteer->getComponent<engine::UiButton>()) {
-    left->onPress.add(bike, "isLeftDown");
-    left->onRelease.add(bike, "isLeftUp");
-  }
-  if (auto* right = ui.rightSteer->getComponent<engine::UiButton>()) {
-    right->onPress.add(bike, "isRightDown");
-    right->onRelease.add(bike, "isRightUp");
-  }
 }
 
 }  // namespace
@@ -126,10 +86,10 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   auto& race = scene.createObject("GameController").addComponent<game::GameController>();
   const RaceRiders riders = buildRiders(scene, layout);
   const RaceUi ui = buildRaceUi(scene, race);
-  wireRaceFlow(scene, race, ui, riders);
+  wireRaceFlow(race, ui, riders);
   wirePositions(scene, ui, riders);
   wireLapTracker(riders, track, ui);
-  if (riders.bike) wireCraftControls(*riders.bike, ui);
+  wirePlayerSide(scene, layout, race, ui, riders);
 }
 
 engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {

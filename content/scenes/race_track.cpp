@@ -70,6 +70,7 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
 void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& banks = scene.createObject("Banks");
   banks.setTag(kBankTag);
+  banks.setLayer(kLineOfSightLayer);
   addModel(banks, toMesh(layout.banks, "Banks"), litMaterial(Vec4(1.f), "Ground"));
   addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
 
@@ -84,6 +85,7 @@ void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
     engine::GameObject& o =
         placed(scene, "Ramp " + std::to_string(i), &parent, ramp.pose.position, ramp.pose.yaw);
     o.setTag(ramp.tag);
+    o.setLayer(kLineOfSightLayer);
     addModel(o, toMesh(ramp.mesh, "Ramp"), litMaterial(Vec4(1.f), "Ramp"));
     addMeshCollider(o, ramp.mesh, layout.tuning.rampFriction);
   }
@@ -125,6 +127,7 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
     auto& mesh = shapes[i % kShapes];
     if (!mesh) mesh = toMesh(rockMesh(std::uint32_t(11 + i % kShapes)), "Rock");
     engine::GameObject& o = placed(scene, "Rock", &parent, p.position, p.yaw, p.scale);
+    o.setLayer(kLineOfSightLayer);
     addModel(o, mesh, material);
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.setMesh(std::make_shared<const engine::MeshData>(mesh->data()));

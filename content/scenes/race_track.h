@@ -2,6 +2,8 @@
 // rocks and scenery, the waypoints riders follow, the start grid and the finish line.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -10,6 +12,11 @@ class Scene;
 namespace content {
 
 struct TrackLayout;
+
+// Banks, rocks and ramps sit on this layer: the chase camera pulls in front of them
+// rather than looking through them. The craft, the riders and the water stay off it.
+inline constexpr int kLineOfSightLayer = 8;
+inline constexpr std::uint32_t kLineOfSightMask = 1u << kLineOfSightLayer;
 
 struct RaceTrack {
   engine::GameObject* waypoints = nullptr;   // ordered children round the lap

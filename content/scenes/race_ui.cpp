@@ -5,6 +5,7 @@
 
 #include "content/procedural/race_signs.h"
 #include "content/procedural/ui_skin.h"
+#include "content/scenes/race_player.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
 #include "engine/anim/animation.h"
@@ -170,6 +171,12 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   ui.nitroBtn = &button(s, "nitroBtn", ui.control, {1.f, 0.f}, {-120.f, 120.f}, {170.f, 170.f}, "",
                         Skin::NitroButton)
                      .gameObject();
+  ui.boostBtn =
+      &button(s, "boostBtn", ui.control, {1.f, 0.f}, {-320.f, 300.f}, {170.f, 150.f}, "BOOST")
+           .gameObject();
+  ui.handBrakeBtn =
+      &button(s, "handBrakeBtn", ui.control, {1.f, 0.f}, {-510.f, 290.f}, {150.f, 110.f}, "HAND")
+           .gameObject();
   engine::GameObject& frame =
       element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
   image(frame, skinSprite(Skin::NitroBarFrame));
@@ -218,6 +225,8 @@ void buildResumeCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui
 void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                      RaceUi& ui) {
   ui.pausePanel = &panel(s, "pausePanel", &root, {620.f, 380.f}, "PAUSED");
+  // For a desktop player: the keys work the drive buttons (race_player.cpp).
+  label(s, "keysHint", ui.pausePanel, {0.5f, 0.5f}, {0.f, 20.f}, {560.f, 90.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
               {{"resumeBtn", "Resume", "ResumeFtn"},
                {"restartBtn", "Restart", "RestartFtn"},

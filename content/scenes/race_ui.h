@@ -37,6 +37,8 @@ struct RaceUi {
   engine::GameObject* leftSteer = nullptr;
   engine::GameObject* rightSteer = nullptr;
   engine::GameObject* brakeBtn = nullptr;
+  engine::GameObject* handBrakeBtn = nullptr;
+  engine::GameObject* boostBtn = nullptr;
   engine::GameObject* nitroBtn = nullptr;
   engine::GameObject* pausePanel = nullptr;
   engine::GameObject* compPanel = nullptr;

@@ -1,11 +1,14 @@
 #include "game/tracking/bike_auto_move.h"
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/craft/bike_control.h"
+#include "game/craft/rider_clip_names.h"
 #include "game/race/game_controller.h"
 #include "game/race/object_refs.h"
 #include "game/state/keys.h"
@@ -22,7 +25,7 @@ void BikeAutoMove::start() {
   total_laps = s ? get(*s, keys::Laps) : keys::Laps.def;
   total_wps = waypoint_parent ? waypoint_parent->transform().childCount() : 0;
   lapChecker = true;
-  // BikeControl: bikeScript = BikeControl::instance, once the craft controller is in.
+  bikeScript = BikeControl::instance;
   invokeRepeating("wrongWayCheck", 1.f, 1.f);
 }
 
@@ -40,10 +43,14 @@ void BikeAutoMove::fixedUpdate() {
   showLaps();
 }
 
-// BikeControl: not while the craft is crashed or its rider plays "Stand_H"; until the
-// craft controller is in, the player's craft is always tracked.
+// Not while the rider is off the craft or stands at rest: waypoints reached sliding or
+// drifting do not count.
 bool BikeAutoMove::riderTracked() const {
-  return true;
+  const BikeControl* bike = bikeScript.get();
+  if (!bike) return true;
+  if (bike->crash) return false;
+  const engine::Animation* clips = bike->myAnim.get();
+  return !(clips && clips->isPlaying(clips::kStandH));
 }
 
 // Every waypoint within reach is looked at; the highest-numbered one wins.

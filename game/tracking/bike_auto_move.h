@@ -15,6 +15,7 @@ class UiText;
 
 namespace game {
 
+class BikeControl;
 class GameController;
 
 class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
@@ -41,8 +42,7 @@ class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
   int wps_covered = 0;
   int curr_laps = 1;
   int total_laps = 0;
-  // BikeControl: bikeScript goes here once the craft controller is in, for its crash
-  // flag and its rider animation.
+  engine::Weak<BikeControl> bikeScript;  // the player's craft: its crash and rider clips
   std::vector<ObjectRef> oppBikes;
   bool lapChecker = true;
   engine::Weak<engine::UiText> curr_lapsText;

@@ -1,0 +1,120 @@
+// A whole Test Ride on "GamePlay", headless on one core, ridden by the autopilot through
+// the player's own controls: how many simulated seconds the race runs per wall second.
+// The scene build is timed apart from the ride, first (cold caches) and again (warm).
+//
+//   bench_race_ride [--laps N] [--rides N]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "content/scenes.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/host/recording_host.h"
+#include "engine/host/url_opener.h"
+#include "engine/input/input.h"
+#include "engine/store/save_store.h"
+#include "game/craft/bike_control.h"
+#include "game/host/call_android_util.h"
+#include "game/race/autopilot.h"
+#include "game/race/game_controller.h"
+#include "game/state/keys.h"
+#include "game/state/vocabulary.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.f / 60.f;
+constexpr long kMaxFrames = 60L * 60L * 30L;  // half an hour of race: something is wrong
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Ride {
+  double buildSeconds = 0.0;  // wall time of the scene load
+  double rideSeconds = 0.0;   // wall time of the frames up to the complete panel
+  double simulated = 0.0;     // scaled game seconds those frames ran
+  long frames = 0;
+  bool finished = false;
+};
+
+// The services a race scene reaches, fakes where the app has devices.
+struct Bench {
+  Bench() {
+    store = engine::SaveStore::openInMemory();
+    engine.services().provide<engine::SaveStore>(store.get());
+    engine.services().provide<engine::Input>(&input);
+    engine.services().provide<engine::AudioOutput>(&audio);
+    engine.services().provide<engine::UrlOpener>(&urls);
+    engine.onFrameBegin([this](engine::Engine& e) {
+      input.beginFrame(e.time().unscaledDeltaTime());
+      if (const auto* bike = game::BikeControl::instance.get())
+        autopilot.setControls(bike->controlMode == game::ControlMode::simple
+                                  ? game::Autopilot::Controls::kKeys
+                                  : game::Autopilot::Controls::kTouch);
+      if (e.scene()) autopilot.drive(*e.scene());
+    });
+    game::CallAndroidUtil::GetInstance().setHost(&host);
+    content::registerScenes(engine.scenes());
+  }
+  ~Bench() { game::CallAndroidUtil::GetInstance().setHost(nullptr); }
+
+  Ride ride(int laps) {
+    game::set(*store, game::keys::ModeSel, game::mode::kTestRide);
+    game::set(*store, game::keys::Laps, laps);
+    game::set(*store, game::keys::playerNamee, "Guest");
+    Ride r;
+    auto start = Clock::now();
+    engine.loadSceneNow("GamePlay");
+    r.buildSeconds = secondsSince(start);
+    const double simStart = engine.time().timeSinceLevelLoad();
+    start = Clock::now();
+    for (; r.frames < kMaxFrames && !over(); ++r.frames) engine.frame(kFrame);
+    r.rideSeconds = secondsSince(start);
+    r.simulated = engine.time().timeSinceLevelLoad() - simStart;
+    r.finished = over();
+    return r;
+  }
+
+  static bool over() {
+    const auto* race = game::GameController::instance.get();
+    return race && race->phase() == game::RacePhase::kComplete;
+  }
+
+  std::unique_ptr<engine::SaveStore> store;
+  engine::Input input;
+  engine::AudioOutput audio;
+  engine::RecordingUrlOpener urls;
+  engine::RecordingHost host;
+  engine::Engine engine;
+  game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int laps = 3, rides = 3;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--laps")) laps = std::atoi(argv[i + 1]);
+    if (!std::strcmp(argv[i], "--rides")) rides = std::atoi(argv[i + 1]);
+  }
+  Bench bench;
+  double best = 0.0;
+  for (int i = 0; i < rides; ++i) {
+    const Ride r = bench.ride(laps);
+    const double ratio = r.rideSeconds > 0.0 ? r.simulated / r.rideSeconds : 0.0;
+    std::printf(
+        "ride %d: %d laps %s, build %.3f s, %ld frames, %.1f s simulated in %.3f s wall: %.0fx "
+        "real time (%.1f us a frame)\n",
+        i + 1, laps, r.finished ? "finished" : "NOT FINISHED", r.buildSeconds, r.frames,
+        r.simulated, r.rideSeconds, ratio, 1e6 * r.rideSeconds / double(std::max(r.frames, 1L)));
+    if (!r.finished) return 1;
+    best = std::max(best, ratio);
+  }
+  std::printf("best: %.0fx real time\n", best);
+  return 0;
+}

@@ -1,0 +1,143 @@
+#include "content/scenes/race_player.h"
+
+#include <string>
+
+#include "content/prefabs/chase_camera.h"
+#include "content/prefabs/craft_assets.h"
+#include "content/prefabs/dashboard.h"
+#include "content/prefabs/water_caustics.h"
+#include "content/scenes/race_riders.h"
+#include "content/scenes/race_track.h"
+#include "content/scenes/race_ui.h"
+#include "content/tracks/track_layout.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_key_shortcut.h"
+#include "game/craft/bike_camera.h"
+#include "game/craft/bike_control.h"
+#include "game/race/game_controller.h"
+#include "game/tracking/pos_calculator.h"
+
+namespace content {
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr int kSplashSlots = 12;                // one per rider slot of the positions list
+constexpr Vec3 kSplashTrail{0.f, 0.1f, -1.4f};  // off the stern, in the craft's frame
+constexpr float kLandingVolume = 0.9f;
+
+engine::UiButton* buttonOf(engine::GameObject* o) {
+  return o ? o->getComponent<engine::UiButton>() : nullptr;
+}
+
+// A low, wide spray thrown back and up; its lifetime is the craft's to grow and shrink.
+engine::ParticleEmitter& splashEmitter(engine::GameObject& o, float lifetime) {
+  auto& e = o.addComponent<engine::ParticleEmitter>();
+  e.startColor = Vec4(0.9f, 0.96f, 1.f, 0.8f);
+  e.startLifetime = lifetime;
+  e.emissionRate = 45.f;
+  e.startSpeed = 4.f;
+  e.startSize = 0.35f;
+  e.gravity = 0.9f;
+  e.direction = glm::normalize(Vec3(0.f, 1.f, -0.6f));
+  e.spread = 35.f;
+  e.maxParticles = 200;
+  return e;
+}
+
+// The landing splash the craft plays through the race flow, and the splash trail behind
+// it; the opponents' splashes wait hidden until the countdown ends, one per slot.
+void wireSplashes(engine::Scene& scene, game::GameController& race, const RaceRiders& riders) {
+  engine::GameObject& sound = scene.createObject("waterSound", riders.player);
+  auto& landing = sound.addComponent<engine::AudioSource>();
+  landing.setClip(effectClip(Effect::Landing));
+  landing.playOnAwake = false;
+  landing.setVolume(kLandingVolume);
+  race.waterSound = &landing;
+
+  engine::GameObject& trail = scene.createObject("playerSplashes", riders.player);
+  trail.transform().setLocalPosition(kSplashTrail);
+  splashEmitter(trail, 0.f);
+  trail.setActive(false);  // the craft shows it once it is moving
+  race.playerSplashes = &trail;
+
+  engine::GameObject& splashes = scene.createObject("Splashes");
+  for (int i = 0; i < kSplashSlots; ++i) {
+    engine::GameObject& splash = scene.createObject("Splash " + std::to_string(i), &splashes);
+    splashEmitter(splash, 0.4f);
+    splash.setActive(false);
+    race.opponentSplashes.push_back(&splash);
+  }
+}
+
+// Every drive button goes through the chase camera's handlers, as a finger's press would;
+// the lean clips and the nitro are the craft's own.
+void wireDriveButtons(game::BikeCamera& camera, game::BikeControl& bike, const RaceUi& ui) {
+  bike.leftSteer = ui.leftSteer;
+  bike.rightSteer = ui.rightSteer;
+  bike.brakeBtn = ui.brakeBtn;
+  bike.nitroBtn = ui.nitroBtn;
+  DriveButtons buttons;
+  buttons.accelerate = buttonOf(ui.accelBtn);
+  buttons.brake = buttonOf(ui.brakeBtn);
+  buttons.handBrake = buttonOf(ui.handBrakeBtn);
+  buttons.boost = buttonOf(ui.boostBtn);
+  buttons.steerLeft = buttonOf(ui.leftSteer);
+  buttons.steerRight = buttonOf(ui.rightSteer);
+  bindDriveButtons(camera, buttons);
+  if (auto* left = buttonOf(ui.leftSteer)) {
+    left->onPress.add(bike, "isLeftDown");
+    left->onRelease.add(bike, "isLeftUp");
+  }
+  if (auto* right = buttonOf(ui.rightSteer)) {
+    right->onPress.add(bike, "isRightDown");
+    right->onRelease.add(bike, "isRightUp");
+  }
+  if (auto* nitro = buttonOf(ui.nitroBtn)) nitro->onPress.add(bike, "useNitro");
+}
+
+void addKeyShortcuts(const RaceUi& ui) {
+  for (engine::GameObject* o : {ui.accelBtn, ui.brakeBtn, ui.handBrakeBtn, ui.boostBtn,
+                                ui.leftSteer, ui.rightSteer, ui.nitroBtn}) {
+    if (!o) continue;
+    for (const DriveKey& k : driveKeys()) {
+      if (k.button != o->name()) continue;
+      std::vector<std::string> keys(k.keys.begin(), k.keys.end());
+      o->addComponent<engine::UiKeyShortcut>(std::move(keys));
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<DriveKey>& driveKeys() {
+  static const std::vector<DriveKey> table = {
+      {"accelBtn", {"up", "w"}},    {"brakeBtn", {"down", "s"}},
+      {"handBrakeBtn", {"space"}},  {"boostBtn", {"left shift", "right shift"}},
+      {"leftSteer", {"left", "a"}}, {"rightSteer", {"right", "d"}},
+      {"nitroBtn", {"n"}},
+  };
+  return table;
+}
+
+void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameController& race,
+                    const RaceUi& ui, const RaceRiders& riders) {
+  if (!riders.player || !riders.bike) return;
+  ChaseCameraOptions view;
+  view.lineOfSightMask = kLineOfSightMask;
+  const ChaseCamera chase =
+      buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
+  race.playerCamera = chase.root;
+  if (ui.control) chase.bikeCamera->BikeUI = buildDashboard(scene, *ui.control).parts;
+  buildCausticsProjector(scene, causticsArea(layout));
+  wireSplashes(scene, race, riders);
+  wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);
+  addKeyShortcuts(ui);
+}
+
+}  // namespace content
