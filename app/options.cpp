@@ -55,6 +55,8 @@ ParseResult parseOptions(int argc, char** argv) {
     std::cerr << "spindrift: --automation needs --headless\n";
     return {std::nullopt, 2};
   }
+  if (o.scene.empty())
+    if (auto scene = sceneOfTrack(o.race)) o.scene = *scene;
   if (!saveDir.empty()) o.saveDir = saveDir;
   return {o, 0};
 }

@@ -22,7 +22,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;   // render --frames frames (default 3), write this PNG, exit
   bool automation = false;  // headless: JSON commands on stdin, answers on stdout
-  RaceSetup race;           // --mode, --laps, --autopilot
+  RaceSetup race;           // --mode, --laps, --opponents, --difficulty, --track, --autopilot
 };
 
 // Parses the command line. Returns the options, or the exit status when the program

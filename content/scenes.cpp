@@ -4,16 +4,17 @@
 
 #include "content/scenes/race_scene.h"
 #include "engine/core/scene_registry.h"
+#include "game/state/vocabulary.h"
 
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
   // The scenes the game loads by name, in build order. Those without a builder yet load
-  // empty.
+  // empty; every race scene is built from its track's data.
   for (const char* name : {"Splash", "MainMenu", "store", "Selection", "GamePlay", "GamePlay 1",
                            "GamePlay 2", "GamePlay 3", "GamePlay 4", "Loading"}) {
-    if (std::string_view(name) == "GamePlay") {
-      registry.add(name, raceSceneBuilder("First"));
+    if (const auto track = game::trackForScene(name)) {
+      registry.add(name, raceSceneBuilder(*track));
     } else {
       registry.add(name, {});
     }

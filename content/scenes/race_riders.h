@@ -1,6 +1,6 @@
-// The riders' side of a race scene: the player's craft on the start grid with its lap
-// tracker, the chase and mini-map cameras, and the computer-driven copy of the craft
-// that rides on under its own camera once the player has finished.
+// The player's side of a race scene: the player's craft on the start grid with its rider
+// and stunts, the chase camera and the mini-map camera. The computer riders and the
+// player's copy are the field's (race_field.h).
 #pragma once
 
 namespace engine {
@@ -20,8 +20,6 @@ struct RaceRiders {
   engine::GameObject* player = nullptr;  // tag "Player"
   game::BikeControl* bike = nullptr;
   engine::GameObject* playerCamera = nullptr;  // the chase rig, made by the player's wiring
-  engine::GameObject* playerCopy = nullptr;    // tag "playerCopy", hidden until the finish
-  engine::GameObject* copyCamera = nullptr;
   engine::GameObject* miniMapCamera = nullptr;
 };
 

@@ -4,6 +4,9 @@
 #include <mutex>
 #include <string>
 
+#include "content/prefabs/complete_panel.h"
+#include "content/prefabs/standings_panel.h"
+#include "content/scenes/race_field.h"
 #include "content/scenes/race_player.h"
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
@@ -25,7 +28,8 @@
 namespace content {
 namespace {
 
-void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders& riders) {
+void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders& riders,
+                  const RaceField& field) {
   race.nitroBar = ui.nitroBar;
   race.control = ui.control;
   race.pausePanel = ui.pausePanel;
@@ -38,8 +42,8 @@ void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders
   race.statPanel = ui.statPanel;
   race.playerObject = riders.player;
   race.playerCamera = riders.playerCamera;
-  race.playerCopyObj = riders.playerCopy;
-  race.copyCam = riders.copyCamera;
+  race.playerCopyObj = field.playerCopy;
+  race.copyCam = field.copyCamera;
   race.miniMapCam = riders.miniMapCamera;
   for (int i = 0; i < 4; ++i) race.Count[i] = ui.count[i];
   race.bestTime = ui.bestTime;
@@ -48,13 +52,25 @@ void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders
   race.storePageUrl = storePages().game;
 }
 
-void wirePositions(engine::Scene& scene, const RaceUi& ui, const RaceRiders& riders) {
-  auto& positions = scene.createObject("PosCalculator").addComponent<game::PosCalculator>();
-  // The opponents' candidates join rider_obj once the computer riders are in.
+engine::GameObject& wirePositions(engine::Scene& scene, const RaceUi& ui, const RaceRiders& riders,
+                                  const RaceField& field) {
+  engine::GameObject& holder = scene.createObject("PosCalculator");
+  auto& positions = holder.addComponent<game::PosCalculator>();
+  // Every rider of the table is a candidate; the stored "Opponents" says how many race.
+  for (engine::GameObject* rider : field.opponents) positions.rider_obj.push_back(rider);
   positions.player = riders.player;
   positions.posShow = ui.posShow;
   positions.compPos = ui.compPos;
   positions.failPos = ui.failPos;
+  return holder;
+}
+
+// The standings fill the start list's panel; the race's cash and the complete panel's
+// layout are the results filler's, which the race flow calls at the end of the race.
+void wireResults(engine::Scene& scene, RaceUi& ui, engine::GameObject& positions) {
+  const StandingsPanel standings = buildStandingsPanel(scene, *ui.statPanel, &positions);
+  ui.startBtn = standings.startBtn;
+  addCompFailSet(scene.createObject("CompFailSet"), *ui.compPanel);
 }
 
 void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const RaceUi& ui) {
@@ -85,9 +101,10 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   // The race flow comes first, so it starts first and its instance is there for the rest.
   auto& race = scene.createObject("GameController").addComponent<game::GameController>();
   const RaceRiders riders = buildRiders(scene, layout);
-  const RaceUi ui = buildRaceUi(scene, race);
-  wireRaceFlow(race, ui, riders);
-  wirePositions(scene, ui, riders);
+  const RaceField field = buildRaceField(scene, layout, *track.waypoints);
+  RaceUi ui = buildRaceUi(scene, race);
+  wireRaceFlow(race, ui, riders, field);
+  wireResults(scene, ui, wirePositions(scene, ui, riders, field));
   wireLapTracker(riders, track, ui);
   wirePlayerSide(scene, layout, race, ui, riders);
 }

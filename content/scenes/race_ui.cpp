@@ -31,7 +31,6 @@ using Skin = content::UiImage;
 constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
-constexpr int kStandingsRows = 12;  // eleven opponents and the player
 constexpr float kResumeStep = 1.f;  // seconds per image of the resume countdown
 
 // ---- building blocks -----------------------------------------------------------------------
@@ -268,31 +267,11 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
                {"failContinueBtn", "Continue", "continueBtnFtn"}});
 }
 
-// The start list and standings: twelve rows of name, flag and time, and the start button.
-void buildStatPanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
-                    RaceUi& ui) {
-  engine::GameObject& p = panel(s, "statPanel", &root, {820.f, 660.f}, "RIDERS");
-  ui.statPanel = &p;
-  for (int i = 0; i < kStandingsRows; ++i) {
-    engine::GameObject& row = element(s, "Row " + std::to_string(i), &p, {0.5f, 1.f},
-                                      {0.f, -100.f - 38.f * float(i)}, {740.f, 34.f});
-    image(row, skinSprite(Skin::BarFrame), {1.f, 1.f, 1.f, 0.6f});
-    engine::GameObject& flag = element(s, "Flag", &row, {0.f, 0.5f}, {30.f, 0.f}, {40.f, 26.f});
-    image(flag, engine::Sprite{});
-    label(s, "Name", &row, {0.f, 0.5f}, {250.f, 0.f}, {360.f, 34.f}, "", 24);
-    label(s, "Time", &row, {1.f, 0.5f}, {-90.f, 0.f}, {160.f, 34.f}, "", 24);
-  }
-  engine::GameObject& winner =
-      element(s, "winnerText", &p, {0.5f, 0.5f}, {0.f, 0.f}, {700.f, 300.f});
-  text(filled(s, "Text", &winner), "", 40, kGold);
-  winner.setActive(false);
-  engine::UiButton& start =
-      button(s, "startBtn", &p, {0.5f, 0.f}, {0.f, 50.f}, {220.f, 64.f}, "Start");
-  // bikersStandings: startBtnFtn takes this button once the standings are in; until then
-  // the start list's button starts the countdown and closes the list.
-  start.onClick.add(race, "StartCount");
-  start.onClick.add(p, "setActive", false);
-  ui.startBtn = &start.gameObject();
+// The start list and standings: the panel only. Its rows, the champion banner and the
+// start button are the standings' own (buildStandingsPanel), put in by the race scene
+// once the race positions are there.
+void buildStatPanel(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 660.f}, "RIDERS");
 }
 
 }  // namespace
@@ -311,7 +290,7 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   buildPausePanel(scene, root, race, ui);
   buildCompletePanel(scene, root, race, ui);
   buildFailPanel(scene, root, race, ui);
-  buildStatPanel(scene, root, race, ui);
+  buildStatPanel(scene, root, ui);
   return ui;
 }
 

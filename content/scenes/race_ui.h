@@ -44,7 +44,7 @@ struct RaceUi {
   engine::GameObject* compPanel = nullptr;
   engine::GameObject* failPanel = nullptr;
   engine::GameObject* statPanel = nullptr;
-  engine::GameObject* startBtn = nullptr;
+  engine::GameObject* startBtn = nullptr;  // the standings' start button, once they are in
   engine::GameObject* eliminatedName = nullptr;  // its first child holds the text
   std::array<engine::GameObject*, 4> count{};
   engine::GameObject* countAtResume = nullptr;

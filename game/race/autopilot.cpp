@@ -74,7 +74,8 @@ void Autopilot::drive(engine::Scene& scene) {
   last_ = at;
   hasLast_ = true;
   const float bend = std::abs(offAngle(at, forward, autopilotTarget(*tracker, kFarLookAhead)));
-  const float wanted = glm::mix(kStraightSpeed, kCornerSpeed, std::clamp(bend / 45.f, 0.f, 1.f));
+  const float wanted =
+      pace_ * glm::mix(kStraightSpeed, kCornerSpeed, std::clamp(bend / 45.f, 0.f, 1.f));
   steer(amount, speed < wanted ? 1.f : 0.f, scene);
 }
 

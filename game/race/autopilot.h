@@ -37,6 +37,10 @@ class Autopilot {
   // Real seconds of the frames it drives, to tell the craft's speed.
   void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
+  // Tests: a faster or slower rider than the usual one, by scaling both speeds (1 = as
+  // above), so a race's outcome can be set without touching the race itself.
+  void setPace(float scale) { pace_ = scale; }
+
   // The craft's own control mode decides which input a player would use.
   void setControls(Controls controls) { controls_ = controls; }
   // Once a frame, before the frame's steps.
@@ -58,6 +62,7 @@ class Autopilot {
   engine::Input& input_;
   Controls controls_;
   float frameSeconds_ = 0.f;
+  float pace_ = 1.f;
   engine::Vec3 last_{0.f};
   bool hasLast_ = false;
 };

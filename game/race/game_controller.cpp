@@ -9,6 +9,7 @@
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/host/call_android_util.h"
+#include "game/race/comp_fail_set.h"
 #include "game/race/for_anim.h"
 #include "game/race/object_refs.h"
 #include "game/race/race_clock.h"
@@ -37,7 +38,7 @@ constexpr const char* kInterstitial = "chaping";
 
 // Every change of phase comes through here; the steps below say which they lead to:
 // waiting → start list or countdown → running ⇄ paused → resuming → running, and from
-// running to complete or failed (the standings of a finished race lead on to either).
+// running to complete or failed, directly or through the standings of a finished race.
 void GameController::enter(RacePhase phase) {
   phase_ = phase;
 }
@@ -257,16 +258,22 @@ void GameController::CompleteFtn() {
   const auto mode = parseRaceMode(storedMode());
   if (mode && rulesOf(*mode).startList) {
     show(statPanel);  // the standings, while the computer-driven copy rides on
-    // CompFailSet: compFtnCall() credits the reward, once the results panel is in.
+    creditReward();
     switchPlayerWithCopyPlayer();
+    enter(RacePhase::kStandings);
   } else if (mode) {
     hide(statPanel);
     show(compPanel);
     askForInterstitial("cg");
-    // CompFailSet: compFtnCall() credits the reward, once the results panel is in.
+    creditReward();
     if (*mode == RaceMode::kTestRide) stopTime();
   }
   setMasterVolume(0.f);
+}
+
+// The results filler pays the race and arranges the complete panel for the mode.
+void GameController::creditReward() {
+  if (CompFailSet* results = CompFailSet::instance.get()) results->compFtnCall();
 }
 
 void GameController::FailFtn() {

@@ -30,6 +30,8 @@ enum class RacePhase {
   kRunning,    // control shown: the timer runs and the back key pauses
   kPaused,     // the pause panel, time stopped and silent
   kResuming,   // the resume countdown, playing while time stands still
+  kStandings,  // the race is over: the standings, while the copy rides on; their button
+               // leads to complete or failed
   kComplete,   // the player finished, or outlasted every opponent
   kFailed,     // the fail panel
 };
@@ -114,6 +116,7 @@ class GameController : public engine::ComponentOf<GameController> {
   void enter(RacePhase phase);
   void countStep(int hide, int show, const char* next);
   void launchRiders();
+  void creditReward();
   void stopTime();
   void setMasterVolume(float volume);
   void askForInterstitial(const char* logLine);

@@ -80,6 +80,7 @@ TEST_F(GamePlayScene, ThePanelButtonsWorkTheRaceFlow) {
   run(2.1f);
   auto* race = game::GameController::instance.get();
   EXPECT_TRUE(race->statPanel->activeSelf());
+  run(1.6f);  // the start button shows once the table has filled
   ASSERT_TRUE(object("startBtn")->getComponent<engine::UiButton>()->click());
   EXPECT_FALSE(race->statPanel->activeSelf());
   run(4.1f);

@@ -1,0 +1,27 @@
+// The computer riders of a race scene: the eleven of the rider table on the grid behind
+// the player, each with its name tag, handed to the race positions as the candidates;
+// and the player's computer-driven copy with the camera it is watched through.
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace content {
+
+struct TrackLayout;
+
+struct RaceField {
+  std::vector<engine::GameObject*> opponents;  // roots in candidate order, all hidden
+  engine::GameObject* playerCopy = nullptr;    // tag "playerCopy", hidden until the finish
+  engine::GameObject* copyCamera = nullptr;    // hidden until the finish
+};
+
+// `waypoints` is the lap the riders follow; the copy waits on the player's grid slot.
+RaceField buildRaceField(engine::Scene& scene, const TrackLayout& layout,
+                         engine::GameObject& waypoints);
+
+}  // namespace content
