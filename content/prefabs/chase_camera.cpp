@@ -57,10 +57,14 @@ ChaseCamera buildChaseCamera(engine::Scene& scene, engine::GameObject& craft,
   rig.bikeCamera->target = &craft;
   rig.bikeCamera->BikerMan = rider;
   rig.bikeCamera->lineOfSightMask = options.lineOfSightMask;
+  rig.bikeCamera->height = options.height;
+  rig.bikeCamera->Angle = options.angle;
+  rig.bikeCamera->smooth = options.smooth;
   placeBehind(rig.root->transform(), craft.transform(), *rig.bikeCamera);
 
   rig.camera = &scene.createObject("Main Camera", rig.root);
   rig.camera->setTag("MainCamera");
+  rig.camera->transform().setLocalPosition(options.lensOffset);
   rig.view = &rig.camera->addComponent<engine::Camera>();
   rig.view->farClip = options.farClip;
   rig.sway = &rig.camera->addComponent<game::CamMovements>();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/math.h"
+
 namespace engine {
 class Camera;
 class GameObject;
@@ -26,6 +28,13 @@ struct ChaseCameraOptions {
   // Adds a side view and a bow view to the craft's fixed views (key "c", CameraSwitch).
   bool fixedViews = true;
   float farClip = 1200.f;
+  // BikeCamera's pivot height above the craft, pitch and heading smoothing time.
+  float height = 1.f;
+  float angle = 20.f;
+  float smooth = 0.3f;
+  // The drawing camera's local position in the rig: further back and up than the rig's
+  // own point, which follows the game's chase distance.
+  engine::Vec3 lensOffset{0.f};
 };
 
 struct ChaseCamera {

@@ -139,6 +139,14 @@ CraftTuning parseCraftTuning(const nlohmann::json& json, const std::string& file
     readSetting(f, t.setting);
     f.finish();
   }
+  if (const auto* camera = top.find("chaseCamera")) {
+    Fields f(*camera, top.at("chaseCamera"));
+    f.get("height", t.chaseCamera.height);
+    f.get("Angle", t.chaseCamera.Angle);
+    f.get("smooth", t.chaseCamera.smooth);
+    f.get("lensOffset", t.chaseCamera.lensOffset);
+    f.finish();
+  }
   top.get("controlMode", t.controlMode);
   if (t.controlMode != "simple" && t.controlMode != "touch")
     top.fail("controlMode", "expected \"simple\" or \"touch\"");

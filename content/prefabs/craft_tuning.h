@@ -21,6 +21,16 @@ struct CraftSurface {
   engine::Vec4 brakeColor{1.f};
 };
 
+// Where the chase camera rides: BikeCamera's pivot height and pitch, its heading smoothing,
+// and the drawing camera's place in the rig (behind and above the rig's own point, which
+// the game keeps only 1 to 4 units behind the pivot).
+struct ChaseCameraTuning {
+  float height = 1.f;
+  float Angle = 20.f;
+  float smooth = 0.3f;
+  engine::Vec3 lensOffset{0.f};
+};
+
 struct CraftTuning {
   // The hull's rigid body and its box collider (local to the craft root).
   float mass = 220.f;
@@ -36,6 +46,7 @@ struct CraftTuning {
   game::BikeSetting setting;
   std::string controlMode = "touch";  // "simple" (keyboard) or "touch" (on-screen, tilt)
   std::vector<CraftSurface> surfaces;
+  ChaseCameraTuning chaseCamera;
 };
 
 class CraftTuningError : public std::runtime_error {

@@ -4,6 +4,7 @@
 
 #include "content/prefabs/chase_camera.h"
 #include "content/prefabs/craft_assets.h"
+#include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/dashboard.h"
 #include "content/prefabs/water_caustics.h"
 #include "content/scenes/race_riders.h"
@@ -128,8 +129,13 @@ const std::vector<DriveKey>& driveKeys() {
 void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameController& race,
                     const RaceUi& ui, const RaceRiders& riders) {
   if (!riders.player || !riders.bike) return;
+  const ChaseCameraTuning tuning = loadCraftTuning().chaseCamera;
   ChaseCameraOptions view;
   view.lineOfSightMask = kLineOfSightMask;
+  view.height = tuning.height;
+  view.angle = tuning.Angle;
+  view.smooth = tuning.smooth;
+  view.lensOffset = tuning.lensOffset;
   const ChaseCamera chase =
       buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
   race.playerCamera = chase.root;

@@ -171,10 +171,11 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                         Skin::NitroButton)
                      .gameObject();
   ui.boostBtn =
-      &button(s, "boostBtn", ui.control, {1.f, 0.f}, {-320.f, 300.f}, {170.f, 150.f}, "BOOST")
+      &button(s, "boostBtn", ui.control, {1.f, 0.f}, {-310.f, 290.f}, {150.f, 110.f}, "BOOST")
            .gameObject();
+  // Above the steering buttons, for the left thumb; alone there in tilt mode.
   ui.handBrakeBtn =
-      &button(s, "handBrakeBtn", ui.control, {1.f, 0.f}, {-510.f, 290.f}, {150.f, 110.f}, "HAND")
+      &button(s, "handBrakeBtn", ui.control, {0.f, 0.f}, {120.f, 290.f}, {150.f, 110.f}, "HAND")
            .gameObject();
   engine::GameObject& frame =
       element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
