@@ -303,6 +303,7 @@ void Scene::cloneInto(const GameObject& original, GameObject& copy, CloneMap& ma
   copy.transform_.localPosition_ = original.transform_.localPosition_;
   copy.transform_.localRotation_ = original.transform_.localRotation_;
   copy.transform_.localScale_ = original.transform_.localScale_;
+  copy.transform_.invalidate();
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
     std::unique_ptr<Component> twin = c->clone();

@@ -20,6 +20,13 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  invalidate();
+}
+
+void Transform::invalidate() {
+  if (worldStale_ && rotationStale_) return;
+  worldStale_ = rotationStale_ = true;
+  for (Transform* c : children_) c->invalidate();
 }
 
 void Transform::setParent(Transform* newParent, bool keepWorldPose) {
@@ -33,6 +40,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
   detachFromParent();
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(this);
+  invalidate();
   if (keepWorldPose) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -86,16 +94,22 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  invalidate();
 }
 
 Quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  return parent_->rotation() * localRotation_;
+  // Kept for a root too, so a fresh child always has a fresh parent.
+  if (rotationStale_) {
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+  }
+  return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& q) {
   const Quat n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+  invalidate();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -103,9 +117,13 @@ Vec3 Transform::lossyScale() const {
 }
 
 Mat4 Transform::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  if (worldStale_) {
+    const Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1.f), localScale_);
+    world_ = parent_ ? parent_->localToWorld() * local : local;
+    worldStale_ = false;
+  }
+  return world_;
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -128,6 +146,7 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
   const Quat r = fromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
+    invalidate();
   } else {
     setRotation(r * rotation());
   }

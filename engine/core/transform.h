@@ -35,13 +35,25 @@ class Transform {
 
   // Local pose.
   const Vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    invalidate();
+  }
   const Quat& localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    invalidate();
+  }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    invalidate();
+  }
   Vec3 localEulerAngles() const { return toEuler(localRotation_); }
-  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = fromEuler(degrees); }
+  void setLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = fromEuler(degrees);
+    invalidate();
+  }
 
   // World pose.
   Vec3 position() const;
@@ -72,6 +84,9 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void detachFromParent();
+  // The world matrix and rotation are kept until this transform or one above it changes.
+  // A stale transform's whole subtree is stale too, so marking stops at one already so.
+  void invalidate();
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -79,6 +94,10 @@ class Transform {
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
+  mutable Mat4 world_{1.f};
+  mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  mutable bool worldStale_ = true;
+  mutable bool rotationStale_ = true;
 };
 
 }  // namespace engine

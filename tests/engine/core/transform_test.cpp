@@ -63,6 +63,45 @@ TEST(TransformTest, WorldPoseComposesThroughParents) {
   expectNear(child.localScale(), {2, 2, 2});
 }
 
+// World poses are kept between reads; every way of changing a pose, or the chain above
+// it, must show in the next read of everything below, however deep.
+TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAbove) {
+  engine::Engine e;
+  e.scenes().add("s", [](engine::Scene& s) {
+    auto& a = s.createObject("a");
+    auto& b = s.createObject("b", &a);
+    s.createObject("c", &b).transform().setLocalPosition({0, 0, 1});
+    s.createObject("d");
+  });
+  e.loadSceneNow("s");
+  engine::Transform& a = e.scene()->find("a")->transform();
+  engine::Transform& b = e.scene()->find("b")->transform();
+  engine::Transform& c = e.scene()->find("c")->transform();
+  engine::Transform& d = e.scene()->find("d")->transform();
+  const auto read = [&] { return std::make_pair(c.position(), c.forward()); };
+  read();  // every level kept
+  a.setLocalPosition({5, 0, 0});
+  expectNear(read().first, {5, 0, 1});
+  a.setLocalEulerAngles({0, 90, 0});
+  expectNear(read().first, {6, 0, 0});
+  expectNear(read().second, {1, 0, 0});
+  b.setLocalScale({3, 3, 3});
+  expectNear(read().first, {8, 0, 0});
+  a.rotate({0, 90, 0});
+  expectNear(read().second, {0, 0, -1});
+  a.setPosition({0, 0, 0});
+  a.setRotation(engine::Quat(1, 0, 0, 0));
+  expectNear(read().first, {0, 0, 3});
+  // Re-parenting keeps the world pose and then follows the new parent.
+  d.setPosition({0, 10, 0});
+  b.setParent(&d);
+  expectNear(read().first, {0, 0, 3});
+  d.setLocalPosition({0, 20, 0});
+  expectNear(read().first, {0, 10, 3});
+  b.setParent(nullptr, false);
+  expectNear(read().first, {0, -10, 3});
+}
+
 TEST(TransformTest, ParentingIntoOwnSubtreeIsRefused) {
   engine::Engine e;
   e.scenes().add("s", [](engine::Scene& s) {
