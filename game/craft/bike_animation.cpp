@@ -220,6 +220,10 @@ void BikeAnimation::DisableRagdollObj(bool active) {
 void BikeAnimation::setRagdoll(engine::GameObject& root, bool loose) {
   const bool isPlayer = &root == player.get();
   bool& wasLoose = isPlayer ? playerLoose_ : ragdollLoose_;
+  bool& held = isPlayer ? playerHeld_ : ragdollHeld_;
+  // Held and held already: the bodies are kinematic and the colliders off, and only this
+  // step changes them, so the riding frames skip the walk through the figure.
+  if (!loose && !wasLoose && held) return;
   const engine::Rigidbody* craftBody = BikeScript ? BikeScript->myRigidbody.get() : nullptr;
   const engine::Vec3 carried = craftBody ? craftBody->velocity() : engine::Vec3(0.f);
   for (engine::Rigidbody* body : root.getComponentsInChildren<engine::Rigidbody>(true)) {
@@ -235,6 +239,7 @@ void BikeAnimation::setRagdoll(engine::GameObject& root, bool loose) {
   // The physics left the limbs where they fell: the held figure takes its seated pose.
   if (!loose && wasLoose) restorePose(isPlayer ? playerPose_ : ragdollPose_);
   wasLoose = loose;
+  held = !loose;
 }
 
 void BikeAnimation::setSkins(bool on) {

@@ -120,6 +120,7 @@ class BikeAnimation : public engine::ComponentOf<BikeAnimation> {
 
   std::vector<LimbPose> playerPose_, ragdollPose_;
   bool playerLoose_ = false, ragdollLoose_ = false;
+  bool playerHeld_ = false, ragdollHeld_ = false;  // held by this step at least once
 };
 
 }  // namespace game

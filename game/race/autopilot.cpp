@@ -21,13 +21,41 @@ constexpr const char* kRightButton = "rightSteer";
 constexpr float kButtonDeadZone = 0.15f;  // steering smaller than this lets go of both
 constexpr float kDegrees = 57.2957795f;
 
-engine::GameObject* findAny(engine::Scene& scene, std::string_view name) {
+}  // namespace
+
+// Every object of the scene with `name`, in creation order, gathered again only when the
+// scene or its number of objects changes or one of them has gone: walking a race scene's
+// thousands of objects by name for every button, every frame, was a tenth of a frame.
+const std::vector<engine::Weak<engine::GameObject>>& Autopilot::named(engine::Scene& scene,
+                                                                      std::string_view name) {
+  if (&scene != namedScene_ || scene.objects().size() != namedCount_) {
+    named_.clear();
+    namedScene_ = &scene;
+    namedCount_ = scene.objects().size();
+  }
+  auto it = named_.find(name);
+  const auto stale = [name](const engine::Weak<engine::GameObject>& o) {
+    return !o || o->destroyed() || o->name() != name;
+  };
+  if (it != named_.end() && std::none_of(it->second.begin(), it->second.end(), stale))
+    return it->second;
+  std::vector<engine::Weak<engine::GameObject>> found;
   for (const auto& o : scene.objects())
-    if (o->name() == name && !o->destroyed()) return o.get();
-  return nullptr;
+    if (o->name() == name && !o->destroyed()) found.emplace_back(o.get());
+  return named_[std::string(name)] = std::move(found);
 }
 
-}  // namespace
+engine::GameObject* Autopilot::findAny(engine::Scene& scene, std::string_view name) {
+  const auto& all = named(scene, name);
+  return all.empty() ? nullptr : all.front().get();
+}
+
+// As the scene's own find: the first shown object with the name.
+engine::GameObject* Autopilot::findShown(engine::Scene& scene, std::string_view name) {
+  for (const auto& o : named(scene, name))
+    if (o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
 
 Autopilot::Autopilot(engine::Input& input, Controls controls)
     : input_(input), controls_(controls) {}
@@ -58,7 +86,13 @@ float Autopilot::steerTowards(const engine::Vec3& from, const engine::Vec3& forw
 
 void Autopilot::drive(engine::Scene& scene) {
   pressStart(scene);
-  engine::GameObject* craft = scene.findWithTag(kPlayerTag);
+  // The craft found last frame while it still answers the scene's own search.
+  engine::GameObject* craft = craft_.get();
+  if (!craft || craft->destroyed() || !craft->activeInHierarchy() ||
+      !craft->compareTag(kPlayerTag) || &craft->scene() != &scene) {
+    craft = scene.findWithTag(kPlayerTag);
+    craft_ = craft;
+  }
   const BikeAutoMove* tracker = craft ? craft->getComponent<BikeAutoMove>() : nullptr;
   if (!tracker) {
     steer(0.f, 0.f, scene);
@@ -81,7 +115,7 @@ void Autopilot::drive(engine::Scene& scene) {
 
 // The start list's start button, when it is on view and can be pressed.
 void Autopilot::pressStart(engine::Scene& scene) {
-  engine::GameObject* start = scene.find(kStartButton);
+  engine::GameObject* start = findShown(scene, kStartButton);
   auto* button = start ? start->getComponent<engine::UiButton>() : nullptr;
   if (button && button->canAct()) button->click();
 }

@@ -4,7 +4,14 @@
 // list's start button. It never moves the craft itself.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/core/weak.h"
 
 namespace engine {
 class GameObject;
@@ -58,6 +65,10 @@ class Autopilot {
   void pressStart(engine::Scene& scene);
   void steer(float amount, float throttle, engine::Scene& scene);
   void holdButton(engine::Scene& scene, const char* name, bool held);
+  const std::vector<engine::Weak<engine::GameObject>>& named(engine::Scene& scene,
+                                                             std::string_view name);
+  engine::GameObject* findAny(engine::Scene& scene, std::string_view name);
+  engine::GameObject* findShown(engine::Scene& scene, std::string_view name);
 
   engine::Input& input_;
   Controls controls_;
@@ -65,6 +76,10 @@ class Autopilot {
   float pace_ = 1.f;
   engine::Vec3 last_{0.f};
   bool hasLast_ = false;
+  engine::Weak<engine::GameObject> craft_;
+  const engine::Scene* namedScene_ = nullptr;
+  std::size_t namedCount_ = 0;
+  std::map<std::string, std::vector<engine::Weak<engine::GameObject>>, std::less<>> named_;
 };
 
 // The point `lookAhead` waypoints past the last one the craft reached.

@@ -147,7 +147,7 @@ void PosCalculator::updateNameTags(int playerIndex) {
   for (int j = 0; j < static_cast<int>(allRaceBikes.size()); ++j) {
     engine::GameObject* rider = allRaceBikes[j].get();
     if (!rider || j == playerIndex) continue;
-    engine::GameObject* tag = nameTagOf(*rider);
+    engine::GameObject* tag = cachedNameTag(*rider);
     if (!tag) continue;
     const int ahead = playerIndex - j;
     const bool near = glm::distance(at, rider->transform().position()) < kNameTagReach;
@@ -171,6 +171,13 @@ void PosCalculator::sortByProgress() {
       }
     }
   }
+}
+
+// Looked up once per rider: the search below the rider ran for every rider every step.
+engine::GameObject* PosCalculator::cachedNameTag(engine::GameObject& rider) {
+  auto [it, added] = nameTags_.try_emplace(&rider);
+  if (added) it->second = nameTagOf(rider);
+  return it->second.get();
 }
 
 void PosCalculator::writePlace(const std::string& text) {

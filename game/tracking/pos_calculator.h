@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -69,8 +70,12 @@ class PosCalculator : public engine::ComponentOf<PosCalculator> {
   void updateNameTags(int playerIndex);
   void sortByProgress();
   void writePlace(const std::string& text);
+  engine::GameObject* cachedNameTag(engine::GameObject& rider);
 
   engine::SaveStore* store() const;
+
+  // Each rider's name tag, or none, by the rider's object.
+  std::unordered_map<const engine::GameObject*, ObjectRef> nameTags_;
 };
 
 }  // namespace game
