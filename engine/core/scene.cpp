@@ -89,7 +89,9 @@ void Scene::end() {
   // Components first: their destructors may still look at their objects.
   for (auto& o : objects_) o->components_.clear();
   objects_.clear();
+  systemBySlot_.clear();  // a system ending may still look the others up, the long way
   systems_.clear();
+  systemBySlot_.clear();
   running_ = false;
 }
 
@@ -318,6 +320,11 @@ void Scene::cloneInto(const GameObject& original, GameObject& copy, CloneMap& ma
     GameObject& to = createObject(from.name_, &copy);
     cloneInto(from, to, map);
   }
+}
+
+std::size_t Scene::newSystemSlot() {
+  static std::size_t next = 0;
+  return next++;
 }
 
 }  // namespace engine

@@ -60,19 +60,27 @@ class Scene {
   // The scene's system of type T, made on first use with T(Scene&).
   template <class T>
   T& system() {
-    for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+    if (T* known = findSystem<T>()) return *known;
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
     systems_.push_back(std::move(owned));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    remember(systemSlot<T>(), &ref);
     return ref;
   }
+  // Physics and animation ask for their system many times a step: the first answer per
+  // type is kept (systems live as long as the scene).
   template <class T>
   T* findSystem() const {
+    const std::size_t slot = systemSlot<T>();
+    if (slot < systemBySlot_.size() && systemBySlot_[slot])
+      return static_cast<T*>(systemBySlot_[slot]);
     for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        remember(slot, t);
+        return t;
+      }
     return nullptr;
   }
 
@@ -137,6 +145,17 @@ class Scene {
   std::vector<DelayedRemoval> delayedRemovals_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
+  mutable std::vector<SceneSystem*> systemBySlot_;  // by systemSlot<T>(), found ones only
+  static std::size_t newSystemSlot();
+  template <class T>
+  static std::size_t systemSlot() {
+    static const std::size_t slot = newSystemSlot();
+    return slot;
+  }
+  void remember(std::size_t slot, SceneSystem* system) const {
+    if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+    systemBySlot_[slot] = system;
+  }
   std::uint64_t nextSequence_ = 0;
 };
 

@@ -15,8 +15,17 @@ bool UiKeyShortcut::anyHeld() const {
   return false;
 }
 
+UiButton* UiKeyShortcut::button() {
+  UiButton* b = button_.get();
+  if (!b || &b->gameObject() != &gameObject()) {
+    b = gameObject().getComponent<UiButton>();
+    button_ = b;
+  }
+  return b;
+}
+
 void UiKeyShortcut::update() {
-  UiButton* button = gameObject().getComponent<UiButton>();
+  UiButton* button = this->button();
   if (!button) return;
   const bool held = anyHeld();
   // Held rather than pressed-this-frame: a key already down when the button appears
@@ -31,7 +40,7 @@ void UiKeyShortcut::update() {
 
 void UiKeyShortcut::onDisable() {
   if (!holding_) return;
-  if (UiButton* button = gameObject().getComponent<UiButton>()) button->release();
+  if (UiButton* b = button()) b->release();
   holding_ = false;
 }
 

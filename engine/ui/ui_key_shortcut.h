@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/weak.h"
 
 namespace engine {
 
@@ -26,7 +27,9 @@ class UiKeyShortcut : public ComponentOf<UiKeyShortcut> {
 
  private:
   bool anyHeld() const;
-  bool holding_ = false;  // pressed by us, so only our release lets go
+  UiButton* button();
+  bool holding_ = false;   // pressed by us, so only our release lets go
+  Weak<UiButton> button_;  // looked up once; a copy finds its own
 };
 
 }  // namespace engine

@@ -211,7 +211,9 @@ void World::teleport(BodyProxy& b, const Pose& pose) {
   b.rigid->setInterpolationWorldTransform(t);
   b.motion->pose = t;
   b.rigid->activate(true);
-  bullet_->updateSingleAabb(b.rigid.get());
+  // A body with no collider on (a held ragdoll limb) has nothing to find in the
+  // broadphase; it is rebuilt, bounds and all, when one comes on.
+  if (!b.children.empty()) bullet_->updateSingleAabb(b.rigid.get());
   b.objectPose = pose;
 }
 
