@@ -34,6 +34,14 @@ TEST_F(RaceCommandLine, RefusesBadValuesWithStatusTwoAndLeavesTheStoreAlone) {
       {"--headless --scene GamePlay --mode 'Test Ride' --laps 11", "--laps must be from 1 to 10"},
       {"--headless --scene Nowhere --mode 'Test Ride'", "unknown scene \"Nowhere\""},
       {"--headless --scene GamePlay --laps many", "--laps"},
+      {"--headless --scene GamePlay --mode 'Quick Race' --opponents 0",
+       "only for --mode \"Test Ride\""},
+      {"--headless --scene GamePlay --opponents 0", "only for --mode \"Test Ride\""},
+      {"--headless --scene GamePlay --mode 'Quick Race' --opponents 12", "from 1 to 11"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --opponents -1", "from 1 to 11"},
+      {"--headless --scene GamePlay --difficulty easy", "unknown difficulty \"easy\""},
+      {"--headless --mode 'Quick Race' --track Six", "unknown track \"Six\""},
+      {"--headless --mode 'Quick Race' --track second", "unknown track \"second\""},
   };
   for (const Row& row : rows) {
     const test::RunResult r = test::runGame(row.args, dir);
@@ -56,6 +64,43 @@ TEST_F(RaceCommandLine, StoresTheModeAndLapsBeforeTheSceneStarts) {
   EXPECT_NE(r.output.find("\"value\":\"Time Attack\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"value\":4"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("\"value\":\"Guest\""), std::string::npos) << r.output;
+}
+
+// --track stores "Tracks" and starts its race scene; --scene, when given, wins. A Test
+// Ride given no --opponents rides alone.
+TEST_F(RaceCommandLine, StoresTheFieldDifficultyAndTrackAndStartsTheTracksScene) {
+  struct Row {
+    const char* args;
+    const char* scene;
+    int opponents;
+    const char* difficulty;
+    const char* track;
+  };
+  const Row rows[] = {
+      {"--mode KnockOut --opponents 11 --difficulty Hard --track Five", "GamePlay 4", 11, "Hard",
+       "Five"},
+      {"--mode 'Quick Race' --opponents 1 --difficulty Easy --track Three --scene GamePlay",
+       "GamePlay", 1, "Easy", "Three"},
+      {"--mode 'Test Ride' --track Second", "GamePlay 1", 0, "", "Second"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.args);
+    fs::remove_all(dir);
+    const test::RunResult r =
+        test::runGame(std::string("--headless --automation ") + row.args, dir,
+                      "{\"cmd\":\"state\"}\n"
+                      "{\"cmd\":\"store.get\",\"key\":\"Opponents\",\"kind\":\"int\"}\n"
+                      "{\"cmd\":\"store.get\",\"key\":\"DifficultySel\",\"kind\":\"string\"}\n"
+                      "{\"cmd\":\"store.get\",\"key\":\"Tracks\",\"kind\":\"string\"}\n");
+    EXPECT_NE(r.output.find("\"scene\":\"" + std::string(row.scene) + "\""), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("\"value\":" + std::to_string(row.opponents)), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("\"value\":\"" + std::string(row.difficulty) + "\""), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("\"value\":\"" + std::string(row.track) + "\""), std::string::npos)
+        << r.output;
+  }
 }
 
 }  // namespace
