@@ -126,7 +126,8 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
     const Placement& p = layout.rocks[i];
     auto& mesh = shapes[i % kShapes];
     if (!mesh) mesh = toMesh(rockMesh(std::uint32_t(11 + i % kShapes)), "Rock");
-    engine::GameObject& o = placed(scene, "Rock", &parent, p.position, p.yaw, p.scale);
+    // Not "Rock": that is a rider's name, and riders are looked up by name.
+    engine::GameObject& o = placed(scene, "Boulder", &parent, p.position, p.yaw, p.scale);
     o.setLayer(kLineOfSightLayer);
     addModel(o, mesh, material);
     auto& collider = o.addComponent<engine::MeshCollider>();
