@@ -26,6 +26,7 @@ void Transform::detachFromParent() {
 void Transform::invalidate() {
   if (worldStale_ && rotationStale_) return;
   worldStale_ = rotationStale_ = true;
+  ++worldVersion_;
   for (Transform* c : children_) c->invalidate();
 }
 

@@ -2,6 +2,7 @@
 // parent and in the world. Embedded in every GameObject.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,10 @@ class Transform {
   Vec3 lossyScale() const;
   Mat4 localToWorld() const;
   Mat4 worldToLocal() const;
+  // Goes up whenever the world pose may have changed. A reader that finds it where it was
+  // and the pose still kept knows that what it read last still holds.
+  std::uint64_t worldVersion() const { return worldVersion_; }
+  bool worldKept() const { return !worldStale_ && !rotationStale_; }
 
   Vec3 forward() const { return rotation() * kForward; }
   Vec3 right() const { return rotation() * kRight; }
@@ -98,6 +103,7 @@ class Transform {
   mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
+  std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

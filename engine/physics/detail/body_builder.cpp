@@ -166,6 +166,13 @@ void World::applyGravityFlag(BodyProxy& b) {
 
 void World::applyActivation(BodyProxy& b) {
   if (!b.rigid) return;
+  // A kinematic body with no collider on (a held ragdoll limb) touches nothing: leave it
+  // out of the bounds and island passes until a collider or the dynamics come back, which
+  // rebuild it.
+  if (b.body->kinematic_ && b.children.empty() && b.wheelCount == 0) {
+    b.rigid->forceActivationState(DISABLE_SIMULATION);
+    return;
+  }
   const bool awake = b.body->kinematic_ || b.wheelCount > 0 || !b.body->sleepAllowed_;
   if (awake) {
     b.rigid->forceActivationState(DISABLE_DEACTIVATION);

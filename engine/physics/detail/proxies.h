@@ -64,6 +64,9 @@ struct ColliderProxy {
   std::unique_ptr<btCollisionObject> object;
   Handle handle;
   Pose worldPose;  // last pose handed to the collision object
+  // Its object's transform as of that pose: unchanged, the pose needs no working out.
+  bool poseSeen = false;
+  std::uint64_t seenVersion = 0;
 };
 
 // The body a collider belongs to for the game: a character controller keeps its object's

@@ -255,6 +255,7 @@ void World::placeStandalone(ColliderProxy& cp) {
   cp.object->setFriction(c.friction());
   cp.object->setRestitution(c.bounciness());
   cp.worldPose = standalonePose(cp);
+  cp.poseSeen = false;
   cp.object->setWorldTransform(toBt(cp.worldPose));
   // Shapes that only move when we move them need not be visited by the island pass.
   const bool still = kind == Kind::Static || kind == Kind::StaticTrigger;

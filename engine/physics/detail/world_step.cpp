@@ -84,8 +84,14 @@ void World::refreshChildren(BodyProxy& b, const Pose& bodyObjectPose) {
   bullet_->updateSingleAabb(b.rigid.get());
 }
 
+// Most standalone shapes (banks, rocks, buoys) never move: their transform tells.
 void World::pullStandalone(ColliderProxy& cp) {
+  const Transform& t = cp.collider->gameObject().transform();
+  if (cp.poseSeen && t.worldKept() && t.worldVersion() == cp.seenVersion) return;
   const Pose now = standalonePose(cp);
+  t.localToWorld();  // kept from here, so that the next step can tell
+  cp.poseSeen = true;
+  cp.seenVersion = t.worldVersion();
   if (now == cp.worldPose) return;
   cp.worldPose = now;
   cp.object->setWorldTransform(toBt(now));
