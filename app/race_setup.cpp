@@ -90,7 +90,14 @@ void applyRaceSetup(const RaceSetup& setup, engine::SaveStore& store) {
   } else if (testRide(setup)) {
     game::set(store, game::keys::Opponents, 0);
   }
-  if (!setup.difficulty.empty()) game::set(store, game::keys::DifficultySel, setup.difficulty);
+  // As the track screen does: a difficulty it does not know becomes "Easy". Without one
+  // the opponents roll no top speed and stay on the grid.
+  if (!setup.difficulty.empty()) {
+    game::set(store, game::keys::DifficultySel, setup.difficulty);
+  } else if (!setup.mode.empty() &&
+             !game::isDifficulty(game::get(store, game::keys::DifficultySel))) {
+    game::set(store, game::keys::DifficultySel, game::difficulty::kEasy);
+  }
   if (!setup.track.empty()) game::set(store, game::keys::Tracks, setup.track);
   if (!setup.mode.empty() && game::get(store, game::keys::playerNamee).empty())
     game::set(store, game::keys::playerNamee, kGuestName);

@@ -36,8 +36,9 @@ void addRaceSetupOptions(CLI::App& cli, RaceSetup& setup);
 std::optional<std::string> checkRaceSetup(const RaceSetup& setup);
 // The race scene of --track, when given; nothing otherwise.
 std::optional<std::string> sceneOfTrack(const RaceSetup& setup);
-// Stores the values given; a "Test Ride" given without --opponents rides alone. A rider
-// never named is named "Guest", as the profile dialog would on its first start.
+// Stores the values given; a "Test Ride" given without --opponents rides alone. With a
+// mode, a rider never named is named "Guest", as the profile dialog would on its first
+// start, and a difficulty never chosen is "Easy", as the track screen would.
 void applyRaceSetup(const RaceSetup& setup, engine::SaveStore& store);
 
 }  // namespace app

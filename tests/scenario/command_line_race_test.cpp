@@ -67,7 +67,7 @@ TEST_F(RaceCommandLine, StoresTheModeAndLapsBeforeTheSceneStarts) {
 }
 
 // --track stores "Tracks" and starts its race scene; --scene, when given, wins. A Test
-// Ride given no --opponents rides alone.
+// Ride given no --opponents rides alone; no difficulty ever chosen is "Easy".
 TEST_F(RaceCommandLine, StoresTheFieldDifficultyAndTrackAndStartsTheTracksScene) {
   struct Row {
     const char* args;
@@ -81,7 +81,7 @@ TEST_F(RaceCommandLine, StoresTheFieldDifficultyAndTrackAndStartsTheTracksScene)
        "Five"},
       {"--mode 'Quick Race' --opponents 1 --difficulty Easy --track Three --scene GamePlay",
        "GamePlay", 1, "Easy", "Three"},
-      {"--mode 'Test Ride' --track Second", "GamePlay 1", 0, "", "Second"},
+      {"--mode 'Test Ride' --track Second", "GamePlay 1", 0, "Easy", "Second"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.args);
