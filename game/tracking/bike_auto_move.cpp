@@ -59,8 +59,13 @@ void BikeAutoMove::searchWaypoints() {
   const engine::Vec3 at = transform().position();
   const engine::Transform& parent = waypoint_parent->transform();
   const int count = std::min(total_wps, parent.childCount());
+  // Clearly out of reach by the squared distance; near the edge, by the distance itself,
+  // so a waypoint at the very edge counts exactly as it always has.
+  constexpr float kClearlyOut = (kReach + 0.5f) * (kReach + 0.5f);
   for (int k = 1; k <= count; ++k) {
-    if (glm::distance(at, parent.child(k - 1).position()) >= kReach) continue;
+    const engine::Vec3 to = parent.child(k - 1).position() - at;
+    if (glm::dot(to, to) > kClearlyOut) continue;
+    if (glm::length(to) >= kReach) continue;
     cur_wp = k;
     currPoint = k;
     wps_covered = total_wps * (curr_laps - 1) + k;
