@@ -226,7 +226,7 @@ void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameContr
                      RaceUi& ui) {
   ui.pausePanel = &panel(s, "pausePanel", &root, {620.f, 380.f}, "PAUSED");
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
-  label(s, "keysHint", ui.pausePanel, {0.5f, 0.5f}, {0.f, 20.f}, {560.f, 90.f}, kDriveKeysHint, 22);
+  label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
               {{"resumeBtn", "Resume", "ResumeFtn"},
                {"restartBtn", "Restart", "RestartFtn"},
