@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
+#include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
 
 namespace game {
@@ -114,9 +115,18 @@ void Autopilot::drive(engine::Scene& scene) {
 }
 
 // The start list's start button, when it is on view and can be pressed.
+// After the race it first lets the standings be read, as a player would: their button is
+// already on view from the start list, so it would go at once.
 void Autopilot::pressStart(engine::Scene& scene) {
   engine::GameObject* start = findShown(scene, kStartButton);
   auto* button = start ? start->getComponent<engine::UiButton>() : nullptr;
+  const GameController* race = GameController::instance.get();
+  if (!button || !button->canAct() || !race || !race->isComplete) {
+    standingsShown_ = 0.f;
+  } else if (standingsShown_ < kStandingsReadTime) {
+    standingsShown_ += frameSeconds_ > 0.f ? frameSeconds_ : 1.f / 60.f;
+    return;
+  }
   if (button && button->canAct()) button->click();
 }
 

@@ -39,6 +39,8 @@ class Autopilot {
   static constexpr int kFarLookAhead = 7;
   static constexpr float kStraightSpeed = 24.f;
   static constexpr float kCornerSpeed = 12.f;
+  // Real seconds the standings after a race stay on view before it presses on.
+  static constexpr float kStandingsReadTime = 2.f;
 
   Autopilot(engine::Input& input, Controls controls);
   // Real seconds of the frames it drives, to tell the craft's speed.
@@ -74,6 +76,7 @@ class Autopilot {
   Controls controls_;
   float frameSeconds_ = 0.f;
   float pace_ = 1.f;
+  float standingsShown_ = 0.f;
   engine::Vec3 last_{0.f};
   bool hasLast_ = false;
   engine::Weak<engine::GameObject> craft_;
