@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/race/race_harness.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
@@ -32,13 +33,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::secondsSince;
 constexpr float kFrame = 1.f / 60.f;
 constexpr long kMaxFrames = 60L * 60L * 30L;  // half an hour of race: something is wrong
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 double peakMiB() {
   rusage usage{};
@@ -64,27 +62,8 @@ struct Options {
   float stretch = 60.f;  // race seconds per field size in the comparison
 };
 
-// The services a race scene reaches, fakes where the app has devices.
-struct Bench {
-  Bench() {
-    store = engine::SaveStore::openInMemory();
-    engine.services().provide<engine::SaveStore>(store.get());
-    engine.services().provide<engine::Input>(&input);
-    engine.services().provide<engine::AudioOutput>(&audio);
-    engine.services().provide<engine::UrlOpener>(&urls);
-    engine.onFrameBegin([this](engine::Engine& e) {
-      input.beginFrame(e.time().unscaledDeltaTime());
-      if (const auto* bike = game::BikeControl::instance.get())
-        autopilot.setControls(bike->controlMode == game::ControlMode::simple
-                                  ? game::Autopilot::Controls::kKeys
-                                  : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot.drive(*e.scene());
-    });
-    game::CallAndroidUtil::GetInstance().setHost(&host);
-    content::registerScenes(engine.scenes());
-  }
-  ~Bench() { game::CallAndroidUtil::GetInstance().setHost(nullptr); }
-
+// The race harness plus this benchmark's run.
+struct Bench : bench::RaceHarness {
   // Frames until the result panel, or until `seconds` of scaled race time have run.
   Run race(const Options& o, int opponents, float seconds) {
     game::set(*store, game::keys::ModeSel, game::mode::kQuickRace);
@@ -114,14 +93,6 @@ struct Bench {
     return race && (race->phase() == game::RacePhase::kComplete ||
                     race->phase() == game::RacePhase::kFailed);
   }
-
-  std::unique_ptr<engine::SaveStore> store;
-  engine::Input input;
-  engine::AudioOutput audio;
-  engine::RecordingUrlOpener urls;
-  engine::RecordingHost host;
-  engine::Engine engine;
-  game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};
 };
 
 Options parse(int argc, char** argv) {

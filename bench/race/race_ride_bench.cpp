@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bench/race/race_harness.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
@@ -26,13 +27,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::secondsSince;
 constexpr float kFrame = 1.f / 60.f;
 constexpr long kMaxFrames = 60L * 60L * 30L;  // half an hour of race: something is wrong
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct Ride {
   double buildSeconds = 0.0;  // wall time of the scene load
@@ -42,27 +40,8 @@ struct Ride {
   bool finished = false;
 };
 
-// The services a race scene reaches, fakes where the app has devices.
-struct Bench {
-  Bench() {
-    store = engine::SaveStore::openInMemory();
-    engine.services().provide<engine::SaveStore>(store.get());
-    engine.services().provide<engine::Input>(&input);
-    engine.services().provide<engine::AudioOutput>(&audio);
-    engine.services().provide<engine::UrlOpener>(&urls);
-    engine.onFrameBegin([this](engine::Engine& e) {
-      input.beginFrame(e.time().unscaledDeltaTime());
-      if (const auto* bike = game::BikeControl::instance.get())
-        autopilot.setControls(bike->controlMode == game::ControlMode::simple
-                                  ? game::Autopilot::Controls::kKeys
-                                  : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot.drive(*e.scene());
-    });
-    game::CallAndroidUtil::GetInstance().setHost(&host);
-    content::registerScenes(engine.scenes());
-  }
-  ~Bench() { game::CallAndroidUtil::GetInstance().setHost(nullptr); }
-
+// The race harness plus this benchmark's run.
+struct Bench : bench::RaceHarness {
   Ride ride(int laps) {
     game::set(*store, game::keys::ModeSel, game::mode::kTestRide);
     game::set(*store, game::keys::Laps, laps);
@@ -84,14 +63,6 @@ struct Bench {
     const auto* race = game::GameController::instance.get();
     return race && race->phase() == game::RacePhase::kComplete;
   }
-
-  std::unique_ptr<engine::SaveStore> store;
-  engine::Input input;
-  engine::AudioOutput audio;
-  engine::RecordingUrlOpener urls;
-  engine::RecordingHost host;
-  engine::Engine engine;
-  game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};
 };
 
 }  // namespace
