@@ -9,6 +9,9 @@
 #include <iostream>
 
 #include "app/game_runtime.h"
+#include "app/launch_trace.h"
+#include "content/scenes/demo_scene.h"
+#include "content/scenes/loading_screen.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/core/scene.h"
 #include "engine/input/sdl/sdl_input.h"
@@ -40,8 +43,25 @@ class WindowLoop {
         renderer_(window.width(), window.height()),
         ui_(uiSettings()),
         sdlInput_(runtime.input()) {
-    engine::attachUiOverlay(renderer_, ui_, [this] { return runtime_.engine().scene(); });
+    engine::attachUiOverlay(renderer_, ui_, [this] {
+      return loadingScreen_ ? loadingScreen_ : runtime_.engine().scene();
+    });
     syncSize();
+    // Every scene load the game asks for shows the loading screen while the scene builds.
+    runtime_.engine().onFrameEnd([this](engine::Engine& e) {
+      if (e.loadPending()) showLoadingScreen();
+    });
+  }
+
+  // Loads the scene the window starts in: the loading screen is on screen while it
+  // builds, and a scene with nothing in it yet shows the demo instead.
+  void start(const std::string& scene) {
+    if (placeholder(scene)) {
+      runtime_.engine().loadSceneNow(content::kDemoSceneName);
+      return;
+    }
+    showLoadingScreen();
+    runtime_.engine().loadSceneNow(scene);
   }
 
   bool rendererOk() const { return renderer_.ok(); }
@@ -64,8 +84,10 @@ class WindowLoop {
           screenshotting() ? kScreenshotFrame : std::chrono::duration<float>(now - last).count();
       last = now;
       runtime_.engine().frame(dt);
+      showDemoInPlaceOfPlaceholder();
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       window_.swap();
+      if (frame == 0) traceLaunch("first frame on screen");
       if (screenshotting() && frame + 1 >= screenshotFrames()) return writeScreenshot();
     }
   }
@@ -77,6 +99,30 @@ class WindowLoop {
     return s;
   }
   bool screenshotting() const { return !options_.screenshot.empty(); }
+
+  // A registered scene with no builder yet (the menus) would leave the window blank.
+  bool placeholder(const std::string& name) const {
+    const auto* entry = runtime_.engine().scenes().find(name);
+    return entry && !entry->build;
+  }
+  void showDemoInPlaceOfPlaceholder() {
+    const engine::Scene* scene = runtime_.engine().scene();
+    if (scene && placeholder(scene->name()))
+      runtime_.engine().loadSceneNow(content::kDemoSceneName);
+  }
+
+  // Draws the loading screen alone, as a scene of its own, and puts it on screen.
+  void showLoadingScreen() {
+    engine::Scene screen(runtime_.engine(), "loading screen", -1);
+    content::buildLoadingScreen(screen, "");
+    screen.begin();
+    loadingScreen_ = &screen;
+    renderer_.render(screen);
+    window_.swap();
+    loadingScreen_ = nullptr;
+    screen.end();
+    traceLaunch("loading screen on screen");
+  }
   long screenshotFrames() const {
     return options_.frames > 0 ? options_.frames : kDefaultScreenshotFrames;
   }
@@ -136,6 +182,7 @@ class WindowLoop {
   engine::UiOverlayRenderer ui_;
   engine::SdlInput sdlInput_;
   bool focused_ = true;
+  engine::Scene* loadingScreen_ = nullptr;  // drawn instead of the game's scene while set
 };
 
 // Whether there is a display to open a window on. Asked before SDL starts, so that a
@@ -188,6 +235,7 @@ int runWindow(const Options& options) {
               << "); use --headless to run without one\n";
     return 1;
   }
+  traceLaunch("window open");
   // The sound device outlives the runtime, whose last scene silences it on the way out.
   engine::OpenAlBackend sound(
       [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
@@ -204,9 +252,13 @@ int runWindow(const Options& options) {
     std::cerr << "spindrift: the renderer could not start: " << loop.rendererError() << "\n";
     return 1;
   }
+  traceLaunch("renderer ready");
   runtime.openSavedGame();
-  runtime.engine().loadSceneNow(scene);
-  return loop.run();
+  loop.start(scene);
+  traceLaunch("scene built");
+  const int status = loop.run();
+  traceLaunch("exit");
+  return status;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/scenes/demo_scene.h"
 #include "content/scenes/race_scene.h"
 #include "engine/core/scene_registry.h"
 #include "game/state/vocabulary.h"
@@ -19,6 +20,8 @@ void registerScenes(engine::SceneRegistry& registry) {
       registry.add(name, {});
     }
   }
+  // Shown by the window in place of a scene with nothing in it yet.
+  registry.add(kDemoSceneName, buildDemoScene);
 }
 
 }  // namespace content

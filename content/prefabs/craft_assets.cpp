@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "content/procedural/craft_model.h"
 #include "content/procedural/effect_sounds.h"
@@ -22,18 +23,30 @@ engine::ClipRef toClip(const Sound& sound, std::string name) {
                                  std::move(samples));
 }
 
-struct Shared {
+// Meshes and sounds are made apart: the demo scene shows the craft without its sounds.
+struct SharedModel {
   std::shared_ptr<engine::Mesh> hull, seat, handlebar;
+};
+
+struct SharedSounds {
   engine::ClipRef idle, low, high, nitro, gear, crash, splash;
 };
 
-const Shared& shared() {
-  static const Shared s = [] {
-    Shared out;
+const SharedModel& sharedModel() {
+  static const SharedModel m = [] {
+    SharedModel out;
     CraftModel model = buildCraftModel();
     out.hull = std::make_shared<engine::Mesh>(std::move(model.hull), "CraftHull");
     out.seat = std::make_shared<engine::Mesh>(std::move(model.seat), "CraftSeat");
     out.handlebar = std::make_shared<engine::Mesh>(std::move(model.handlebar), "CraftHandlebar");
+    return out;
+  }();
+  return m;
+}
+
+const SharedSounds& sharedSounds() {
+  static const SharedSounds s = [] {
+    SharedSounds out;
     out.idle = toClip(engineLoop(EngineLayer::Idle), "IdleEngine");
     out.low = toClip(engineLoop(EngineLayer::Low), "LowEngine");
     out.high = toClip(engineLoop(EngineLayer::High), "HighEngine");
@@ -47,6 +60,8 @@ const Shared& shared() {
 }
 
 std::shared_ptr<engine::Texture> paintTexture(int paint) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
   static std::array<std::shared_ptr<engine::Texture>, kCraftPaintCount> cache;
   const int index = std::clamp(paint, 0, kCraftPaintCount - 1);
   auto& slot = cache[static_cast<std::size_t>(index)];
@@ -62,13 +77,19 @@ std::shared_ptr<engine::Texture> paintTexture(int paint) {
 
 }  // namespace
 
+CraftModelAssets proceduralCraftModel(int paint) {
+  const SharedModel& m = sharedModel();
+  return {m.hull, m.seat, m.handlebar, paintTexture(paint)};
+}
+
 CraftAssets proceduralCraftAssets(int paint) {
-  const Shared& s = shared();
+  const CraftModelAssets model = proceduralCraftModel(paint);
+  const SharedSounds& s = sharedSounds();
   CraftAssets a;
-  a.hull = s.hull;
-  a.seat = s.seat;
-  a.handlebar = s.handlebar;
-  a.paint = paintTexture(paint);
+  a.hull = model.hull;
+  a.seat = model.seat;
+  a.handlebar = model.handlebar;
+  a.paint = model.paint;
   a.idleEngine = s.idle;
   a.lowEngine = s.low;
   a.highEngine = s.high;

@@ -8,8 +8,15 @@
 
 namespace content {
 
+// The craft's look alone: hull, seat and steering bar with the paint for the hull.
+struct CraftModelAssets {
+  std::shared_ptr<engine::Mesh> hull, seat, handlebar;
+  std::shared_ptr<engine::Texture> paint;
+};
+
 // `paint` is the craft garage's paint index (clamped to 0..4).
 CraftAssets proceduralCraftAssets(int paint);
+CraftModelAssets proceduralCraftModel(int paint);
 
 // One of the effect sounds as a clip, made once per process.
 engine::ClipRef effectClip(Effect effect);

@@ -39,25 +39,40 @@ Picture load(const fs::path& file) {
   return pic;
 }
 
-TEST(Screenshot, RaceSceneShowsWaterSkyAndTexts) {
+// Runs the game in its window for a screenshot; an empty picture when no window can open.
+struct Shot {
+  Picture picture;
+  std::string skipped;  // why there is no picture, when there is none
+};
+
+Shot screenshot(const std::string& args, const std::string& name) {
   const fs::path dir = fs::temp_directory_path() / ("spindrift-shot-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const fs::path png = dir / "race.png";
+  const fs::path png = dir / (name + ".png");
   const char* display = std::getenv("DISPLAY");
   const std::string driver = display && *display ? "" : "SDL_VIDEODRIVER=offscreen ";
-  const auto run = test::runGame("--scene GamePlay --mode 'Test Ride' --frames 150 --screenshot " +
-                                     test::shellQuote(png.string()),
+  const auto run = test::runGame(args + " --screenshot " + test::shellQuote(png.string()),
                                  dir / "save", "", driver + "ALSOFT_DRIVERS=null ");
+  Shot shot;
   if (run.status == 1 && !fs::exists(png))
-    GTEST_SKIP() << "no window could open here: " << run.output;
-  ASSERT_EQ(run.status, 0) << run.output;
-  const Picture pic = load(png);
+    shot.skipped = "no window could open here: " + run.output;
+  EXPECT_TRUE(!shot.skipped.empty() || run.status == 0) << run.output;
+  shot.picture = load(png);
+  fs::remove_all(dir);
+  return shot;
+}
+
+auto water = [](int r, int g, int b) { return b > r + 30 && g > r + 10; };  // blue-green
+auto bright = [](int r, int g, int b) { return r > 215 && g > 215 && b > 215; };
+
+TEST(Screenshot, RaceSceneShowsWaterSkyAndTexts) {
+  const Shot shot = screenshot("--scene GamePlay --mode 'Test Ride' --frames 150", "race");
+  if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
+  const Picture& pic = shot.picture;
   ASSERT_EQ(pic.width, 1280);
   ASSERT_EQ(pic.height, 720);
 
-  auto water = [](int r, int g, int b) { return b > r + 30 && g > r + 10; };  // blue-green
   auto sky = [](int r, int, int b) { return b > 150 && b > r + 20; };
-  auto bright = [](int r, int g, int b) { return r > 215 && g > 215 && b > 215; };
   EXPECT_GT(pic.share(0.0, 0.6, 1.0, 1.0, water), 0.3) << "the lower part should be water";
   EXPECT_GT(pic.share(0.0, 0.0, 1.0, 0.2, sky), 0.3) << "the top should be sky";
   // Not a flat picture: the water alone has light and dark.
@@ -65,7 +80,22 @@ TEST(Screenshot, RaceSceneShowsWaterSkyAndTexts) {
   EXPECT_GT(pic.share(0.0, 0.6, 1.0, 1.0, [](int, int g, int) { return g < 150; }), 0.01);
   // The race's texts (rider name, position, laps) stand at the top left in white.
   EXPECT_GT(pic.share(0.0, 0.0, 0.35, 0.3, bright), 0.002);
-  fs::remove_all(dir);
+}
+
+// A scene with nothing in it yet (the menus) shows the demo instead of a blank window:
+// water below, the game's name in white at the top, the orange ride button at the foot.
+TEST(Screenshot, EmptySceneShowsTheDemo) {
+  const Shot shot = screenshot("--scene MainMenu --frames 3", "demo");
+  if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
+  const Picture& pic = shot.picture;
+  ASSERT_EQ(pic.width, 1280);
+  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, water), 0.5) << "the lower part should be water";
+  EXPECT_GT(pic.share(0.25, 0.1, 0.75, 0.25, bright), 0.05) << "the title should be there";
+  auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 80; };
+  EXPECT_GT(pic.share(0.38, 0.75, 0.62, 0.87, orange), 0.2) << "the ride button should be there";
+  // Not flat: the water has light and dark ripples.
+  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g > 170; }), 0.01);
+  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// Small UI building blocks for the scenes outside a race (the demo, the loading screen):
+// a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/procedural/ui_skin.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class UiButton;
+class UiText;
+}  // namespace engine
+
+namespace content {
+
+// A screen-overlay canvas laid out on 1280 x 720.
+engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name);
+// An element pinned to `anchor` of its parent (0..1), moved by `offset` pixels.
+engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
+                           engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+// Puts a picture of the UI skin on `object`; the skin's textures are made once per process.
+void skinPicture(engine::GameObject& object, UiImage which);
+engine::UiText& caption(engine::GameObject& object, std::string_view text, int fontSize,
+                        const engine::Vec4& colour, bool bold = false);
+// A skin button with a caption over it.
+engine::UiButton& captionedButton(engine::Scene& scene, std::string name,
+                                  engine::GameObject* parent, engine::Vec2 anchor,
+                                  engine::Vec2 offset, engine::Vec2 size, std::string_view text);
+
+}  // namespace content
