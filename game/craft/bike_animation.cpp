@@ -15,6 +15,7 @@
 #include "engine/core/smoothing.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -217,25 +218,41 @@ void BikeAnimation::DisableRagdollObj(bool active) {
   if (RagdollObj) setRagdoll(*RagdollObj, active);
 }
 
+// Held, the figure's bodies, joints and shapes are out of the physics world altogether:
+// a seated rider is posed by the animator alone, and costs the world nothing. Let loose,
+// the bodies go in where the animated pose has the limbs and fly on with the craft.
 void BikeAnimation::setRagdoll(engine::GameObject& root, bool loose) {
   const bool isPlayer = &root == player.get();
   bool& wasLoose = isPlayer ? playerLoose_ : ragdollLoose_;
   bool& held = isPlayer ? playerHeld_ : ragdollHeld_;
-  // Held and held already: the bodies are kinematic and the colliders off, and only this
-  // step changes them, so the riding frames skip the walk through the figure.
+  // Held and held already: only this step lets the figure loose, so the riding frames skip
+  // the walk through it.
   if (!loose && !wasLoose && held) return;
-  const engine::Rigidbody* craftBody = BikeScript ? BikeScript->myRigidbody.get() : nullptr;
-  const engine::Vec3 carried = craftBody ? craftBody->velocity() : engine::Vec3(0.f);
-  for (engine::Rigidbody* body : root.getComponentsInChildren<engine::Rigidbody>(true)) {
-    if (loose && body->isKinematic()) {
-      body->setKinematic(false);
-      body->setVelocity(carried);
-    } else if (!loose) {
+  const auto bodies = root.getComponentsInChildren<engine::Rigidbody>(true);
+  const auto shapes = root.getComponentsInChildren<engine::Collider>(true);
+  const auto joints = root.getComponentsInChildren<engine::Joint>(true);
+  if (loose) {
+    const engine::Rigidbody* craftBody = BikeScript ? BikeScript->myRigidbody.get() : nullptr;
+    const engine::Vec3 carried = craftBody ? craftBody->velocity() : engine::Vec3(0.f);
+    // Bodies first, so the shapes and joints coming in find their own bodies.
+    for (engine::Rigidbody* body : bodies) {
+      if (body->isKinematic() || !body->enabled()) {
+        body->setKinematic(false);
+        body->setVelocity(carried);
+      }
+      body->setEnabled(true);
+    }
+    for (engine::Collider* shape : shapes) shape->setEnabled(true);
+    for (engine::Joint* joint : joints) joint->setEnabled(true);
+  } else {
+    // Shapes first: a shape whose body has gone would count as part of the craft's.
+    for (engine::Collider* shape : shapes) shape->setEnabled(false);
+    for (engine::Joint* joint : joints) joint->setEnabled(false);
+    for (engine::Rigidbody* body : bodies) {
       body->setKinematic(true);
+      body->setEnabled(false);
     }
   }
-  for (engine::Collider* collider : root.getComponentsInChildren<engine::Collider>(true))
-    collider->setEnabled(loose);
   // The physics left the limbs where they fell: the held figure takes its seated pose.
   if (!loose && wasLoose) restorePose(isPlayer ? playerPose_ : ragdollPose_);
   wasLoose = loose;

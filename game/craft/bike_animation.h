@@ -107,8 +107,9 @@ class BikeAnimation : public engine::ComponentOf<BikeAnimation> {
 
   // Limb targets, in the animator's limb pass.
   void limbTargets();
-  // Bodies kinematic and colliders off (held), or simulated and on (loose). Bodies let
-  // loose take the craft's velocity, so the rider flies on the way the craft was going.
+  // Held: bodies kinematic, and bodies, joints and colliders out of the physics world.
+  // Loose: simulated and in it. Bodies let loose take the craft's velocity, so the rider
+  // flies on the way the craft was going.
   void setRagdoll(engine::GameObject& root, bool loose);
   void setSkins(bool on);
   void setAnimatorEnabled(bool on);

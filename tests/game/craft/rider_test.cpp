@@ -4,6 +4,7 @@
 
 #include "content/prefabs/rider_clips.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "rider_fixture.h"
 
 namespace {
@@ -30,6 +31,16 @@ struct Rider : test::RiderFixture {
       if (body->isKinematic()) return false;
     for (auto* shape : rider.ragdoll->getComponentsInChildren<engine::Collider>(true))
       if (!shape->enabled()) return false;
+    return true;
+  }
+  // Seated, a figure's bodies, joints and shapes are all out of the physics world.
+  static bool outOfTheWorld(const engine::GameObject& figure) {
+    for (auto* body : figure.getComponentsInChildren<engine::Rigidbody>(true))
+      if (body->enabled()) return false;
+    for (auto* joint : figure.getComponentsInChildren<engine::Joint>(true))
+      if (joint->enabled()) return false;
+    for (auto* shape : figure.getComponentsInChildren<engine::Collider>(true))
+      if (shape->enabled()) return false;
     return true;
   }
   engine::Transform& ragdollLimb(content::Limb limb) {
@@ -71,8 +82,11 @@ TEST_F(Rider, ThrownIntoTheRagdollThenPutBackAfterRestTime) {
   buildRider();
   settle();
   ASSERT_TRUE(riderOn());
+  EXPECT_TRUE(outOfTheWorld(*rider.rider));
+  EXPECT_TRUE(outOfTheWorld(*rider.ragdoll));
 
   craft.body->setVelocity({0.f, 0.f, 20.f});
+  const engine::Vec3 seatedPelvis = ragdollLimb(content::Limb::Pelvis).position();
   ramAt(90.f);
   ASSERT_TRUE(bike().crash);
   EXPECT_FALSE(rider.rider->activeSelf()) << "the riding figure gives way to the ragdoll";
@@ -81,6 +95,10 @@ TEST_F(Rider, ThrownIntoTheRagdollThenPutBackAfterRestTime) {
   EXPECT_FALSE(rider.animator->enabled());
   EXPECT_TRUE(bike().drops->activeSelf());
   EXPECT_TRUE(ragdollLoose());
+  for (auto* body : rider.ragdoll->getComponentsInChildren<engine::Rigidbody>(true))
+    EXPECT_TRUE(body->enabled()) << "in the world from the throw";
+  EXPECT_LT(glm::distance(ragdollLimb(content::Limb::Pelvis).position(), seatedPelvis), 0.6f)
+      << "thrown from where it sat";
   const engine::Vec3 carried = craft.body->velocity();
   EXPECT_GT(carried.z, 15.f);
   EXPECT_LT(glm::length(ragdollPelvis().velocity() - carried), 0.01f)
@@ -112,6 +130,8 @@ TEST_F(Rider, ThrownIntoTheRagdollThenPutBackAfterRestTime) {
   EXPECT_TRUE(rider.animator->enabled());
   EXPECT_EQ(rider.ragdoll->transform().parent(), &mount().transform());
   EXPECT_FALSE(ragdollLoose());
+  EXPECT_TRUE(outOfTheWorld(*rider.rider));
+  EXPECT_TRUE(outOfTheWorld(*rider.ragdoll));
   for (content::Limb limb : {content::Limb::Head, content::Limb::ForearmL, content::Limb::ShinR}) {
     const engine::Quat q = ragdollLimb(limb).localRotation();
     EXPECT_GT(std::abs(q.w), 0.9999f) << "seated pose restored: " << content::riderLimbPath(limb);
