@@ -23,7 +23,8 @@ ParseResult parseOptions(int argc, char** argv) {
                  "Render --frames frames (default 3), write the window's image to this PNG "
                  "file and exit");
   cli.add_flag("--automation", o.automation,
-               "Headless: read JSON commands from standard input (see docs/automation.md)");
+               "Read JSON commands from standard input (see docs/automation.md); with the "
+               "window, every frame they run is drawn");
   addRaceSetupOptions(cli, o.race);
   try {
     cli.parse(argc, argv);
@@ -51,8 +52,9 @@ ParseResult parseOptions(int argc, char** argv) {
     std::cerr << "spindrift: " << *problem << "\n";
     return {std::nullopt, 2};
   }
-  if (o.automation && !o.headless) {
-    std::cerr << "spindrift: --automation needs --headless\n";
+  if (o.automation && !o.screenshot.empty()) {
+    std::cerr << "spindrift: --automation takes its screenshots by command; leave out "
+                 "--screenshot\n";
     return {std::nullopt, 2};
   }
   if (o.scene.empty())

@@ -21,7 +21,7 @@ struct Options {
   int height = 720;
   bool fullscreen = false;
   std::string screenshot;   // render --frames frames (default 3), write this PNG, exit
-  bool automation = false;  // headless: JSON commands on stdin, answers on stdout
+  bool automation = false;  // JSON commands on stdin, answers on stdout
   RaceSetup race;           // --mode, --laps, --opponents, --difficulty, --track, --autopilot
 };
 

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/loading_screen.h"
 #include "engine/audio/openal_backend.h"
+#include "engine/automation/automation.h"
 #include "engine/core/scene.h"
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -88,8 +90,27 @@ class WindowLoop {
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
-      if (screenshotting() && frame + 1 >= screenshotFrames()) return writeScreenshot();
+      if (screenshotting() && frame + 1 >= screenshotFrames())
+        return writeScreenshot(options_.screenshot);
     }
+  }
+
+  // A tester's session in the window (docs/automation.md): each frame the commands run is
+  // drawn, and "screenshot" saves the picture. Only the commands drive the game.
+  int runAutomation() {
+    runtime_.engine().onFrameEnd([this](engine::Engine& e) {
+      SDL_PumpEvents();
+      if (engine::Scene* scene = e.scene()) renderer_.render(*scene);
+      window_.swap();
+    });
+    return runAutomationSession(options_, runtime_, [this](engine::AutomationServer& server) {
+      server.addCommand("screenshot", [this](const nlohmann::json& r) {
+        const std::string path = engine::requireString(r, "path");
+        if (writeScreenshot(path) != 0)
+          throw engine::AutomationError("no frame drawn yet, or " + path + " cannot be written");
+        return nlohmann::json{{"path", path}};
+      });
+    });
   }
 
  private:
@@ -162,14 +183,14 @@ class WindowLoop {
     runtime_.screen().height = window_.height();
   }
 
-  int writeScreenshot() {
+  int writeScreenshot(const std::string& path) {
     const engine::Image image = renderer_.screenshot();
-    if (image.empty() || !engine::writePng(image, options_.screenshot)) {
-      std::cerr << "spindrift: could not write the screenshot to " << options_.screenshot << "\n";
+    if (image.empty() || !engine::writePng(image, path)) {
+      std::cerr << "spindrift: could not write the screenshot to " << path << "\n";
       return 1;
     }
-    std::cout << "screenshot " << options_.screenshot << " " << image.width << "x" << image.height
-              << "\n";
+    if (!options_.automation)
+      std::cout << "screenshot " << path << " " << image.width << "x" << image.height << "\n";
     return 0;
   }
 
@@ -253,6 +274,7 @@ int runWindow(const Options& options) {
     return 1;
   }
   traceLaunch("renderer ready");
+  if (options.automation) return loop.runAutomation();
   runtime.openSavedGame();
   loop.start(scene);
   traceLaunch("scene built");

@@ -274,6 +274,7 @@ std::vector<OpponentParts> buildOpponentField(engine::Scene& scene, const TrackL
     field.push_back(buildOpponent(scene, riderTable()[static_cast<std::size_t>(i)], look.paint,
                                   look.outfit, setup));
     field.back().root->setActive(false);
+    field.back().spray->gameObject().setActive(false);
   }
   return field;
 }

@@ -53,6 +53,8 @@ struct OpponentParts {
   engine::Animation* anim = nullptr;  // "slow_run" and "death"
   engine::Light* brakeLight = nullptr;
   engine::AudioSource* engineSound = nullptr;
+  // The splash behind the craft. An opponent's waits hidden until the race flow shows it at
+  // the launch (race.opponentSplashes); the copy's runs whenever the copy is shown.
   engine::ParticleEmitter* spray = nullptr;
 };
 

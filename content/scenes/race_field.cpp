@@ -7,8 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/store/save_store.h"
 #include "game/state/keys.h"
+#include "game/state/vocabulary.h"
 
 namespace content {
 namespace {
@@ -32,12 +34,33 @@ RiderLook playersLook(engine::Scene& scene) {
   return {game::get(*store, game::keys::BikeCostume), game::get(*store, game::keys::BikerCostume)};
 }
 
+// The candidates in the order the race positions take them on start: in a knock-out series
+// the riders still in it come first. The player's slot comes after the last taken rider,
+// so the copy's splash closes the list.
+std::vector<engine::GameObject*> splashSlots(engine::Scene& scene,
+                                             const std::vector<OpponentParts>& riders,
+                                             const OpponentParts& copy) {
+  const auto* store = scene.engine().services().get<engine::SaveStore>();
+  const bool knockOut = store && game::get(*store, game::keys::ModeSel) == game::mode::kKnockOut;
+  const auto out = [&](const OpponentParts& rider) {
+    return knockOut && game::get(*store, game::knockOutMarkKey(rider.root->name())) ==
+                           game::knockout_mark::kKnockOut;
+  };
+  std::vector<engine::GameObject*> slots;
+  for (const bool eliminated : {false, true})
+    for (const OpponentParts& rider : riders)
+      if (out(rider) == eliminated) slots.push_back(&rider.spray->gameObject());
+  slots.push_back(&copy.spray->gameObject());
+  return slots;
+}
+
 }  // namespace
 
 RaceField buildRaceField(engine::Scene& scene, const TrackLayout& layout,
                          engine::GameObject& waypoints) {
   RaceField field;
-  for (const OpponentParts& rider : buildOpponentField(scene, layout, waypoints)) {
+  const std::vector<OpponentParts> riders = buildOpponentField(scene, layout, waypoints);
+  for (const OpponentParts& rider : riders) {
     buildNameTag(scene, *rider.root);
     field.opponents.push_back(rider.root);
   }
@@ -52,6 +75,7 @@ RaceField buildRaceField(engine::Scene& scene, const TrackLayout& layout,
   const OpponentParts copy = buildPlayerCopy(scene, look.paint, look.outfit, setup);
   field.playerCopy = copy.root;
   field.copyCamera = &copyCamera(scene, *copy.root);
+  field.splashes = splashSlots(scene, riders, copy);
   return field;
 }
 

@@ -18,6 +18,9 @@ struct RaceField {
   std::vector<engine::GameObject*> opponents;  // roots in candidate order, all hidden
   engine::GameObject* playerCopy = nullptr;    // tag "playerCopy", hidden until the finish
   engine::GameObject* copyCamera = nullptr;    // hidden until the finish
+  // The race flow's opponentSplashes: slot i is the splash behind the rider the race
+  // positions put in slot i at the start, so each follows its own craft.
+  std::vector<engine::GameObject*> splashes;
 };
 
 // `waypoints` is the lap the riders follow; the copy waits on the player's grid slot.

@@ -28,7 +28,6 @@ namespace {
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr int kSplashSlots = 12;                // one per rider slot of the positions list
 constexpr Vec3 kSplashTrail{0.f, 0.1f, -1.4f};  // off the stern, in the craft's frame
 constexpr float kLandingVolume = 0.9f;
 
@@ -52,7 +51,7 @@ engine::ParticleEmitter& splashEmitter(engine::GameObject& o, float lifetime) {
 }
 
 // The landing splash the craft plays through the race flow, and the splash trail behind
-// it; the opponents' splashes wait hidden until the countdown ends, one per slot.
+// it. The opponents' splashes ride on their own crafts (race_field.h).
 void wireSplashes(engine::Scene& scene, game::GameController& race, const RaceRiders& riders) {
   engine::GameObject& sound = scene.createObject("waterSound", riders.player);
   auto& landing = sound.addComponent<engine::AudioSource>();
@@ -66,14 +65,6 @@ void wireSplashes(engine::Scene& scene, game::GameController& race, const RaceRi
   splashEmitter(trail, 0.f);
   trail.setActive(false);  // the craft shows it once it is moving
   race.playerSplashes = &trail;
-
-  engine::GameObject& splashes = scene.createObject("Splashes");
-  for (int i = 0; i < kSplashSlots; ++i) {
-    engine::GameObject& splash = scene.createObject("Splash " + std::to_string(i), &splashes);
-    splashEmitter(splash, 0.4f);
-    splash.setActive(false);
-    race.opponentSplashes.push_back(&splash);
-  }
 }
 
 // Every drive button goes through the chase camera's handlers, as a finger's press would;

@@ -1,9 +1,13 @@
 #include "content/scenes/race_riders.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/prefabs/craft_assets.h"
 #include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/player_craft.h"
 #include "content/prefabs/rider.h"
+#include "content/scenes/race_ui.h"
 #include "content/tracks/track_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -20,6 +24,10 @@ using engine::Vec3;
 
 constexpr const char* kPlayerTag = "Player";
 constexpr int kPlayerSlot = 0;  // the player starts on the front row
+constexpr float kMiniMapFieldOfView = 60.f;
+constexpr float kMiniMapAspect = kMiniMapSize.x / kMiniMapSize.y;  // the race UI's map frame
+constexpr float kMiniMapMargin = 1.08f;                            // a little water round the track
+constexpr engine::Vec4 kMiniMapClear{0.05f, 0.12f, 0.2f, 1.f};
 
 }  // namespace
 
@@ -41,17 +49,25 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   riders.player = craft.root;
   riders.bike = craft.control;
 
-  // High over the track's middle, looking straight down, in a corner of the screen.
+  // High over the track's middle, looking straight down (north up), the whole track in
+  // view; it draws into the race UI's map frame, on its own clear colour and without the
+  // fog, which from that height would wash the picture out.
   const Bounds& box = layout.trackBounds;
   engine::GameObject& map = scene.createObject("miniMapCam");
-  const float span = std::max(box.max.x - box.min.x, box.max.z - box.min.z);
+  const engine::Vec2 extent{box.max.x - box.min.x, box.max.z - box.min.z};
+  const float halfView = std::tan(glm::radians(kMiniMapFieldOfView * 0.5f));
+  const float height =
+      kMiniMapMargin * std::max(extent.y, extent.x / kMiniMapAspect) * 0.5f / halfView;
   map.transform().setPosition(
-      {(box.min.x + box.max.x) * 0.5f, span * 0.9f, (box.min.z + box.max.z) * 0.5f});
+      {(box.min.x + box.max.x) * 0.5f, height, (box.min.z + box.max.z) * 0.5f});
   map.transform().setEulerAngles({90.f, 0.f, 0.f});
   auto& mapCam = map.addComponent<engine::Camera>();
   mapCam.depth = 1.f;
-  mapCam.viewport = {0.78f, 0.02f, 0.2f, 0.3f};
-  mapCam.farClip = span * 2.f;
+  mapCam.fieldOfView = kMiniMapFieldOfView;
+  mapCam.farClip = height * 2.f;
+  mapCam.fog = false;
+  mapCam.clear = engine::Camera::Clear::SolidColor;
+  mapCam.clearColor = kMiniMapClear;
   riders.miniMapCamera = &map;
   return riders;
 }

@@ -7,6 +7,7 @@
 #include "content/prefabs/complete_panel.h"
 #include "content/prefabs/standings_panel.h"
 #include "content/scenes/race_field.h"
+#include "content/scenes/race_mini_map.h"
 #include "content/scenes/race_player.h"
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
@@ -45,6 +46,7 @@ void wireRaceFlow(game::GameController& race, const RaceUi& ui, const RaceRiders
   race.playerCopyObj = field.playerCopy;
   race.copyCam = field.copyCamera;
   race.miniMapCam = riders.miniMapCamera;
+  race.opponentSplashes.assign(field.splashes.begin(), field.splashes.end());
   for (int i = 0; i < 4; ++i) race.Count[i] = ui.count[i];
   race.bestTime = ui.bestTime;
   race.playerName1 = ui.playerName1;
@@ -107,6 +109,7 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   wireResults(scene, ui, wirePositions(scene, ui, riders, field));
   wireLapTracker(riders, track, ui);
   wirePlayerSide(scene, layout, race, ui, riders);
+  wireMiniMap(scene, ui, riders, field);
 }
 
 engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {

@@ -31,7 +31,10 @@ using Skin = content::UiImage;
 constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
-constexpr float kResumeStep = 1.f;  // seconds per image of the resume countdown
+constexpr float kResumeStep = 1.f;             // seconds per image of the resume countdown
+constexpr Vec2 kMiniMapCorner{-300.f, -92.f};  // its top-right corner, from the screen's
+constexpr float kMiniMapEdge = 3.f;
+constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
 
 // ---- building blocks -----------------------------------------------------------------------
 
@@ -147,6 +150,25 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
   text(filled(s, "Text", ui.eliminatedName), "", 52, kRed);
   ui.eliminatedName->setActive(false);
+}
+
+// Top right, under the record and left of the pause button, above the boost and left of
+// the throttle: clear of every control from 1280x720 to a phone's 20:9, where the canvas
+// is only 644 units high. The map camera draws into the frame (race_mini_map.h); the
+// overlay draws only its edge.
+void buildMiniMapFrame(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  ui.miniMap = &element(s, "miniMap", &root, {1.f, 1.f}, kMiniMapCorner, kMiniMapSize);
+  const float t = kMiniMapEdge, w = kMiniMapSize.x + 2.f * t, h = kMiniMapSize.y;
+  const struct {
+    const char* name;
+    Vec2 anchor, offset, size;
+  } edges[] = {{"edgeTop", {0.5f, 1.f}, {0.f, t * 0.5f}, {w, t}},
+               {"edgeBottom", {0.5f, 0.f}, {0.f, -t * 0.5f}, {w, t}},
+               {"edgeLeft", {0.f, 0.5f}, {-t * 0.5f, 0.f}, {t, h}},
+               {"edgeRight", {1.f, 0.5f}, {t * 0.5f, 0.f}, {t, h}}};
+  for (const auto& e : edges)
+    image(element(s, e.name, ui.miniMap, e.anchor, e.offset, e.size), {}, kMiniMapEdgeColour)
+        .catchesTouches = false;
 }
 
 void buildControls(engine::Scene& s, engine::GameObject& root, game::GameController& race,
@@ -285,6 +307,7 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   canvas.matchHeight = 0.5f;
   ui.canvas = &root;
   buildHud(scene, root, ui);
+  buildMiniMapFrame(scene, root, ui);
   buildControls(scene, root, race, ui);
   buildCountdown(scene, root, ui);
   buildResumeCountdown(scene, root, ui);

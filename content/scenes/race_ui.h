@@ -1,4 +1,5 @@
 // The race UI on one screen canvas: the timer panel, records, rider name, place and laps,
+// the mini-map's frame,
 // the on-screen race controls, the countdown and resume-countdown images, the elimination
 // label, and the pause, complete, fail and start-list panels with their buttons bound to
 // the race flow's public steps.
@@ -6,6 +7,8 @@
 
 #include <array>
 #include <vector>
+
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +22,9 @@ class GameController;
 
 namespace content {
 
+// The mini-map's frame in canvas units; the map camera fits the track to its shape.
+inline constexpr engine::Vec2 kMiniMapSize{176.f, 132.f};
+
 struct RaceUi {
   engine::GameObject* canvas = nullptr;
   engine::GameObject* timerText = nullptr;  // its parent is the timer panel
@@ -31,6 +37,7 @@ struct RaceUi {
   engine::UiText* failPos = nullptr;
   engine::UiText* lapsText = nullptr;
   engine::GameObject* wrongWay = nullptr;
+  engine::GameObject* miniMap = nullptr;  // the rectangle the mini-map camera draws into
   engine::GameObject* control = nullptr;
   engine::GameObject* nitroBar = nullptr;
   engine::GameObject* accelBtn = nullptr;
@@ -44,7 +51,7 @@ struct RaceUi {
   engine::GameObject* compPanel = nullptr;
   engine::GameObject* failPanel = nullptr;
   engine::GameObject* statPanel = nullptr;
-  engine::GameObject* startBtn = nullptr;  // the standings' start button, once they are in
+  engine::GameObject* startBtn = nullptr;        // the standings' start button, once they are in
   engine::GameObject* eliminatedName = nullptr;  // its first child holds the text
   std::array<engine::GameObject*, 4> count{};
   engine::GameObject* countAtResume = nullptr;

@@ -35,6 +35,7 @@ class Camera : public ComponentOf<Camera> {
   Vec4 clearColor{0.19f, 0.3f, 0.47f, 1.f};
   Clear clear = Clear::Sky;
   float depth = 0.f;  // cameras draw in ascending depth
+  bool fog = true;    // false: this view leaves out the scene's distance fog (a map from high up)
   ViewportRect viewport;
 
   // The enabled camera on the first active object tagged "MainCamera", or none.

@@ -104,17 +104,28 @@ void BikeCamera::followChase(float dt) {
 }
 
 float BikeCamera::AdjustLineOfSight(const engine::Vec3& pivot, const engine::Vec3& direction) {
+  // The ray runs out to the lens, wherever the rig sets it back, so that what stands between
+  // the craft and the picture pulls the camera in; the lens then sits at the obstacle.
   // Trigger volumes (waypoints, the finish line) are invisible: they never block the view.
   auto* world = scene().findSystem<engine::PhysicsWorld>();
   if (world && lineOfSightMask != 0) {
-    if (auto hit = world->raycast(pivot, direction, distance, lineOfSightMask,
+    const float setback = lensSetback();
+    if (auto hit = world->raycast(pivot, direction, distance + setback, lineOfSightMask,
                                   engine::QueryTriggers::Ignore))
-      return hit->distance;
+      return hit->distance - setback;
   }
   const BikeControl* bike = bikeScript.get();
   tempSpeed = std::clamp(bike ? bike->speed : 0.f, kMinChaseSpeed, kMaxChaseSpeed);
   distance = engine::lerp(distance, tempSpeed / kSpeedPerUnit, time().deltaTime() * kDistanceRate);
   return distance;
+}
+
+// How far behind this object, along its own back, the drawing camera of the rig sits.
+float BikeCamera::lensSetback() const {
+  const engine::Camera* camera = ownCamera();
+  if (!camera) return 0.f;
+  const engine::Vec3 local = transform().inverseTransformPoint(camera->transform().position());
+  return std::max(0.f, -local.z);
 }
 
 void BikeCamera::holdFixedView(const engine::GameObject& view, float dt) {

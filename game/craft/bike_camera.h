@@ -75,7 +75,8 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
   void BikeHandBrake(bool on);
   void BikeShift(bool on);
 
-  // Distance from `pivot` along `direction` to put the camera at: the first obstacle on
+  // Distance from `pivot` along `direction` to put the camera at: where the drawing camera
+  // (set back in the rig, or this object itself) meets the first obstacle on
   // `lineOfSightMask`, or else `distance` eased towards the speed's share.
   float AdjustLineOfSight(const engine::Vec3& pivot, const engine::Vec3& direction);
   // Field of view for a craft speed: wider with speed, 60..90 degrees.
@@ -93,6 +94,7 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
   void desktopKeys(const engine::Input& input);
   void toggleLights();
   engine::Camera* ownCamera() const;
+  float lensSetback() const;
   void followChase(float dt);
   void holdFixedView(const engine::GameObject& view, float dt);
   void lookAtRider();

@@ -47,6 +47,8 @@ engine::GameObject* BikeControl::sprayEmitter(int index) {
   engine::GameObject& copy =
       scene().instantiate(*bikeParticles.brakeParticleTemplate, &gameObject());
   copy.setName("WheelParticle");
+  // The template waits hidden on the craft, so that it sprays nothing itself; its copies show.
+  copy.setActive(true);
   copy.transform().setPosition(w.wheel ? w.wheel->transform().position() : transform().position());
   copy.transform().setRotation(engine::Quat{1.f, 0.f, 0.f, 0.f});
   copy.addComponent<engine::AudioSource>().playOnAwake = false;

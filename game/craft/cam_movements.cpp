@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/craft/bike_control.h"
+#include "game/race/game_controller.h"
 
 namespace game {
 
@@ -15,8 +16,12 @@ void CamMovements::update() {
   const engine::Input* input = services().get<engine::Input>();
   const BikeControl* bike = BikeControl::instance.get();
   if (!input || !bike) return;
-  const float a = input->acceleration().x;
   const float dt = time().deltaTime();
+  if (waitingForStart()) {
+    holdLevel();
+    return;
+  }
+  const float a = input->acceleration().x;
   tempAcc = a;
   distance = a;
   if (bike->speed < kRollBelowSpeed && std::abs(a) > kDeadZone) {
@@ -25,6 +30,25 @@ void CamMovements::update() {
   }
   roll(0.f, dt);
   slide(a, bike->speed, dt);
+}
+
+// On the grid the view sits level behind the craft: a phone held askew while the start list
+// and the countdown are on, or the steering keys standing in for its tilt, would roll it.
+bool CamMovements::waitingForStart() {
+  const GameController* race = GameController::instance.get();
+  if (!race) return false;
+  const RacePhase phase = race->phase();
+  return phase == RacePhase::kWaiting || phase == RacePhase::kStartList ||
+         phase == RacePhase::kCountdown;
+}
+
+void CamMovements::holdLevel() {
+  engine::Transform& rig = transform();
+  const engine::Vec3 angles = rig.localEulerAngles();
+  const engine::Vec3 local = rig.localPosition();
+  tempAcc = distance = x_lerp_pos = 0.f;
+  rig.setLocalEulerAngles({angles.x, angles.y, 0.f});
+  rig.setLocalPosition({0.f, local.y, local.z});
 }
 
 void CamMovements::roll(float target, float dt) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/frame_state.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/render_settings.h"
@@ -20,7 +21,8 @@ void applyFrame(ShaderProgram& p, const FrameState& f) {
   p.set("uSkyHorizon", Vec3(s.skyHorizonColor));
   p.set("uSkyGround", Vec3(s.groundColor));
   p.set("uSunDisc", s.sunDiscSize);
-  p.set("uFogMode", int(s.fog));
+  const bool fog = !f.camera || f.camera->fog;
+  p.set("uFogMode", fog ? int(s.fog) : int(RenderSettings::Fog::Off));
   p.set("uFogColor", Vec3(s.fogColor));
   p.set("uFogParams", Vec3(s.fogDensity, s.fogStart, s.fogEnd));
   p.setTexture("uCloudTex", kUnitClouds, f.cache->texture(*f.textures->clouds));

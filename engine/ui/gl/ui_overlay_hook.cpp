@@ -3,11 +3,16 @@
 #include "engine/render/render_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
+#include "engine/ui/gl/world_canvas_items.h"
 
 namespace engine {
 
 void drawUiOverlay(UiOverlayRenderer& ui, Scene& scene, int width, int height) {
-  ui.draw(collectOverlay(scene), width, height);
+  // Name tags and other world canvases lie under the screen's own UI.
+  std::vector<DrawItem> items = collectWorldOverlay(scene, Vec2(float(width), float(height)));
+  std::vector<DrawItem> screen = collectOverlay(scene);
+  items.insert(items.end(), screen.begin(), screen.end());
+  ui.draw(items, width, height);
 }
 
 void attachUiOverlay(RenderBackend& backend, UiOverlayRenderer& ui,

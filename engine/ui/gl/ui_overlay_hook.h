@@ -1,4 +1,4 @@
-// Wiring the overlay renderer to a frame: draw a scene's screen canvases, or hand the
+// Wiring the overlay renderer to a frame: draw a scene's canvases, or hand the
 // backend an overlay hook that draws whichever scene is current when it is called.
 #pragma once
 
@@ -10,7 +10,8 @@ class RenderBackend;
 class Scene;
 class UiOverlayRenderer;
 
-// Everything the scene's screen canvases show, bottom first, over a window of w x h.
+// Everything the scene's canvases show over a window of w x h: the world canvases seen
+// through the main camera, then the screen canvases, bottom first.
 void drawUiOverlay(UiOverlayRenderer& ui, Scene& scene, int width, int height);
 
 // Sets the backend's overlay hook; `currentScene` may return null (nothing is drawn).

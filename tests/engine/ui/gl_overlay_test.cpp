@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/texture.h"
@@ -362,6 +363,69 @@ TEST_P(OverlayTest, WithoutAFontTextsAreLeftOutWithOneNoticeAndImagesStillDraw) 
   EXPECT_EQ(notices.size(), 1u);
   EXPECT_EQ(count(img, Vec2(100.f), Vec2(500.f, 200.f), bright), 0);
   EXPECT_TRUE(near(at(img, Vec2(300.f, 150.f)), kPanel));
+}
+
+// A name tag two units wide and one high, ten units in front of the camera: its left half
+// red, its right half blue, a white caption over both. It shows where the camera puts it,
+// the right way round whether it faces the camera or away; at twice the distance it
+// covers a quarter of the pixels; behind the camera or hidden it draws nothing.
+TEST_P(OverlayTest, WorldCanvasesDrawWhereTheMainCameraSeesThem) {
+  engine::Transform* eye = nullptr;
+  engine::GameObject* tag = nullptr;
+  load([&](engine::Scene& s, engine::GameObject&) {
+    engine::GameObject& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.clear = engine::Camera::Clear::SolidColor;
+    camera.clearColor = kBackdrop;
+    eye = &cam.transform();
+    tag = &s.createObject("displayInfo");
+    tag->transform().setPosition({0.f, 0.f, 10.f});
+    tag->transform().setLocalScale(engine::Vec3(0.01f));
+    auto& canvas = tag->addComponent<engine::Canvas>();
+    canvas.mode = engine::Canvas::Mode::World;
+    canvas.referenceResolution = {200.f, 100.f};
+    image(s, *tag, "left", Vec2(0.f), Vec2(100.f), Vec4(1.f, 0.f, 0.f, 1.f));
+    image(s, *tag, "right", Vec2(100.f, 0.f), Vec2(100.f), Vec4(0.f, 0.f, 1.f, 1.f));
+    text(s, *tag, "name", Vec2(0.f), Vec2(200.f, 100.f), "Rock", 60,
+         engine::TextAlignment::MiddleCenter)
+        .color = Vec4(1.f);
+  });
+  const auto red = [](Vec4 c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+  const auto blue = [](Vec4 c) { return c.b > 0.8f && c.r < 0.2f && c.g < 0.2f; };
+  const Vec2 all{0.f, 0.f}, size{float(kWidth), float(kHeight)};
+  // One unit at distance d is 720 / (2 d tan 30 degrees) pixels high.
+  const float unit = 720.f / (2.f * 10.f * std::tan(glm::radians(30.f)));
+  const Vec2 centre(640.f, 360.f);
+  const Vec2 tagLo = centre - Vec2(unit, unit * 0.5f), tagHi = centre + Vec2(unit, unit * 0.5f);
+
+  for (const bool facing : {false, true}) {
+    tag->transform().setRotation(facing ? engine::lookRotation({0.f, 0.f, -1.f})
+                                        : engine::Quat(1.f, 0.f, 0.f, 0.f));
+    const engine::Image img = render();
+    const float halfArea = unit * unit;
+    EXPECT_NEAR(float(count(img, tagLo, Vec2(centre.x, tagHi.y), red)), halfArea, halfArea * 0.2f)
+        << (facing ? "facing the camera" : "facing away");
+    EXPECT_NEAR(float(count(img, Vec2(centre.x, tagLo.y), tagHi, blue)), halfArea, halfArea * 0.2f);
+    EXPECT_EQ(
+        count(img, all, size, red) + count(img, all, size, blue),
+        count(img, tagLo - 2.f, tagHi + 2.f, red) + count(img, tagLo - 2.f, tagHi + 2.f, blue));
+    if (overlay().hasFonts()) {
+      EXPECT_GT(count(img, tagLo, tagHi, bright), 50);
+    }
+    EXPECT_EQ(count(img, all, Vec2(size.x, tagLo.y - 2.f), bright), 0);
+  }
+
+  const int close = count(render(), all, size, red);
+  tag->transform().setPosition({0.f, 0.f, 20.f});
+  EXPECT_NEAR(float(count(render(), all, size, red)), close / 4.f, close * 0.06f);
+
+  eye->setEulerAngles({0.f, 180.f, 0.f});  // the tag is behind the camera now
+  const engine::Image behind = render();
+  EXPECT_EQ(count(behind, all, size, red) + count(behind, all, size, blue), 0);
+  eye->setEulerAngles({0.f, 0.f, 0.f});
+  tag->setActive(false);
+  EXPECT_EQ(count(render(), all, size, red), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, OverlayTest, ::testing::Values(false, true),

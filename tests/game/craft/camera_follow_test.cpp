@@ -91,6 +91,33 @@ TEST_F(ChaseCamera, AWallOnTheMaskedLayersPullsTheCameraIn) {
   }
 }
 
+// The race's rig sets the lens 4.5 units back from the chase point: a wall anywhere between
+// the craft and the lens pulls the lens in to it, even where the chase point is in front of
+// the wall or ahead of the craft.
+TEST_F(ChaseCamera, AWallBetweenTheCraftAndTheSetBackLensPullsTheLensIn) {
+  options.lineOfSightMask = 1u << kWallLayer;
+  options.lensOffset = {0.f, 0.f, -4.5f};
+  const float climb = std::cos(glm::radians(20.f));
+  for (const float behind : {8.f, 2.f, 0.f}) {
+    SCOPED_TRACE(behind);
+    alsoBuild = [behind](engine::Scene& s, game::BikeControl& b) {
+      if (behind == 0.f) return;  // no wall
+      engine::GameObject& wall = s.createObject("Wall");
+      wall.setLayer(kWallLayer);
+      wall.transform().setPosition(b.transform().position() + Vec3(0.f, 1.f, -behind - 0.2f));
+      wall.addComponent<engine::BoxCollider>().setSize({20.f, 12.f, 0.4f});
+    };
+    buildRig();
+    frames(1);
+    const float lens = glm::length(rig.camera->transform().position() - pivot());
+    if (behind > 0.f) {
+      EXPECT_NEAR(lens, behind / climb, 0.05f);
+    } else {
+      EXPECT_NEAR(lens, cam().distance + 4.5f, 0.05f);
+    }
+  }
+}
+
 TEST_F(ChaseCamera, FieldOfViewWidensWithSpeedWithinItsLimits) {
   buildRig();
   const std::pair<float, float> speeds[] = {

@@ -1,0 +1,96 @@
+#include "engine/ui/gl/world_canvas_items.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_touch_system.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEpsilon = 1e-6f;
+
+// Canvas units to window pixels for one canvas, with the depth of each point.
+struct Projector {
+  const Camera& camera;
+  Vec2 screen;
+  Mat4 toWorld;
+  float mirror = 1.f;
+
+  Vec3 world(Vec2 p) const { return Vec3(toWorld * Vec4(p.x * mirror, p.y, 0.f, 1.f)); }
+  Vec3 screenPoint(Vec2 p) const { return camera.worldToScreenPoint(world(p), screen); }
+};
+
+bool overlaps(const std::array<Vec2, 4>& corners, Vec2 lo, Vec2 hi) {
+  Vec2 a = corners[0], b = corners[0];
+  for (const Vec2& c : corners) {
+    a = glm::min(a, c);
+    b = glm::max(b, c);
+  }
+  return a.x <= hi.x && a.y <= hi.y && b.x >= lo.x && b.y >= lo.y;
+}
+
+}  // namespace
+
+std::vector<DrawItem> projectWorldCanvas(const Canvas& canvas, const Camera& camera,
+                                         Vec2 screenSize) {
+  std::vector<DrawItem> items = canvas.collect();
+  if (items.empty()) return items;
+  const Transform& t = canvas.transform();
+  Projector p{camera, screenSize, t.localToWorld()};
+  // Seen from the +z side the canvas's own x runs to the viewer's left: mirror it.
+  const Vec3 toCamera = camera.transform().position() - t.position();
+  if (glm::dot(toCamera, t.forward()) > 0.f) p.mirror = -1.f;
+
+  const UiFrame root = canvas.rootFrame();
+  for (const Vec2& corner : root.corners())
+    if (p.screenPoint(corner).z < camera.nearClip) return {};
+  const Vec2 lo{camera.viewport.x * screenSize.x, camera.viewport.y * screenSize.y};
+  const Vec2 hi =
+      lo + Vec2(camera.viewport.width * screenSize.x, camera.viewport.height * screenSize.y);
+
+  std::vector<DrawItem> out;
+  out.reserve(items.size());
+  for (DrawItem item : items) {
+    const std::array<Vec2, 4> local = item.corners;
+    for (int i = 0; i < 4; ++i) item.corners[i] = Vec2(p.screenPoint(local[i]));
+    if (!overlaps(item.corners, lo, hi)) continue;
+    // Pixels per canvas unit where the element stands, up its side (what text sizes by).
+    const float units = glm::length(local[3] - local[0]);
+    const float pixels = glm::length(item.corners[3] - item.corners[0]);
+    item.pixelScale *= units > kEpsilon ? pixels / units : 0.f;
+    const Vec2 bottom = item.corners[1] - item.corners[0];
+    item.rotation = glm::degrees(std::atan2(bottom.y, bottom.x));
+    out.push_back(item);
+  }
+  return out;
+}
+
+std::vector<DrawItem> collectWorldOverlay(Scene& scene, Vec2 screenSize) {
+  std::vector<DrawItem> out;
+  const Camera* camera = Camera::main(scene);
+  const auto* events = scene.findSystem<UiTouchSystem>();
+  if (!camera || !events) return out;
+  struct Placed {
+    float distance;
+    const Canvas* canvas;
+  };
+  std::vector<Placed> canvases;
+  const Vec3 eye = camera->transform().position();
+  for (const Canvas* canvas : events->canvases())
+    if (canvas->mode == Canvas::Mode::World && canvas->isActiveAndEnabled())
+      canvases.push_back({glm::length(canvas->transform().position() - eye), canvas});
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Placed& a, const Placed& b) { return a.distance > b.distance; });
+  for (const Placed& c : canvases) {
+    std::vector<DrawItem> items = projectWorldCanvas(*c.canvas, *camera, screenSize);
+    out.insert(out.end(), items.begin(), items.end());
+  }
+  return out;
+}
+
+}  // namespace engine

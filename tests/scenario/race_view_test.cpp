@@ -1,0 +1,170 @@
+// What the player sees of a race, headless: every rider's splash rides behind its own craft
+// (in a knock-out series too), the chase camera sits level through the countdown, and the
+// mini-map stands clear of every control on a desktop window and on phones' screens.
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_camera_view.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "game/state/vocabulary.h"
+#include "tests/scenario/field_race.h"
+
+namespace scenario {
+namespace {
+
+using engine::Vec3;
+using game::RacePhase;
+
+constexpr float kNear = 3.f;  // a splash this close to a craft rides with it
+
+class RaceView : public FieldRace {
+ protected:
+  // The racing crafts' bodies (the player's root for the player).
+  std::vector<engine::GameObject*> crafts() {
+    std::vector<engine::GameObject*> out;
+    for (const auto& r : positions()->allRaceBikes) {
+      if (!r || !r->activeInHierarchy()) continue;
+      engine::GameObject* bike =
+          r->tag() == "Player" ? r.get() : &r->transform().child(0).gameObject();
+      out.push_back(bike);
+    }
+    return out;
+  }
+  float nearestCraft(const engine::GameObject& o) {
+    float best = 1e9f;
+    for (engine::GameObject* c : crafts())
+      best = std::min(best, glm::length(c->transform().position() - o.transform().position()));
+    return best;
+  }
+  // Every shown emitter that sprays (has live particles), with where it stands.
+  std::vector<engine::ParticleEmitter*> sprayingEmitters() {
+    std::vector<engine::ParticleEmitter*> out;
+    for (const auto& o : engine.scene()->objects())
+      if (auto* e = o->getComponent<engine::ParticleEmitter>())
+        if (o->activeInHierarchy() && e->particleCount() > 0) out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(RaceView, EveryRidersSplashRidesBehindItsOwnCraft) {
+  struct Row {
+    const char* what;
+    std::string_view mode;
+    std::vector<const char*> knockedOut;
+  };
+  const Row rows[] = {
+      {"quick race", game::mode::kQuickRace, {}},
+      // Five opponents less two out of the series: Anderson, Peter and Elliot race.
+      {"knock-out", game::mode::kKnockOut, {"Jessy", "Stark"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    game::set(*store, game::keys::knockOutNo, int(row.knockedOut.size()));
+    for (const char* name : row.knockedOut)
+      game::set(*store, game::knockOutMarkKey(name), game::knockout_mark::kKnockOut);
+    startField({.mode = row.mode, .opponents = row.knockedOut.empty() ? 3 : 5});
+    ASSERT_TRUE(runUntil(RacePhase::kRunning, 20.f));
+    run(5.f);
+    ASSERT_EQ(crafts().size(), 4u);
+    for (engine::GameObject* craft : crafts()) {
+      if (craft->tag() == "Player") continue;
+      SCOPED_TRACE(craft->transform().parent()->gameObject().name());
+      engine::Transform* spray = craft->transform().find("Spray");
+      ASSERT_NE(spray, nullptr);
+      EXPECT_TRUE(spray->gameObject().activeInHierarchy());
+      EXPECT_GT(spray->gameObject().getComponent<engine::ParticleEmitter>()->particleCount(), 0);
+    }
+    // Nothing sprays where no craft is: not on the grid, not at the world's middle.
+    for (engine::ParticleEmitter* e : sprayingEmitters())
+      EXPECT_LT(nearestCraft(e->gameObject()), kNear) << e->gameObject().name();
+    // The player's own: the trail and the wheel spray copies ride on the craft.
+    const engine::GameObject* player = race()->playerObject.get();
+    int wheelSprays = 0;
+    for (int i = 0; i < player->transform().childCount(); ++i) {
+      const engine::GameObject& c = player->transform().child(i).gameObject();
+      if (c.name() != "WheelParticle") continue;
+      ++wheelSprays;
+      EXPECT_TRUE(c.activeInHierarchy());
+    }
+    EXPECT_EQ(wheelSprays, 2);
+    EXPECT_TRUE(race()->playerSplashes->activeInHierarchy());
+  }
+}
+
+TEST_F(RaceView, TheChaseCameraSitsLevelThroughTheCountdown) {
+  startField({.opponents = 3});
+  ASSERT_TRUE(runUntil(RacePhase::kCountdown, 20.f));
+  const engine::Camera* view = engine::Camera::main(*engine.scene());
+  ASSERT_NE(view, nullptr);
+  float worst = 0.f;
+  while (phase() == RacePhase::kCountdown) {
+    input.setAcceleration({0.6f, -1.f, 0.f});  // a phone held askew on the grid
+    engine.frame(kFrame);
+    const float roll = view->transform().eulerAngles().z;
+    worst = std::max(worst, std::min(roll, 360.f - roll));
+  }
+  EXPECT_LT(worst, 0.01f);
+  EXPECT_NEAR(view->transform().localPosition().x, 0.f, 1e-4f);
+}
+
+// The map's frame and edge against every control, text and gauge shown in the race, in
+// pixels of each screen; the map camera draws exactly into the frame, and the player's
+// dot stands where the map camera sees the craft.
+TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
+  engine::Screen screen;
+  engine.services().provide<engine::Screen>(&screen);
+  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    screen = {w, h};
+    startField({.opponents = 3});
+    ASSERT_TRUE(runUntil(RacePhase::kRunning, 20.f));
+    run(2.f);
+    engine::GameObject* map = object("miniMap");
+    ASSERT_NE(map, nullptr);
+    auto* view = map->getComponent<engine::UiCameraView>();
+    ASSERT_TRUE(view && view->camera);
+    const auto* canvas = map->getComponentInParent<engine::Canvas>();
+    const float edge = 3.f * canvas->scaleFactor();
+    engine::ScreenRect frame = map->getComponent<engine::UiRect>()->screenRect();
+    const engine::ViewportRect& vp = view->camera->viewport;
+    EXPECT_NEAR(vp.x * w, frame.min.x, 0.5f);
+    EXPECT_NEAR((vp.y + vp.height) * h, frame.max.y, 0.5f);
+    frame.min -= edge;
+    frame.max += edge;
+    EXPECT_TRUE(frame.min.x >= 0.f && frame.min.y >= 0.f && frame.max.x <= w && frame.max.y <= h);
+
+    int checked = 0;
+    canvas->walk([&](const engine::GameObject& o, const engine::UiFrame& f) {
+      for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->gameObject() == map) return;  // the map's own edge and dots
+      bool drawn = false;
+      for (const auto& c : o.components())
+        if (auto* g = dynamic_cast<const engine::UiGraphic*>(c.get()))
+          drawn = drawn || g->isActiveAndEnabled();
+      if (!drawn || o.name() == "Text") return;  // a caption lies inside its button
+      ++checked;
+      const engine::ScreenRect r = f.bounds();
+      const bool apart = r.max.x <= frame.min.x || r.min.x >= frame.max.x ||
+                         r.max.y <= frame.min.y || r.min.y >= frame.max.y;
+      EXPECT_TRUE(apart) << o.name() << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << ","
+                         << r.max.y;
+    });
+    EXPECT_GT(checked, 15) << "the controls and the dashboard are on view";
+
+    const engine::GameObject* dot = view->markers.back().element.get();
+    ASSERT_TRUE(dot && dot->activeInHierarchy());
+    const Vec3 seen = view->camera->worldToScreenPoint(race()->playerObject->transform().position(),
+                                                       engine::Vec2(float(w), float(h)));
+    const engine::Vec2 at = dot->getComponent<engine::UiRect>()->screenRect().center();
+    EXPECT_NEAR(at.x, seen.x, 1.f);
+    EXPECT_NEAR(at.y, seen.y, 1.f);
+  }
+}
+
+}  // namespace
+}  // namespace scenario
