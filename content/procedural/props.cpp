@@ -30,6 +30,12 @@ engine::MeshData buoyMesh(Rgba band, Rgba between) {
   return b.take();
 }
 
+engine::MeshData buoyColliderMesh() {
+  MeshBuilder b;
+  b.frustum({0, -1.2f, 0}, 0.45f, 0.45f, 2.4f, 12, true, true);
+  return b.take();
+}
+
 engine::MeshData rockMesh(std::uint32_t seed, float radius) {
   MeshBuilder b;
   const Rgba dark = hex(0x5E6369), light = hex(0x9A9FA6);

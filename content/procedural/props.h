@@ -12,6 +12,12 @@ namespace content {
 // A striped marker buoy, origin at the waterline; about 1.2 m tall above it.
 engine::MeshData buoyMesh(Rgba band = hex(0xE5262E), Rgba between = hex(0xF4F4F4));
 
+// The buoy's collision shape: an upright prism a little wider than the buoy, from well under
+// the water to its top, flat-topped and straight-sided, so a hull that runs into it is
+// pushed aside, never lifted onto a rounded top where it would sit with its stern in the
+// water and nothing under the bow.
+engine::MeshData buoyColliderMesh();
+
 // A weathered boulder of about `radius` metres, shaped by `seed`; origin at its base.
 engine::MeshData rockMesh(std::uint32_t seed, float radius = 1.5f);
 

@@ -108,12 +108,15 @@ std::shared_ptr<engine::Mesh> buoyOf(const std::string& type) {
 void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Buoys");
   const auto material = litMaterial(Vec4(1.f), "Buoy");
+  static const auto shape = std::make_shared<const engine::MeshData>(buoyColliderMesh());
   for (const Placement& p : layout.buoys) {
     engine::GameObject& o = placed(scene, "Buoy", &parent, p.position, p.yaw, p.scale);
     addModel(o, buoyOf(p.type), material);
-    auto& collider = o.addComponent<engine::CapsuleCollider>();
-    collider.setRadius(0.45f);
-    collider.setHeight(2.4f);
+    // Slick: a hull glances off a float rather than climbing it on friction.
+    auto& collider = o.addComponent<engine::MeshCollider>();
+    collider.setMesh(shape);
+    collider.setConvex(true);
+    collider.setFriction(0.f);
   }
 }
 

@@ -1,6 +1,6 @@
 // The craft's frame steps: nitro bar, landing and splash trail, gear keys, then the
 // attitude correction that turns the steering bar, grows and settles the wheelie and
-// holds the roll at 0 (or at 180 when the craft lies on its back); after the frame, the
+// holds the roll at 0 (rolling a craft a crash left on its back upright); after the frame, the
 // rider's turn clips.
 #include <algorithm>
 
@@ -41,6 +41,9 @@ void BikeControl::correctAttitude() {
   }
   const float worldRoll = transform().eulerAngles().z;
   flipRotate = worldRoll > 90.f && worldRoll < 270.f ? 180.f : 0.f;
+  // Riding, the body cannot roll, so only a crash leaves the craft on its back. Held there
+  // its wheels would face the sky and it could never drive again (a phone has no key to
+  // put it back), so the rider climbing back on rolls it upright like any other roll.
   Wheelie = std::clamp(Wheelie, 0.f, bikeSetting.maxWheelie);
   if (shifting) {
     // Rises faster at low speed; the boost only runs above speed 50.
@@ -50,8 +53,7 @@ void BikeControl::correctAttitude() {
   }
   if (myRigidbody) {
     const float roll = transform().localEulerAngles().z;
-    myRigidbody->moveRotation(myRigidbody->rotation() *
-                              engine::angleAxis(flipRotate - roll, engine::kForward));
+    myRigidbody->moveRotation(myRigidbody->rotation() * engine::angleAxis(-roll, engine::kForward));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
+#include "game/craft/bike_control.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
 
@@ -19,8 +20,20 @@ constexpr const char* kAccelerateButton = "accelBtn";
 constexpr const char* kBrakeButton = "brakeBtn";
 constexpr const char* kLeftButton = "leftSteer";
 constexpr const char* kRightButton = "rightSteer";
+constexpr const char* kBoostButton = "boostBtn";
+constexpr const char* kNitroButton = "nitroBtn";
+constexpr const char* kBoostKey = "left shift";
 constexpr float kButtonDeadZone = 0.15f;  // steering smaller than this lets go of both
 constexpr float kDegrees = 57.2957795f;
+constexpr float kSpeedUnits = 2.7f;  // the craft's speed units a metre a second
+// Boost and nitro only with the bow on the line and the course ahead open (m/s to spare).
+constexpr float kStraightSteer = 0.3f;
+constexpr float kRoomToBoost = 4.f;
+constexpr float kBrakeMargin = 1.5f;  // m/s over the safe speed before it brakes
+constexpr float kBowAhead = 1.4f;     // the rays start at the bow, a little above the water
+constexpr float kRayHeight = 0.15f;
+constexpr float kLookTime = 1.2f;  // seconds of way it looks ahead for obstacles ...
+constexpr float kLookBase = 8.f;   // ... plus this (metres)
 
 }  // namespace
 
@@ -61,15 +74,6 @@ engine::GameObject* Autopilot::findShown(engine::Scene& scene, std::string_view 
 Autopilot::Autopilot(engine::Input& input, Controls controls)
     : input_(input), controls_(controls) {}
 
-engine::Vec3 autopilotTarget(const BikeAutoMove& tracker, int lookAhead) {
-  const engine::GameObject* parent = tracker.waypoint_parent.get();
-  const int count = parent ? parent->transform().childCount() : 0;
-  if (count == 0) return tracker.transform().position() + tracker.transform().forward();
-  // Waypoint k is child k - 1, so the one after k is child k.
-  const int index = (tracker.cur_wp + lookAhead - 1) % count;
-  return parent->transform().child(index).position();
-}
-
 float Autopilot::offAngle(const engine::Vec3& from, const engine::Vec3& forward,
                           const engine::Vec3& target) {
   const engine::Vec2 ahead{forward.x, forward.z};
@@ -95,23 +99,63 @@ void Autopilot::drive(engine::Scene& scene) {
     craft_ = craft;
   }
   const BikeAutoMove* tracker = craft ? craft->getComponent<BikeAutoMove>() : nullptr;
-  if (!tracker) {
-    steer(0.f, 0.f, scene);
+  apply(tracker ? ride(scene, *craft, *tracker) : Move{}, scene);
+}
+
+// Steer for a point along the course, round what is in the way; as fast as the bends
+// ahead allow, reading the speed off the craft as its dashboard shows it.
+Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
+                                const BikeAutoMove& tracker) {
+  Move m;
+  line_.follow(tracker.waypoint_parent.get());
+  if (line_.empty()) return m;
+  const BikeControl* bike = craft.getComponent<BikeControl>();
+  engine::Transform& t = craft.transform();
+  const engine::Vec3 at = t.position();
+  const engine::Vec3 forward = t.forward();
+  const float speed = bike ? bike->speed / kSpeedUnits : 0.f;
+  line_.locate(at);
+
+  engine::Vec3 aim = line_.pointAhead(std::clamp(kAimBase + speed * kAimTime, kAimMin, kAimMax));
+  const engine::Vec3 bow = at + forward * kBowAhead + engine::Vec3(0.f, kRayHeight, 0.f);
+  if (const auto clear = clearAim(scene, t.root().gameObject(), bow, aim,
+                                  kLookBase + speed * kLookTime, dodgeSide_)) {
+    if (glm::distance(*clear, aim) > 0.1f)
+      dodgeSide_ = offAngle(at, *clear - at, aim) < 0.f ? 1.f : -1.f;
+    aim = *clear;
+  }
+  m.steer = steerTowards(at, forward, aim);
+
+  const float brakingReach = speed * speed / (2.f * CourseLine::kBraking) + kAimMax;
+  const float wanted = pace_ * std::min(kTopSpeed, line_.safeSpeed(brakingReach));
+  m.throttle = speed < wanted ? 1.f : (speed > wanted + kBrakeMargin ? -1.f : 0.f);
+  const bool open =
+      m.throttle > 0.f && std::abs(m.steer) < kStraightSteer && wanted > speed + kRoomToBoost;
+  m.boost = open;
+  m.nitro = open;
+  backOffWhenStuck(bike, m);
+  return m;
+}
+
+// Nose on a buoy or a rock, or wedged against a rider: as a player would, it backs off,
+// turning the nose towards the way on, and tries again.
+void Autopilot::backOffWhenStuck(const BikeControl* bike, Move& m) {
+  const float dt = frameTime();
+  if (backingOff_ > 0.f) {
+    backingOff_ = std::max(0.f, backingOff_ - dt);
+    m = {-m.steer, -1.f, false, false};
     return;
   }
-  const engine::Vec3 at = craft->transform().position();
-  const engine::Vec3 target = autopilotTarget(*tracker);
-  const engine::Vec3 forward = craft->transform().forward();
-  const float amount = steerTowards(at, forward, target);
-  // Speed from the last frame's move; slower the more the course bends ahead.
-  const float dt = frameSeconds_ > 0.f ? frameSeconds_ : 1.f / 60.f;
-  const float speed = hasLast_ ? glm::distance(at, last_) / dt : 0.f;
-  last_ = at;
-  hasLast_ = true;
-  const float bend = std::abs(offAngle(at, forward, autopilotTarget(*tracker, kFarLookAhead)));
-  const float wanted =
-      pace_ * glm::mix(kStraightSpeed, kCornerSpeed, std::clamp(bend / 45.f, 0.f, 1.f));
-  steer(amount, speed < wanted ? 1.f : 0.f, scene);
+  const bool trying = bike && bike->activeControl && !bike->crash && m.throttle > 0.f;
+  if (!trying || bike->speed / kSpeedUnits > kCrawl) {
+    stuckFor_ = 0.f;
+    return;
+  }
+  stuckFor_ += dt;
+  if (stuckFor_ < kStuckSeconds) return;
+  stuckFor_ = 0.f;
+  backingOff_ = kBackOffSeconds;
+  dodgeSide_ = -dodgeSide_;
 }
 
 // The start list's start button, when it is on view and can be pressed.
@@ -124,29 +168,50 @@ void Autopilot::pressStart(engine::Scene& scene) {
   if (!button || !button->canAct() || !race || !race->isComplete) {
     standingsShown_ = 0.f;
   } else if (standingsShown_ < kStandingsReadTime) {
-    standingsShown_ += frameSeconds_ > 0.f ? frameSeconds_ : 1.f / 60.f;
+    standingsShown_ += frameTime();
     return;
   }
   if (button && button->canAct()) button->click();
 }
 
-void Autopilot::steer(float amount, float throttle, engine::Scene& scene) {
+void Autopilot::apply(const Move& m, engine::Scene& scene) {
+  if (m.nitro) clickButton(scene, kNitroButton);
   if (controls_ == Controls::kKeys) {
-    input_.setAxis("Horizontal", amount);
-    input_.setAxis("Vertical", throttle);
+    input_.setAxis("Horizontal", m.steer);
+    input_.setAxis("Vertical", m.throttle);
+    holdKey(kBoostKey, m.boost);
     return;
   }
-  // On screen: the throttle held down, the steering buttons when the craft shows them,
-  // else a tilt of the device.
-  holdButton(scene, kAccelerateButton, throttle >= 0.5f);
-  holdButton(scene, kBrakeButton, false);
+  // On screen: the throttle or the brake held down, the boost button, the steering
+  // buttons when the craft shows them, else a tilt of the device.
+  holdButton(scene, kAccelerateButton, m.throttle >= 0.5f);
+  holdButton(scene, kBrakeButton, m.throttle <= -0.5f);
+  holdButton(scene, kBoostButton, m.boost);
   engine::GameObject* left = findAny(scene, kLeftButton);
   if (left && left->activeInHierarchy()) {
-    holdButton(scene, kLeftButton, amount < -kButtonDeadZone);
-    holdButton(scene, kRightButton, amount > kButtonDeadZone);
+    holdButton(scene, kLeftButton, m.steer < -kButtonDeadZone);
+    holdButton(scene, kRightButton, m.steer > kButtonDeadZone);
   } else {
-    input_.setAcceleration({amount, -1.f, 0.f});
+    input_.setAcceleration({m.steer, -1.f, 0.f});
   }
+}
+
+void Autopilot::holdKey(const char* name, bool held) {
+  bool& was = keysHeld_[name];
+  if (was == held) return;
+  was = held;
+  if (held) {
+    input_.pressKey(name);
+  } else {
+    input_.releaseKey(name);
+  }
+}
+
+// Pressable only when the game allows it (the nitro: a full bar).
+void Autopilot::clickButton(engine::Scene& scene, const char* name) {
+  engine::GameObject* o = findShown(scene, name);
+  auto* button = o ? o->getComponent<engine::UiButton>() : nullptr;
+  if (button && button->canAct()) button->click();
 }
 
 void Autopilot::holdButton(engine::Scene& scene, const char* name, bool held) {

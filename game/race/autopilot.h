@@ -1,7 +1,9 @@
-// The autopilot for tests and benchmarks: it rides the player's craft the way a person
-// does, through the same input — the keyboard axes "Horizontal" and "Vertical", or the
-// on-screen steering buttons — steering for the waypoint ahead and pressing the start
-// list's start button. It never moves the craft itself.
+// The autopilot for tests, benchmarks and a spectator: it rides the player's craft the
+// way a decent player does, through the same input — the keyboard axes and keys, or the
+// on-screen buttons — and nothing else: along the course near top speed, braking for the
+// bends ahead, round buoys, rocks and riders in its way, boosting on the straights, the
+// nitro when the bar is full, backing off whatever it has run into. It also presses the
+// start list's start button. It never moves the craft itself.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
+#include "game/race/autopilot_line.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +25,7 @@ class Scene;
 namespace game {
 
 class BikeAutoMove;
+class BikeControl;
 
 class Autopilot {
  public:
@@ -30,15 +34,21 @@ class Autopilot {
     kTouch,  // the on-screen throttle and steering buttons, or a tilt of the device
   };
 
-  // How far ahead of the last waypoint reached it aims, in waypoints.
-  static constexpr int kLookAhead = 3;
   // Full lock for a target this many degrees off the bow.
-  static constexpr float kFullLockAngle = 30.f;
-  // Further ahead, the bend that sets the speed: metres a second on the straight and in
-  // the tightest corner.
-  static constexpr int kFarLookAhead = 7;
-  static constexpr float kStraightSpeed = 24.f;
-  static constexpr float kCornerSpeed = 12.f;
+  static constexpr float kFullLockAngle = 25.f;
+  // The point steered for lies this far along the course: a base plus the way covered in
+  // a time, within limits (metres, seconds).
+  static constexpr float kAimBase = 8.f;
+  static constexpr float kAimTime = 0.6f;
+  static constexpr float kAimMin = 12.f;
+  static constexpr float kAimMax = 32.f;
+  // Faster than any craft goes: on a straight it simply holds the throttle (m/s).
+  static constexpr float kTopSpeed = 60.f;
+  // Run into something: this long at a crawl with the throttle held, it backs off for
+  // the other time (seconds), below this speed (m/s).
+  static constexpr float kStuckSeconds = 1.f;
+  static constexpr float kBackOffSeconds = 1.5f;
+  static constexpr float kCrawl = 1.2f;
   // Real seconds the standings after a race stay on view before it presses on.
   static constexpr float kStandingsReadTime = 2.f;
 
@@ -46,8 +56,9 @@ class Autopilot {
   // Real seconds of the frames it drives, to tell the craft's speed.
   void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
-  // Tests: a faster or slower rider than the usual one, by scaling both speeds (1 = as
-  // above), so a race's outcome can be set without touching the race itself.
+  // Tests: a faster or slower rider than the usual one, by scaling the speeds it aims for
+  // (1 = as fast as the course allows), so a race's outcome can be set without touching
+  // the race itself.
   void setPace(float scale) { pace_ = scale; }
 
   // The craft's own control mode decides which input a player would use.
@@ -64,28 +75,40 @@ class Autopilot {
                         const engine::Vec3& target);
 
  private:
+  // What it does with the controls this frame.
+  struct Move {
+    float steer = 0.f;     // -1..1, right positive
+    float throttle = 0.f;  // -1 brake or back, 0 coast, 1 full
+    bool boost = false;
+    bool nitro = false;
+  };
+  Move ride(engine::Scene& scene, engine::GameObject& craft, const BikeAutoMove& tracker);
+  void backOffWhenStuck(const BikeControl* bike, Move& c);
   void pressStart(engine::Scene& scene);
-  void steer(float amount, float throttle, engine::Scene& scene);
+  void apply(const Move& c, engine::Scene& scene);
   void holdButton(engine::Scene& scene, const char* name, bool held);
+  void holdKey(const char* name, bool held);
+  void clickButton(engine::Scene& scene, const char* name);
   const std::vector<engine::Weak<engine::GameObject>>& named(engine::Scene& scene,
                                                              std::string_view name);
   engine::GameObject* findAny(engine::Scene& scene, std::string_view name);
   engine::GameObject* findShown(engine::Scene& scene, std::string_view name);
+  float frameTime() const { return frameSeconds_ > 0.f ? frameSeconds_ : 1.f / 60.f; }
 
   engine::Input& input_;
   Controls controls_;
   float frameSeconds_ = 0.f;
   float pace_ = 1.f;
   float standingsShown_ = 0.f;
-  engine::Vec3 last_{0.f};
-  bool hasLast_ = false;
+  float stuckFor_ = 0.f;    // seconds at a crawl with the throttle held
+  float backingOff_ = 0.f;  // seconds of backing off left
+  float dodgeSide_ = 1.f;   // the side it last went round something on, + right
+  CourseLine line_;
+  std::map<std::string, bool, std::less<>> keysHeld_;
   engine::Weak<engine::GameObject> craft_;
   const engine::Scene* namedScene_ = nullptr;
   std::size_t namedCount_ = 0;
   std::map<std::string, std::vector<engine::Weak<engine::GameObject>>, std::less<>> named_;
 };
-
-// The point `lookAhead` waypoints past the last one the craft reached.
-engine::Vec3 autopilotTarget(const BikeAutoMove& tracker, int lookAhead = Autopilot::kLookAhead);
 
 }  // namespace game

@@ -30,7 +30,7 @@ class FieldRace : public ScenarioFixture {
         autopilot.setControls(bike->controlMode == game::ControlMode::simple
                                   ? game::Autopilot::Controls::kKeys
                                   : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot.drive(*e.scene());
+      if (e.scene() && autopilotOn) autopilot.drive(*e.scene());
     });
   }
 
@@ -63,6 +63,7 @@ class FieldRace : public ScenarioFixture {
   }
 
   game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};
+  bool autopilotOn = true;  // off: the test drives the craft itself
 };
 
 }  // namespace scenario

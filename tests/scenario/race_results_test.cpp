@@ -42,7 +42,7 @@ TEST_F(RaceResults, AQuickRaceEndsOnTheStandingsThenTheirButtonLeadsToTheResult)
     const char* difficulty;
     bool podium;
   };
-  for (const Row& row : {Row{39, 1.3f, "Easy", true}, Row{3, 1.f, "Hard", false}}) {
+  for (const Row& row : {Row{39, 1.f, "Easy", true}, Row{3, 1.f, "Hard", false}}) {
     SCOPED_TRACE(row.podium ? "podium" : "fourth or worse");
     game::set(*store, game::keys::TotalCash, 1000);
     startField({.laps = 2,
@@ -87,7 +87,7 @@ TEST_F(RaceResults, AKnockOutRaceMarksTheLastRiderAndTheNextRaceRunsWithoutIt) {
               .opponents = 3,
               .difficulty = "Easy",
               .seed = 4,
-              .pace = 1.3f});
+              .pace = 1.f});
   ASSERT_TRUE(runUntil(RacePhase::kStandings));
   const std::vector<std::string> order = racers();
   ASSERT_EQ(order.size(), 4u);
@@ -157,8 +157,8 @@ TEST_F(RaceResults, TimeAttackEliminatesRidersDownToCompletionOrThePlayersFail) 
     const char* difficulty;
     RacePhase end;
   };
-  for (const Row& row : {Row{1, 2, 1.3f, "Easy", RacePhase::kComplete},
-                         Row{3, 3, 1.f, "Hard", RacePhase::kFailed}}) {
+  for (const Row& row :
+       {Row{1, 2, 1.f, "Easy", RacePhase::kComplete}, Row{3, 3, 1.f, "Hard", RacePhase::kFailed}}) {
     SCOPED_TRACE(row.opponents);
     startField({.mode = game::mode::kTimeAttack,
                 .laps = 5,

@@ -1,0 +1,132 @@
+#include "game/race/autopilot_line.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/physics_world.h"
+
+namespace game {
+namespace {
+
+constexpr float kSample = 5.f;      // metres between the samples of the bends ahead
+constexpr float kBendSpan = 15.f;   // a bend's sharpness is its turn over this length
+constexpr float kMinRadius = 4.f;   // no tighter, whatever a hairpin's samples say
+constexpr float kHalfWidth = 0.6f;  // the craft's half width, with a little room
+const float kSideSteps[] = {3.f, 6.f, 10.f};
+
+engine::Vec3 flat(const engine::Vec3& v) {
+  return {v.x, 0.f, v.z};
+}
+
+float turnBetween(const engine::Vec3& a, const engine::Vec3& b) {
+  const float cross = a.z * b.x - a.x * b.z;
+  return std::abs(std::atan2(cross, a.x * b.x + a.z * b.z));
+}
+
+}  // namespace
+
+void CourseLine::follow(const engine::GameObject* parent) {
+  const int count = parent ? parent->transform().childCount() : 0;
+  if (parent == parent_ && static_cast<int>(points_.size()) == count) return;
+  parent_ = parent;
+  points_.clear();
+  for (int i = 0; i < count; ++i) points_.push_back(parent->transform().child(i).position());
+  segment_ = -1;
+}
+
+engine::Vec3 CourseLine::direction(int segment) const {
+  const engine::Vec3 d = flat(points_[next(segment)] - points_[segment]);
+  const float length = glm::length(d);
+  return length > 1e-4f ? d / length : engine::Vec3(0.f, 0.f, 1.f);
+}
+
+// Near the last segment when there was one (a lap's line crosses nowhere), else all.
+void CourseLine::locate(const engine::Vec3& at) {
+  if (empty()) return;
+  const int count = static_cast<int>(points_.size());
+  const bool everywhere = segment_ < 0;
+  const int from = everywhere ? 0 : segment_ - 2;
+  const int to = everywhere ? count : segment_ + 6;
+  float best = 1e30f;
+  for (int k = from; k < to; ++k) {
+    const int i = ((k % count) + count) % count;
+    const engine::Vec3 a = flat(points_[i]), b = flat(points_[next(i)]);
+    const engine::Vec3 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t =
+        length2 > 1e-6f ? std::clamp(glm::dot(flat(at) - a, ab) / length2, 0.f, 1.f) : 0.f;
+    const float d = glm::distance(flat(at), a + ab * t);
+    if (d < best) {
+      best = d;
+      segment_ = i;
+      along_ = t * std::sqrt(length2);
+    }
+  }
+}
+
+CourseLine::Spot CourseLine::walk(float ahead) const {
+  int i = std::max(segment_, 0);
+  float left = ahead + along_;
+  for (std::size_t guard = 0; guard < points_.size(); ++guard) {
+    const float length = glm::length(flat(points_[next(i)] - points_[i]));
+    if (left <= length) return {i, points_[i] + (points_[next(i)] - points_[i]) * (left / length)};
+    left -= length;
+    i = next(i);
+  }
+  return {i, points_[i]};
+}
+
+engine::Vec3 CourseLine::pointAhead(float ahead) const {
+  return empty() ? engine::Vec3(0.f) : walk(ahead).point;
+}
+
+float CourseLine::safeSpeed(float reach) const {
+  if (empty()) return 1e9f;
+  float safest = 1e9f;
+  for (float s = 0.f; s <= reach; s += kSample) {
+    const float turn =
+        turnBetween(direction(walk(s).segment), direction(walk(s + kBendSpan).segment));
+    if (turn < 1e-3f) continue;
+    const float radius = std::max(kBendSpan / turn, kMinRadius);
+    const float inBend = std::sqrt(kCornerGrip * radius);
+    safest = std::min(safest, std::sqrt(inBend * inBend + 2.f * kBraking * s));
+  }
+  return safest;
+}
+
+std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
+                                     const engine::Vec3& from, const engine::Vec3& aim, float reach,
+                                     float preferSide) {
+  engine::PhysicsWorld& world = scene.system<engine::PhysicsWorld>();
+  const engine::Vec3 toAim = flat(aim - from);
+  const float distance = glm::length(toAim);
+  if (distance < 1e-3f) return aim;
+  const engine::Vec3 ahead = toAim / distance;
+  const engine::Vec3 right{ahead.z, 0.f, -ahead.x};
+  // Two rays a craft's width apart, so a buoy between them still counts.
+  auto clear = [&](const engine::Vec3& to) {
+    const engine::Vec3 way = flat(to - from);
+    const float length = std::min(glm::length(way), reach);
+    if (length < 1e-3f) return true;
+    const engine::Vec3 dir = way / glm::length(way);
+    const engine::Vec3 side{dir.z, 0.f, -dir.x};
+    for (float s : {-kHalfWidth, kHalfWidth}) {
+      const auto hit = world.raycast(from + side * s, dir, length, engine::kAllLayers,
+                                     engine::QueryTriggers::Ignore);
+      if (hit && hit->root != &self) return false;
+    }
+    return true;
+  };
+  if (clear(aim)) return aim;
+  const float first = preferSide < 0.f ? -1.f : 1.f;
+  for (float step : kSideSteps)
+    for (float sign : {first, -first}) {
+      const engine::Vec3 candidate = aim + right * (step * sign);
+      if (clear(candidate)) return candidate;
+    }
+  return std::nullopt;
+}
+
+}  // namespace game
