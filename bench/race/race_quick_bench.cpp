@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/race/race_fingerprint.h"
 #include "bench/race/race_harness.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_output.h"
@@ -50,6 +51,7 @@ struct Run {
   double simulated = 0.0;  // scaled game seconds
   long frames = 0;
   bool over = false;
+  std::string fingerprint;
 };
 
 struct Options {
@@ -85,6 +87,7 @@ struct Bench : bench::RaceHarness {
     r.wallSeconds = secondsSince(start);
     r.simulated = engine.time().timeSinceLevelLoad() - simStart;
     r.over = over();
+    r.fingerprint = bench::raceFingerprint();
     return r;
   }
 
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
       o.scene.c_str(), o.opponents, o.laps, full.over ? "to the result panel" : "NOT OVER",
       full.buildSeconds, full.frames, full.simulated, full.wallSeconds,
       full.simulated / std::max(full.wallSeconds, 1e-9), usPerFrame(full));
-  std::printf("peak memory: %.1f MiB\n", peakMiB());
+  std::printf("peak memory: %.1f MiB\nend of race: %s\n", peakMiB(), full.fingerprint.c_str());
 
   // The same stretch of race (start list, countdown and the first seconds of riding) with
   // fields of every size, so the cost per opponent shows.

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
+#include "bench/race/race_fingerprint.h"
 #include "bench/race/race_harness.h"
 #include "content/scenes.h"
 #include "engine/audio/audio_output.h"
@@ -38,6 +40,7 @@ struct Ride {
   double simulated = 0.0;     // scaled game seconds those frames ran
   long frames = 0;
   bool finished = false;
+  std::string fingerprint;
 };
 
 // The race harness plus this benchmark's run.
@@ -56,6 +59,7 @@ struct Bench : bench::RaceHarness {
     r.rideSeconds = secondsSince(start);
     r.simulated = engine.time().timeSinceLevelLoad() - simStart;
     r.finished = over();
+    r.fingerprint = bench::raceFingerprint();
     return r;
   }
 
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
         "real time (%.1f us a frame)\n",
         i + 1, laps, r.finished ? "finished" : "NOT FINISHED", r.buildSeconds, r.frames,
         r.simulated, r.rideSeconds, ratio, 1e6 * r.rideSeconds / double(std::max(r.frames, 1L)));
+    std::printf("  end of ride: %s\n", r.fingerprint.c_str());
     if (!r.finished) return 1;
     best = std::max(best, ratio);
   }
