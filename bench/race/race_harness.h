@@ -8,6 +8,7 @@
 
 #include "content/scenes.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/audience.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/host/recording_host.h"
@@ -33,6 +34,7 @@ struct RaceHarness {
     engine.services().provide<engine::Input>(&input);
     engine.services().provide<engine::AudioOutput>(&audio);
     engine.services().provide<engine::UrlOpener>(&urls);
+    engine.services().provide<engine::Audience>(&audience);
     engine.onFrameBegin([this](engine::Engine& e) {
       input.beginFrame(e.time().unscaledDeltaTime());
       if (const auto* bike = game::BikeControl::instance.get())
@@ -53,6 +55,7 @@ struct RaceHarness {
   engine::Input input;
   engine::AudioOutput audio;
   engine::RecordingUrlOpener urls;
+  engine::Audience audience{false};  // headless: nobody sees these races
   engine::RecordingHost host;
   engine::Engine engine;
   game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};

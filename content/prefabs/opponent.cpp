@@ -190,6 +190,9 @@ void buildRiderFigure(engine::Scene& scene, engine::GameObject& bike, int outfit
   anim.addClip(slowRunClip());
   anim.addClip(deathClip());
   anim.setPlayAutomatically(false);  // "slow_run" starts at the launch
+  // Nothing of the race reads the figure's limbs (its body is the box on "Bike"), so a
+  // run that nobody watches may leave them unposed.
+  anim.setCullWhenUnwatched(true);
   parts.anim = &anim;
 }
 

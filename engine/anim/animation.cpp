@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/clip_time.h"
+#include "engine/core/audience.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -15,6 +16,7 @@ Animation::Animation(const Animation& other)
       playAutomatically_(other.playAutomatically_),
       wrapMode_(other.wrapMode_),
       useRealTime_(other.useRealTime_),
+      cullWhenUnwatched_(other.cullWhenUnwatched_),
       blender_(other.blender_) {
   for (const auto& s : other.states_) states_.push_back(std::make_unique<AnimationState>(*s));
 }
@@ -114,7 +116,8 @@ void Animation::sample() {
 }
 
 void Animation::pose() {
-  std::vector<PoseBlender::Input> inputs;
+  std::vector<PoseBlender::Input> inputs = std::move(inputsScratch_);
+  inputs.clear();
   for (const auto& s : states_)
     if (s->enabled() && s->weight() > 0.f)
       inputs.push_back({s.get(), clipLocalTime(s->time(), effectiveWrapMode(*s), s->length())});
@@ -122,18 +125,23 @@ void Animation::pose() {
     return a.state->layer() < b.state->layer();
   });
   blender_.apply(transform(), inputs);
+  inputsScratch_ = std::move(inputs);
 }
 
 void Animation::advance(float scaledDt, float realDt) {
   const float dt = useRealTime_ ? realDt : scaledDt;
-  std::vector<AnimationEvent> due;
-  std::vector<AnimationState*> finished;
+  std::vector<AnimationEvent> due = std::move(dueScratch_);
+  std::vector<AnimationState*> finished = std::move(finishedScratch_);
+  due.clear();
+  finished.clear();
   for (auto& s : states_)
     if (s->enabled() && s->step(dt, effectiveWrapMode(*s), due)) finished.push_back(s.get());
   // A once clip shows its end pose before it stops.
-  pose();
+  if (!cullWhenUnwatched_ || watched(services())) pose();
   for (AnimationState* s : finished) s->stopAndRewind();
+  finishedScratch_ = std::move(finished);
   fire(due);
+  dueScratch_ = std::move(due);  // removals wait for the frame's end, so this is still here
 }
 
 // Events last, on a settled player: a step may play, stop, hide or remove anything.

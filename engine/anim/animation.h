@@ -64,6 +64,12 @@ class Animation : public ComponentOf<Animation> {
   // Advance with real time, so the player runs while the time scale is 0.
   bool useRealTime() const { return useRealTime_; }
   void setUseRealTime(bool on) { useRealTime_ = on; }
+  // For a figure whose pose nothing but the eye reads: while the run has no audience
+  // (engine/core/audience.h) the pass leaves its transforms alone. Times, fades, stops
+  // and events run as ever, so every rule sees the same player; once watched, the next
+  // pass poses it from the states as they stand.
+  bool cullWhenUnwatched() const { return cullWhenUnwatched_; }
+  void setCullWhenUnwatched(bool on) { cullWhenUnwatched_ = on; }
 
   WrapMode effectiveWrapMode(const AnimationState& state) const;
 
@@ -84,7 +90,13 @@ class Animation : public ComponentOf<Animation> {
   bool playAutomatically_ = false;
   WrapMode wrapMode_ = WrapMode::Default;
   bool useRealTime_ = false;
+  bool cullWhenUnwatched_ = false;
   PoseBlender blender_;
+  // Kept between frames so the pass allocates nothing; each use takes the vector and
+  // hands it back, so a pass entered again from an event still has its own.
+  std::vector<PoseBlender::Input> inputsScratch_;
+  std::vector<AnimationEvent> dueScratch_;
+  std::vector<AnimationState*> finishedScratch_;
 };
 
 }  // namespace engine

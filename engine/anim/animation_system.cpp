@@ -37,8 +37,10 @@ void AnimationSystem::remove(Animator& animator) {
 
 void AnimationSystem::frameStep(float dt, float unscaledDt) {
   // Ones enabled during the pass wait for the next frame.
-  const auto animators = animators_;
-  const auto players = players_;
+  std::vector<Weak<Animator>> animators = std::move(animatorsScratch_);
+  std::vector<Weak<Animation>> players = std::move(playersScratch_);
+  animators.assign(animators_.begin(), animators_.end());
+  players.assign(players_.begin(), players_.end());
   for (const auto& a : animators)
     if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
       animator->driveClips();
@@ -48,6 +50,10 @@ void AnimationSystem::frameStep(float dt, float unscaledDt) {
   for (const auto& a : animators)
     if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
       animator->limbPass();
+  animators.clear();  // nothing held between frames but the storage
+  players.clear();
+  animatorsScratch_ = std::move(animators);
+  playersScratch_ = std::move(players);
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class AnimationSystem : public SceneSystem {
   // Weak handles, walked as copies: an event may show, hide or remove anything.
   std::vector<Weak<Animation>> players_;
   std::vector<Weak<Animator>> animators_;
+  // The copies' storage, kept between frames.
+  std::vector<Weak<Animation>> playersScratch_;
+  std::vector<Weak<Animator>> animatorsScratch_;
 };
 
 }  // namespace engine

@@ -133,18 +133,23 @@ void Animator::limbPass() {
 void Animator::callLimbPassHooks() {
   constexpr int kBaseLayer = 0;
   Weak<Animator> self(this);
-  // Copies: a hook may add components or hooks.
-  std::vector<Component*> components;
+  // Copies: a hook may add components or hooks. Their storage is kept between frames.
+  std::vector<Component*> components = std::move(componentsScratch_);
+  components.clear();
   for (const auto& c : gameObject().components()) components.push_back(c.get());
   for (Component* c : components)
     if (auto* listener = dynamic_cast<LimbPassListener*>(c); listener && c->isActiveAndEnabled())
       listener->onLimbPass(*this, kBaseLayer);
+  componentsScratch_ = std::move(components);
   std::erase_if(hooks_, [](const Hook& h) { return !h.owner; });
-  const auto hooks = hooks_;
+  std::vector<Hook> hooks = std::move(hooksScratch_);
+  hooks.assign(hooks_.begin(), hooks_.end());
   for (const auto& h : hooks) {
     if (!self) return;
     if (h.owner) h.call(*this, kBaseLayer);
   }
+  hooks.clear();
+  hooksScratch_ = std::move(hooks);
 }
 
 Transform* Animator::restore(Bone& bone) {

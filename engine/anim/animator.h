@@ -128,6 +128,8 @@ class Animator : public ComponentOf<Animator> {
   std::map<std::string, bool, std::less<>> triggers_;
   Driver driver_;
   std::vector<Hook> hooks_;
+  std::vector<Component*> componentsScratch_;  // the limb pass's copies, kept between frames
+  std::vector<Hook> hooksScratch_;
   std::array<Goal, kLimbGoalCount> goals_;
   LookAt lookAt_;
 };

@@ -18,8 +18,8 @@ Quat addScaled(const Quat& sum, const Quat& q, float w) {
 
 void PoseBlender::apply(Transform& root, const std::vector<Input>& inputs) {
   // Bind first, so the channel list has its final size before blending.
-  std::vector<const std::vector<int>*> maps;
-  maps.reserve(inputs.size());
+  std::vector<const std::vector<int>*> maps = std::move(mapsScratch_);
+  maps.clear();
   for (const auto& in : inputs) maps.push_back(&bindingsOf(root, *in.state));
   resetChannels();
 
@@ -35,6 +35,7 @@ void PoseBlender::apply(Transform& root, const std::vector<Input>& inputs) {
       if (inputs[k].state->blendMode() == BlendMode::Additive) addAdditive(inputs[k], *maps[k]);
     i = end;
   }
+  mapsScratch_ = std::move(maps);
   write();
 }
 
@@ -181,7 +182,8 @@ void PoseBlender::noteActive(const Input& in, int binding, bool value) {
 
 void PoseBlender::write() {
   // Poses first, flags after: showing or hiding an object runs its hooks.
-  std::vector<std::pair<Weak<GameObject>, bool>> flags;
+  std::vector<std::pair<Weak<GameObject>, bool>> flags = std::move(flagsScratch_);
+  flags.clear();
   for (size_t b = 0; b < bindings_.size(); ++b) {
     const Channel& c = channels_[b];
     GameObject* o = bindings_[b].object.get();
@@ -195,6 +197,8 @@ void PoseBlender::write() {
   }
   for (auto& [object, active] : flags)
     if (GameObject* o = object.get()) o->setActive(active);
+  flags.clear();
+  flagsScratch_ = std::move(flags);
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ class PoseBlender {
   std::unordered_map<const AnimationClip*, ClipBindings> clipBindings_;
   std::vector<Channel> channels_;
   std::vector<int> layerTouched_;
+  std::vector<const std::vector<int>*> mapsScratch_;  // kept so a pose allocates nothing
+  std::vector<std::pair<Weak<GameObject>, bool>> flagsScratch_;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ void Transform::detachFromParent() {
 }
 
 void Transform::invalidate() {
-  if (worldStale_ && rotationStale_) return;
-  worldStale_ = rotationStale_ = true;
+  if (worldStale_ && rotationStale_ && positionStale_) return;
+  worldStale_ = rotationStale_ = positionStale_ = true;
   ++worldVersion_;
   for (Transform* c : children_) c->invalidate();
 }
@@ -90,7 +90,11 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 Vec3 Transform::position() const {
   if (!parent_) return localPosition_;
-  return parent_->transformPoint(localPosition_);
+  if (positionStale_) {
+    worldPosition_ = parent_->transformPoint(localPosition_);
+    positionStale_ = false;
+  }
+  return worldPosition_;
 }
 
 void Transform::setPosition(const Vec3& p) {

@@ -89,8 +89,9 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void detachFromParent();
-  // The world matrix and rotation are kept until this transform or one above it changes.
-  // A stale transform's whole subtree is stale too, so marking stops at one already so.
+  // The world matrix, rotation and position are kept until this transform or one above it
+  // changes. A stale transform's whole subtree is stale too, so marking stops at one
+  // already so.
   void invalidate();
 
   GameObject* owner_;
@@ -101,8 +102,12 @@ class Transform {
   Vec3 localScale_{1.f};
   mutable Mat4 world_{1.f};
   mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+  // Worked out as the parent's matrix times the local position, not read off our own
+  // matrix: the sums round in another order there, and every reader must see the same bits.
+  mutable Vec3 worldPosition_{0.f};
   mutable bool worldStale_ = true;
   mutable bool rotationStale_ = true;
+  mutable bool positionStale_ = true;
   std::uint64_t worldVersion_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_build.h"
+#include "engine/nav/nav_mesh_cache.h"
 #include "engine/nav/nav_surface.h"
 
 namespace engine {
@@ -90,7 +91,7 @@ float cornerDistance(const dtCrowdAgent& ag, bool& exact) {
 
 // Declared in this order so the crowd and the query go before the mesh they point into.
 struct NavWorld::Impl {
-  DetourMeshPtr mesh;
+  std::shared_ptr<dtNavMesh> mesh;  // shared with other worlds on the same surfaces
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
   int capacity = 0;
@@ -163,7 +164,7 @@ void NavWorld::build() {
   polygons_ = 0;
 
   const auto start = std::chrono::steady_clock::now();
-  NavMeshBuild result = buildNavMesh(gatherSurfaces(*scene_), settings);
+  SharedNavMesh result = navMeshFor(gatherSurfaces(*scene_), settings);
   buildError_ = result.error;
   if (result.mesh) {
     impl_->mesh = std::move(result.mesh);

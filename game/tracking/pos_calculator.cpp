@@ -126,13 +126,24 @@ void PosCalculator::fixedUpdate() {
   sortByProgress();
 }
 
-int PosCalculator::progressOf(const engine::GameObject& rider) const {
+int PosCalculator::progressOf(const engine::GameObject& rider) {
   if (rider.compareTag(kPlayerTag)) {
     const BikeAutoMove* tracker = rider.getComponent<BikeAutoMove>();
     return tracker ? tracker->wps_covered : 0;
   }
-  const auto* racer = rider.getComponentInChildren<OpponentRacer>(true);
+  const OpponentRacer* racer = cachedRacer(rider);
   return racer ? racer->wpsCovered() : 0;
+}
+
+const OpponentRacer* PosCalculator::cachedRacer(const engine::GameObject& rider) {
+  RacerRef& ref = racers_[&rider];
+  if (const engine::Component* c = ref.component.get();
+      c && (&c->gameObject() == &rider || c->transform().isChildOf(rider.transform())))
+    return ref.racer;
+  auto* racer = rider.getComponentInChildren<OpponentRacer>(true);
+  ref.racer = racer;
+  ref.component = engine::Weak<engine::Component>(dynamic_cast<engine::Component*>(racer));
+  return racer;
 }
 
 void PosCalculator::showPlayerPlace(int index) {

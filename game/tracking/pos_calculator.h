@@ -18,6 +18,8 @@ class UiText;
 
 namespace game {
 
+class OpponentRacer;
+
 class PosCalculator : public engine::ComponentOf<PosCalculator> {
  public:
   using ObjectRef = engine::Weak<engine::GameObject>;
@@ -65,17 +67,25 @@ class PosCalculator : public engine::ComponentOf<PosCalculator> {
   void resetChampionshipTotals(engine::SaveStore& store);
 
   // ---- every fixed step ----
-  int progressOf(const engine::GameObject& rider) const;
+  int progressOf(const engine::GameObject& rider);
   void showPlayerPlace(int index);
   void updateNameTags(int playerIndex);
   void sortByProgress();
   void writePlace(const std::string& text);
   engine::GameObject* cachedNameTag(engine::GameObject& rider);
+  const OpponentRacer* cachedRacer(const engine::GameObject& rider);
 
   engine::SaveStore* store() const;
 
   // Each rider's name tag, or none, by the rider's object.
   std::unordered_map<const engine::GameObject*, ObjectRef> nameTags_;
+  // Each computer rider's racer, found once: the search below the rider's root was a
+  // fifth of the positions' step. The component's handle tells when it is gone.
+  struct RacerRef {
+    engine::Weak<engine::Component> component;
+    const OpponentRacer* racer = nullptr;
+  };
+  std::unordered_map<const engine::GameObject*, RacerRef> racers_;
 };
 
 }  // namespace game

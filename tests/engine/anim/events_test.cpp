@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "anim_fixture.h"
+#include "engine/core/audience.h"
 
 namespace {
 
@@ -41,6 +42,46 @@ TEST_F(EventsTest, LoopsFireEveryLapAndBackwardsCrossingsCount) {
   anim->state("spin")->setNormalizedTime(0.1f);  // a jump crosses nothing
   run(1.f);
   EXPECT_EQ(events.size(), 4u);
+}
+
+// A player marked for it leaves its transforms alone while nobody watches the run, and
+// only then: its clock, its end and its events are the same either way.
+TEST_F(EventsTest, AnUnwatchedRunSkipsOnlyThePoseOfPlayersThatAskIt) {
+  struct Case {
+    const char* name;
+    bool cull;
+    bool audience;  // an Audience service is there at all
+    bool watching;
+    bool posed;
+  };
+  const Case cases[] = {{"no audience", true, false, false, true},
+                        {"watched", true, true, true, true},
+                        {"unwatched", true, true, false, false},
+                        {"unwatched, not asked", false, true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Audience audience{c.watching};
+    engine.services().provide<engine::Audience>(c.audience ? &audience : nullptr);
+    engine.loadSceneNow("test");
+    events.clear();
+    auto clip = slide("wave", 1.f, WrapMode::Once);
+    clip->addEvent(0.5f, "mark");
+    anim->addClip(clip);
+    anim->setCullWhenUnwatched(c.cull);
+    anim->play("wave");
+    run(0.75f);
+    EXPECT_EQ(spineX(), c.posed ? 0.75f : 0.f);
+    EXPECT_EQ(events, Log{"mark"});
+    EXPECT_FLOAT_EQ(anim->state("wave")->time(), 0.75f);
+    run(0.5f);
+    EXPECT_FALSE(anim->isPlaying());
+    audience.watching = true;  // once watched, the pose follows the states again
+    anim->play("wave");
+    anim->state("wave")->setTime(0.25f);
+    run(0.125f);
+    EXPECT_EQ(spineX(), 0.375f);
+    engine.services().provide<engine::Audience>(nullptr);
+  }
 }
 
 // One step of the resume countdown: at the end of its clip it hides itself and shows

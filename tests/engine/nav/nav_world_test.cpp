@@ -69,6 +69,38 @@ TEST_F(NavFixture, SurfacesCountInTheirObjectsPoseAndEitherWinding) {
   }
 }
 
+// The last mesh is kept for the next scene on the same surfaces: a stale one handed to a
+// scene whose water or settings changed would put agents on water that is not there.
+TEST_F(NavFixture, ASceneLoadedAgainGetsTheSameMeshAndAChangedOneItsOwn) {
+  struct Case {
+    const char* name;
+    float outer;        // the bank's radius
+    float agentRadius;  // how far the mesh keeps from the shores
+    float islandEdge;   // where a point on the island is put
+    float bankEdge;     // where a point on the bank is put
+  };
+  const Case cases[] = {
+      {"first", 100.f, 1.5f, 61.5f, 98.5f},       {"again", 100.f, 1.5f, 61.5f, 98.5f},
+      {"wider agents", 100.f, 5.f, 65.f, 95.f},   {"wider lake", 120.f, 5.f, 65.f, 115.f},
+      {"first again", 100.f, 1.5f, 61.5f, 98.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load([&](engine::Scene& s) {
+      s.system<engine::NavWorld>().settings.agentRadius = c.agentRadius;
+      test::addLake(s, test::ringLake(60.f, c.outer));
+    });
+    ASSERT_TRUE(world().ensureBuilt()) << world().buildError();
+    EXPECT_GT(world().polygonCount(), 0);
+    const float cell = world().settings.cellSize;
+    const auto offIsland = world().nearestPoint({0.f, 0.f, 50.f});
+    const auto offBank = world().nearestPoint({0.f, 0.f, c.outer + 5.f});
+    ASSERT_TRUE(offIsland && offBank);
+    EXPECT_NEAR(radiusOf(*offIsland), c.islandEdge, cell);
+    EXPECT_NEAR(radiusOf(*offBank), c.bankEdge, 2.f * cell);  // the ring's chords cut in
+  }
+}
+
 TEST_F(NavFixture, WithoutWaterAgentsStandStillAndSayWhy) {
   load([](engine::Scene& s) {
     test::addLake(s, test::squareLake(100.f)).getComponent<engine::NavSurface>()->setEnabled(false);
