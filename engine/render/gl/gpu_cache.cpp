@@ -55,6 +55,25 @@ void uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
   gpu.version = mesh.version();
 }
 
+// The next mip level of RGBA8 pixels: each texel the mean of (up to) four below it.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& px, int w, int h) {
+  const int hw = std::max(w / 2, 1), hh = std::max(h / 2, 1);
+  std::vector<std::uint8_t> out(std::size_t(hw) * hh * 4);
+  for (int y = 0; y < hh; ++y)
+    for (int x = 0; x < hw; ++x) {
+      const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+      const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+      for (int c = 0; c < 4; ++c) {
+        const auto at = [&](int px_, int py) {
+          return int(px[(std::size_t(py) * w + px_) * 4 + c]);
+        };
+        out[(std::size_t(y) * hw + x) * 4 + c] =
+            std::uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+      }
+    }
+  return out;
+}
+
 }  // namespace
 
 void uploadTexture(GLuint id, const Texture& texture) {
@@ -81,7 +100,16 @@ void uploadTexture(GLuint id, const Texture& texture) {
     // Nearest mip level: half the texel reads of blending two, which a software
     // renderer notices and a player does not.
     minFilter = GL_LINEAR_MIPMAP_NEAREST;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels are made here rather than by glGenerateMipmap: a software renderer
+    // builds a blit shader for that on first use, a noticeable pause on the first frame.
+    int lw = w, lh = h;
+    std::vector<std::uint8_t> level = std::move(flipped);
+    for (int i = 1; lw > 1 || lh > 1; ++i) {
+      level = halved(level, lw, lh);
+      lw = std::max(lw / 2, 1);
+      lh = std::max(lh / 2, 1);
+      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
