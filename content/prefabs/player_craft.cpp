@@ -169,7 +169,13 @@ void buildSounds(engine::Scene& scene, const CraftAssets& a, PlayerCraft& c,
 void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets& a, PlayerCraft& c,
                   game::BikeControl& bike) {
   engine::GameObject& spray = child(scene, *c.root, "SprayTemplate", {0.f, 0.f, 0.f});
-  emitter(spray, engine::Vec4(1.f), 60.f, 0.6f).setEmitting(false);
+  auto& wheelSpray = emitter(spray, engine::Vec4(1.f), 60.f, 0.6f);
+  wheelSpray.setEmitting(false);
+  // About world up (the copies keep the world's rotation of their first contact), wide
+  // enough to read as spray thrown off the hull rather than a thin fountain.
+  wheelSpray.startSize = 0.4f;
+  wheelSpray.startSpeed = 3.5f;
+  wheelSpray.spread = 45.f;
   spray.setActive(false);
   bike.bikeParticles.brakeParticleTemplate = &spray;
 
@@ -184,9 +190,14 @@ void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets&
   }
 
   engine::GameObject& drops = child(scene, *c.root, "Drops", {0.f, 0.2f, 0.f});
-  auto& burst = emitter(drops, {0.85f, 0.93f, 1.f, 0.9f}, 40.f, 0.8f);
-  burst.burstCount = 40;
-  burst.spread = 60.f;
+  // The landing: a ring of big drops thrown out and up round the hull, seen from the chase
+  // camera over the craft.
+  auto& burst = emitter(drops, {0.85f, 0.93f, 1.f, 0.9f}, 25.f, 0.9f);
+  burst.burstCount = 70;
+  burst.spread = 70.f;
+  burst.startSpeed = 5.f;
+  burst.startSize = 0.5f;
+  burst.gravity = 1.2f;
   drops.setActive(false);
   c.drops = &drops;
   bike.drops = &drops;

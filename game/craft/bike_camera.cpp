@@ -135,9 +135,20 @@ void BikeCamera::holdFixedView(const engine::GameObject& view, float dt) {
       engine::slerp(self.rotation(), view.transform().rotation(), dt * kFixedViewTurnRate));
 }
 
+// The lens stays where it is and turns to the rider. With the lens set back in the rig,
+// turning the rig about its own point would swing the lens down into the water or a bank
+// as it looks up at a rider thrown high, so the rig moves round the lens instead.
 void BikeCamera::lookAtRider() {
-  if (const engine::GameObject* rider = BikerMan.get())
-    transform().lookAt(rider->transform().position());
+  const engine::GameObject* rider = BikerMan.get();
+  if (!rider) return;
+  engine::Transform& self = transform();
+  const engine::Camera* camera = ownCamera();
+  const engine::Vec3 lens = camera ? camera->transform().position() : self.position();
+  const engine::Vec3 toRider = rider->transform().position() - lens;
+  if (glm::length(toRider) < 1e-4f) return;
+  const engine::Vec3 inRig = self.inverseTransformPoint(lens);
+  self.setRotation(engine::lookRotation(toRider));
+  self.setPosition(lens - self.rotation() * inRig);
 }
 
 void BikeCamera::CameraSwitch() {

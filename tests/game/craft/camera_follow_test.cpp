@@ -149,15 +149,23 @@ TEST_F(ChaseCamera, CameraSwitchCyclesTheCraftsFixedViews) {
       << "turned into the view";
 }
 
+// The drawing camera stays put and turns to the rider, also when the rig sets it back (the
+// rig then moves round it), with the rider thrown high above.
 TEST_F(ChaseCamera, LooksAtTheRiderAfterACrashWithoutMoving) {
-  buildRig();
-  frames(3);
-  bike().crash = true;
-  const Vec3 at = camPose().position();
-  frames(1);
-  EXPECT_NEAR(glm::length(camPose().position() - at), 0.f, 1e-4f);
-  const Vec3 toRider = glm::normalize(rider->transform().position() - at);
-  EXPECT_GT(glm::dot(camPose().forward(), toRider), 0.9999f);
+  for (const Vec3 lens : {Vec3(0.f), Vec3(0.f, 0.45f, -4.5f)}) {
+    SCOPED_TRACE(lens.z);
+    options.lensOffset = lens;
+    buildRig();
+    frames(3);
+    rider->transform().setPosition(position() + Vec3(1.f, 6.f, 2.f));
+    bike().crash = true;
+    const engine::Transform& view = rig.camera->transform();
+    const Vec3 at = view.position();
+    frames(2);
+    EXPECT_NEAR(glm::length(view.position() - at), 0.f, 1e-4f);
+    const Vec3 toRider = glm::normalize(rider->transform().position() - at);
+    EXPECT_GT(glm::dot(view.forward(), toRider), 0.9999f);
+  }
 }
 
 TEST_F(ChaseCamera, ResetKeyLiftsTheCraftOnceInTwoSeconds) {
