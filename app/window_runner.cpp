@@ -13,6 +13,7 @@
 #include "app/launch_trace.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/loading_screen.h"
+#include "content/scenes/scene_warmup.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/automation/automation.h"
 #include "engine/core/scene.h"
@@ -245,6 +246,9 @@ int runWindow(const Options& options) {
     return 1;
   }
   quietenSoundWithoutDevice();
+  // The start scene's heavy data is made while the window opens and the loading screen
+  // shows; joined once the scene is built.
+  auto warmUp = content::warmUpScene(options.scene);
   engine::GlWindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
@@ -277,6 +281,7 @@ int runWindow(const Options& options) {
   if (options.automation) return loop.runAutomation();
   runtime.openSavedGame();
   loop.start(scene);
+  warmUp.clear();
   traceLaunch("scene built");
   const int status = loop.run();
   traceLaunch("exit");

@@ -41,8 +41,18 @@ Buffer harmonics(const EngineVoice& v, int n) {
     const float f = float(h * v.fundamental);
     const float lift = 1.f + 1.6f * std::exp(-std::pow((f - v.formant) / (v.formant * 0.5f), 2.f));
     const float amp = lift / std::pow(float(h), v.rolloff) * (h == 1 ? 1.4f : 1.f);
-    for (int i = 0; i < n; ++i)
-      out[std::size_t(i)] += amp * sine(float(std::fmod(h * cyclePhase(v, i), 1.0)));
+    // Turned on by a fixed step per sample instead of a sine per sample: a hundred
+    // harmonics over a second of samples was a fifth of a race scene's build.
+    const double step = 2.0 * 3.14159265358979323846 * f / kSampleRate;
+    const double rc = std::cos(step), rs = std::sin(step);
+    const double start = 2.0 * 3.14159265358979323846 * std::fmod(h * kStartPhase, 1.0);
+    double c = std::cos(start), s = std::sin(start);
+    for (int i = 0; i < n; ++i) {
+      out[std::size_t(i)] += amp * float(s);
+      const double next = c * rc - s * rs;
+      s = s * rc + c * rs;
+      c = next;
+    }
   }
   return out;
 }

@@ -1,13 +1,15 @@
 #include "engine/audio/audio_clip.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 std::uint64_t nextClipId() {
-  static std::uint64_t next = 1;
+  // Clips may be made on a loading thread while the scene is built.
+  static std::atomic<std::uint64_t> next{1};
   return next++;
 }
 

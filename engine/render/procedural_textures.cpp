@@ -19,7 +19,8 @@ float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
 }
 
 int wrapCell(int i, int period) {
-  return ((i % period) + period) % period;
+  const int r = i % period;
+  return r < 0 ? r + period : r;
 }
 
 // Value noise on a lattice with `period` cells, so it tiles across u, v in 0..1.
@@ -28,11 +29,13 @@ float tileNoise(float u, float v, int period, std::uint32_t seed) {
   const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
   const float fx = x - float(x0), fy = y - float(y0);
   const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
-  auto at = [&](int i, int j) {
-    return hash01(std::uint32_t(wrapCell(i, period)), std::uint32_t(wrapCell(j, period)), seed);
-  };
-  const float a = glm::mix(at(x0, y0), at(x0 + 1, y0), sx);
-  const float b = glm::mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
+  // Wrapped once per corner row and column: this runs a million times for the built-in
+  // textures, and the modulo was most of it.
+  const auto i0 = std::uint32_t(wrapCell(x0, period)), j0 = std::uint32_t(wrapCell(y0, period));
+  const auto i1 = std::uint32_t(wrapCell(x0 + 1, period));
+  const auto j1 = std::uint32_t(wrapCell(y0 + 1, period));
+  const float a = glm::mix(hash01(i0, j0, seed), hash01(i1, j0, seed), sx);
+  const float b = glm::mix(hash01(i0, j1, seed), hash01(i1, j1, seed), sx);
   return glm::mix(a, b, sy);
 }
 

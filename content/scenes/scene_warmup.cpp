@@ -1,0 +1,24 @@
+#include "content/scenes/scene_warmup.h"
+
+#include "content/prefabs/craft_assets.h"
+#include "content/scenes/race_scene.h"
+#include "game/state/vocabulary.h"
+
+namespace content {
+
+std::vector<std::future<void>> warmUpScene(std::string_view sceneName) {
+  std::vector<std::future<void>> work;
+  const auto track = game::trackForScene(sceneName);
+  if (!track) return work;
+  work.push_back(std::async(std::launch::async, [name = std::string(*track)] {
+    try {
+      trackLayout(name);
+    } catch (...) {
+      // A broken track is the builder's to report; it meets the same error.
+    }
+  }));
+  work.push_back(std::async(std::launch::async, [] { proceduralCraftAssets(0); }));
+  return work;
+}
+
+}  // namespace content
