@@ -30,6 +30,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));
+  componentsChanged();
   scene_->registerComponent(c);
 }
 

@@ -2,9 +2,12 @@
 // components. Objects belong to their scene and end with it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,11 +50,23 @@ class GameObject : public Tracked {
     attach(std::move(owned));
     return ref;
   }
+  // The first live component that is a T. The last few answers are kept until the
+  // object's components change: the same lookups run every step, and each miss was a
+  // dynamic_cast down every component's class tree.
   template <class T>
   T* getComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type && l.version == componentsVersion_)
+        return static_cast<T*>(const_cast<void*>(l.found));
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        found = t;
+        break;
+      }
+    lookups_[nextLookup_++ % lookups_.size()] = {type, found, componentsVersion_};
+    return found;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -101,6 +116,14 @@ class GameObject : public Tracked {
   }
   void attach(std::unique_ptr<Component> component);
   void hierarchyActivityChanged(bool wasActive);
+  // Any change to the list or to a component's removal mark: kept lookups no longer hold.
+  void componentsChanged() { ++componentsVersion_; }
+
+  struct Lookup {
+    const std::type_info* type = nullptr;
+    const void* found = nullptr;
+    std::uint64_t version = 0;  // the object's components version it was found at
+  };
 
   Scene* scene_;
   std::string name_;
@@ -110,6 +133,9 @@ class GameObject : public Tracked {
   bool destroyed_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t componentsVersion_ = 1;  // never 0, the version of an empty entry
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::uint8_t nextLookup_ = 0;
 };
 
 }  // namespace engine

@@ -87,7 +87,11 @@ void Scene::end() {
   for (auto& list : hookLists_) list.clear();
   pendingStart_.clear();
   // Components first: their destructors may still look at their objects.
-  for (auto& o : objects_) o->components_.clear();
+  for (auto& o : objects_) {
+    o->componentsChanged();
+    o->components_.clear();
+    o->componentsChanged();
+  }
   objects_.clear();
   systemBySlot_.clear();  // a system ending may still look the others up, the long way
   systems_.clear();
@@ -210,12 +214,14 @@ void Scene::destroy(GameObject& object, float delay) {
 void Scene::queueDestroy(GameObject& object) {
   object.destroyed_ = true;
   for (auto& c : object.components_) c->destroyed_ = true;
+  object.componentsChanged();
   for (Transform* child : object.transform_.children_) queueDestroy(child->gameObject());
 }
 
 void Scene::destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  if (component.object_) component.object_->componentsChanged();
   componentDestroyQueue_.push_back(&component);
 }
 
@@ -250,7 +256,10 @@ void Scene::removeDestroyed() {
 
   for (Component* c : componentDestroyQueue_) {
     auto& list = c->object_->components_;
+    GameObject* owner = c->object_;
+    owner->componentsChanged();
     std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+    owner->componentsChanged();  // a destructor may have looked something up meanwhile
   }
   componentDestroyQueue_.clear();
 

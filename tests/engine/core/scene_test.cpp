@@ -108,6 +108,31 @@ TEST_F(SceneTest, CopyFromTemplateClonesTreeAndRemapsReferences) {
   EXPECT_EQ(s.instantiate(root).getComponent<Recorder>()->partner, outside);
 }
 
+// Lookups are kept between calls, so every change to an object's components must show
+// in the very next one: an add, a removal queued this frame, the removal itself.
+TEST_F(SceneTest, ComponentLookupsFollowEveryChangeToTheObject) {
+  engine.loadSceneNow("first");
+  engine::Scene& s = *engine.scene();
+  engine::GameObject& root = *s.find("root");
+  engine::GameObject& other = s.createObject("other");
+  for (int i = 0; i < 3; ++i) {  // more than once, so the kept answers are the ones read
+    EXPECT_EQ(other.getComponent<Controller>(), nullptr);
+    EXPECT_NE(root.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(root.getComponent<engine::Component>(), root.getComponent<Recorder>());
+  }
+  Controller& first = other.addComponent<Controller>();
+  EXPECT_EQ(other.getComponent<Controller>(), &first);
+  Controller& second = other.addComponent<Controller>();
+  EXPECT_EQ(other.getComponent<Controller>(), &first);  // the first one still answers
+  s.destroy(first);
+  EXPECT_EQ(other.getComponent<Controller>(), &second);  // queued: already left out
+  engine.frame(0.01f);
+  EXPECT_EQ(other.getComponent<Controller>(), &second);
+  s.destroy(other);
+  EXPECT_EQ(other.getComponent<Controller>(), nullptr);
+  EXPECT_NE(root.getComponent<Controller>(), nullptr);
+}
+
 TEST_F(SceneTest, MessagesByNameReachTheObjectAndEverythingBelowIt) {
   engine.scenes().add("tree", [this](engine::Scene& s) {
     auto& top = s.createObject("top");
