@@ -189,6 +189,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   void stopSpray(engine::GameObject& emitter);
   void airborneAndLanding();
   void splashTrail();
+  void wheelieLift();
 
   // Per frame.
   void gearKeys();
@@ -210,6 +211,10 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   int rpmCount_ = 0;
   engine::Weak<engine::Component> hooksOwner_;
   RiderClipHooks* hooks_ = nullptr;
+  // The visible hull's wheelie (wheelieLift): the angle it shows and its pose at rest.
+  float shownWheelie_ = 0.f;
+  engine::Vec3 modelRest_{0.f};
+  bool modelRestKept_ = false;
 };
 
 }  // namespace game

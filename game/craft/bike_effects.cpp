@@ -1,9 +1,10 @@
 // What the craft shows: brake lights (stage 4), spray and surface sounds at each wheel
 // (inside stage 8g, with the "Grass" speed rule), and per frame the airborne flag, the
-// landing splash and the splash trail behind the craft.
+// landing splash, the splash trail behind the craft and the hull's wheelie.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -139,6 +140,28 @@ void BikeControl::splashTrail() {
     }
   }
   if (s > 10.f) splashes->setActive(true);
+}
+
+// The boost's wheelie shows on the visible hull: the model, rider and all, lifts its nose
+// by the wheelie angle about the back wheel, and settles back as the angle falls. The body
+// and its physics wheels are left alone (the angle only takes the front wheel's grip
+// there). A hull stunt playing has the model to itself.
+void BikeControl::wheelieLift() {
+  engine::Animation* hull = boatAnim.get();
+  if (!hull || hull->isPlaying()) return;
+  if (Wheelie == 0.f && shownWheelie_ == 0.f) return;
+  engine::Transform& model = hull->transform();
+  if (!modelRestKept_) {
+    modelRest_ = model.localPosition();
+    modelRestKept_ = true;
+  }
+  shownWheelie_ = Wheelie;
+  const engine::GameObject* back = wheels[1].wheel.get();
+  const engine::Vec3 pivot =
+      back ? transform().inverseTransformPoint(back->transform().position()) : modelRest_;
+  const engine::Quat lift = engine::fromEuler({-Wheelie, 0.f, 0.f});
+  model.setLocalRotation(lift);
+  model.setLocalPosition(pivot + lift * (modelRest_ - pivot));
 }
 
 void BikeControl::dropsOff() {

@@ -18,6 +18,7 @@ void BikeControl::update() {
   nitroBarUpkeep();
   airborneAndLanding();
   splashTrail();
+  wheelieLift();
   gearKeys();
   correctAttitude();
 }

@@ -170,6 +170,33 @@ TEST_F(Driving, BoostLiftsAWheelieDrainsTheReserveAndRefills) {
   EXPECT_LT(std::abs(pitch()), 5.f) << "the wheelie is the rider's pose, not the hull's";
 }
 
+// What the player sees of it: the visible hull lifts its nose by the wheelie angle about
+// the back wheel, which stays where it was, and settles back to its rest pose after.
+TEST_F(Driving, TheVisibleHullShowsTheWheelieAndSettlesBack) {
+  build();
+  engine::Transform& model = craft.model->transform();
+  const engine::Vec3 rest = model.localPosition();
+  const engine::Transform& backWheel = bike().wheels[1].wheel->transform();
+  throttle();
+  seconds(5.f);
+  bike().BikeShift(true);
+  seconds(1.f);
+  ASSERT_GT(bike().Wheelie, 5.f);
+  // Last frame's angle is what the hull shows; the attitude step raised it since.
+  const engine::Vec3 nose = model.localRotation() * engine::kForward;
+  EXPECT_GT(nose.y, std::sin(glm::radians(5.f))) << "nose up";
+  const engine::Vec3 pivot = craft.root->transform().inverseTransformPoint(backWheel.position());
+  const engine::Vec3 pivotInModel =
+      glm::inverse(model.localRotation()) * (pivot - model.localPosition());
+  EXPECT_NEAR(glm::length(pivotInModel - (pivot - rest)), 0.f, 1e-3f) << "turned about the wheel";
+  bike().BikeShift(false);
+  seconds(2.f);
+  EXPECT_EQ(bike().Wheelie, 0.f);
+  EXPECT_NEAR(glm::length(model.localPosition() - rest), 0.f, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(model.localRotation(), engine::Quat(1.f, 0.f, 0.f, 0.f))), 1.f,
+              1e-5f);
+}
+
 TEST_F(Driving, RampLaunchesItAndItLandsUpright) {
   build({.ramp = true});
   throttle();
