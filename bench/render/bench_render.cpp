@@ -6,8 +6,17 @@
 // how many frames are measured; SPINDRIFT_BENCH_INTO_WINDOW=0 draws through the renderer's
 // own target (the default for the renderer, one copy more) instead of into the window;
 // SPINDRIFT_BENCH_SCALE=0.75 draws the 3D at that share of the window size.
+// Wall times swing with whatever else the machine runs; instruction counts do not. Under
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --instr-atstart=no bench_render
+// only the measured frames are counted (llvmpipe then rasterizes on this thread too).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -59,18 +68,39 @@ void runFrames(benchmark::State& state, engine::Engine& engine, engine::RenderBa
   engine.services().provide<engine::RenderBackend>(&backend);
   engine.scenes().add("lake", [](engine::Scene& s) { test::buildRaceScene(s); });
   engine.loadSceneNow("lake");
-  auto frame = [&] {
+  // Where a frame goes: the engine step, the draw calls (llvmpipe rasterizes what came
+  // before each depth copy in there) and the swap (the rest, and the copy out).
+  struct Split {
+    double step = 0, render = 0, swap = 0;
+  } split;
+  auto frame = [&](Split* into) {
+    const auto a = Clock::now();
     engine.frame(1.f / 60.f);
+    const auto b = Clock::now();
     backend.render(*engine.scene());
+    const auto c = Clock::now();
     if (window) window->swap();  // waits for the frame, as the software swap copies it out
+    if (!into) return;
+    const auto d = Clock::now();
+    into->step += std::chrono::duration<double, std::milli>(b - a).count();
+    into->render += std::chrono::duration<double, std::milli>(c - b).count();
+    into->swap += std::chrono::duration<double, std::milli>(d - c).count();
   };
-  for (int i = 0; i < 30; ++i) frame();  // uploads, spray built up
+  for (int i = 0; i < 30; ++i) frame(nullptr);  // uploads, spray built up
   std::vector<double> ms;
   const double cpuStart = cpuMs();
+  CALLGRIND_START_INSTRUMENTATION;
   for (auto _ : state) {
     const auto start = Clock::now();
-    frame();
+    frame(&split);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  CALLGRIND_STOP_INSTRUMENTATION;
+  if (!ms.empty()) {
+    const double n = double(ms.size());
+    state.counters["step_ms"] = split.step / n;
+    state.counters["render_ms"] = split.render / n;
+    state.counters["swap_ms"] = split.swap / n;
   }
   report(state, ms, cpuMs() - cpuStart);
 }

@@ -48,4 +48,10 @@ struct FrameState {
 
 void applyFrame(ShaderProgram& program, const FrameState& frame);
 
+// The last texel of the half-size depth copy, for shaders that read it texel by texel
+// (a pixel's texel is its position halved; an odd size leaves the last one over).
+inline glm::ivec2 depthCopyLast(const FrameState& frame) {
+  return glm::max(glm::ivec2(frame.targetSize) / 2, glm::ivec2(1)) - 1;
+}
+
 }  // namespace engine

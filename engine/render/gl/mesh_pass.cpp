@@ -1,5 +1,7 @@
 #include "engine/render/gl/passes.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/material.h"
@@ -43,7 +45,7 @@ void applyCaustics(ShaderProgram& p, const FrameState& f) {
   p.set("uCausticIntensity", c.intensity);
   p.set("uCausticColor", c.color);
   p.set("uHeightCut", c.heightCut);
-  p.set("uUnderwaterCut", c.underwaterCut);
+  p.set("uReachSlope", 1.f / (3.2f * std::max(c.underwaterCut, 0.01f)));
 }
 
 void applyBlend(Material::Blend blend) {

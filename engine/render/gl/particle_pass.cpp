@@ -114,7 +114,7 @@ void ParticlePass::draw(const std::vector<ParticleEmitter*>& emitters, const Fra
   applyFrame(prog, frame);
   prog.set("uSoft", frame.depthCopy ? 1 : 0);
   if (frame.depthCopy) prog.setTexture("uDepthTex", kUnitDepth, frame.depthCopy);
-  prog.set("uTargetSize", frame.targetSize);
+  prog.set("uDepthLast", depthCopyLast(frame));
   prog.set("uClip", Vec2(frame.nearClip, frame.farClip));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

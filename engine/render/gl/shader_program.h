@@ -30,6 +30,7 @@ class ShaderProgram {
   void set(const std::string& name, int v) { glUniform1i(location(name), v); }
   void set(const std::string& name, float v) { glUniform1f(location(name), v); }
   void set(const std::string& name, const Vec2& v) { glUniform2fv(location(name), 1, &v.x); }
+  void set(const std::string& name, const glm::ivec2& v) { glUniform2i(location(name), v.x, v.y); }
   void set(const std::string& name, const Vec3& v) { glUniform3fv(location(name), 1, &v.x); }
   void set(const std::string& name, const Vec4& v) { glUniform4fv(location(name), 1, &v.x); }
   void set(const std::string& name, const glm::mat3& m) {

@@ -78,8 +78,9 @@ uniform mat4 uCausticProj;
 uniform float uCausticScale;
 uniform float uCausticIntensity;
 uniform vec3 uCausticColor;
+uniform float uHeightCut;
 out vec3 vCausticTint;
-out vec3 vCausticUv;  // pattern coordinates; world height for the cut
+out vec3 vCausticUv;  // pattern coordinates, drifting; depth below the cut times 8
 #endif
 #ifdef GLOSSY
 out vec3 vWorld;
@@ -95,7 +96,8 @@ out float vFog;
 float causticReach(vec4 world, vec3 n) {
   vec4 eye = uCausticView * world;
   vec4 clip = uCausticProj * eye;
-  vCausticUv = vec3(eye.xy * uCausticScale, world.y);
+  // The pattern drifts slowly on its own; the game flips its frames too.
+  vCausticUv = vec3(eye.xy * uCausticScale + vec2(0.021, 0.013) * uTime, (uHeightCut - world.y) * 8.0);
   if (clip.w <= 0.0) return 0.0;
   vec2 ndc = clip.xy / clip.w;
   float inside = 1.0 - smoothstep(0.85, 1.0, max(abs(ndc.x), abs(ndc.y)));
@@ -137,8 +139,7 @@ uniform vec3 uEmission;
 uniform float uGloss;
 #ifdef CAUSTICS
 uniform sampler2D uCausticTex;
-uniform float uHeightCut;
-uniform float uUnderwaterCut;
+uniform float uReachSlope;  // 1 / (3.2 * the depth over which caustics fade out)
 in vec3 vCausticTint;
 in vec3 vCausticUv;
 #endif
@@ -155,13 +156,11 @@ void main() {
   vec4 albedo = texture(uMainTex, vUv) * uColor;
   vec3 light = vTint.rgb;
 #ifdef CAUSTICS
-  // Gone above the cut height (the water line), fading with depth below it. The pattern
-  // drifts slowly on its own; the game flips its frames too.
-  float y = vCausticUv.z;
-  float depth = max(uUnderwaterCut, 0.01);
-  float reach = clamp((uHeightCut - y) * 8.0, 0.0, 1.0) *
-                clamp((y - (uHeightCut - depth)) / (depth * 0.4), 0.0, 1.0);
-  float k = texture(uCausticTex, vCausticUv.xy + vec2(0.021, 0.013) * uTime).r;
+  // Gone above the cut height (the water line), fading out over the last 40% of the
+  // depth below it; both ramps are linear in the interpolated depth below the cut.
+  float below = vCausticUv.z;
+  float reach = clamp(below, 0.0, 1.0) * clamp(2.5 - below * uReachSlope, 0.0, 1.0);
+  float k = texture(uCausticTex, vCausticUv.xy).r;
   light += vCausticTint * (k * k * 1.5 * reach);
 #endif
   vec3 color = albedo.rgb * light;
@@ -178,23 +177,23 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDirection;
 void main() {
-  // One triangle that covers the screen, at the far plane.
+  // One triangle that covers the screen, at the far plane. The far plane's w is the same
+  // everywhere, so the view direction is linear across the screen and can be interpolated.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vDirection = far.xyz / far.w - uCameraPos;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-uniform mat4 uInvViewProj;
-in vec2 vNdc;
+in vec3 vDirection;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(far.xyz / far.w - uCameraPos);
-  fragColor = vec4(skyColor(d), 1.0);
+  fragColor = vec4(skyColor(normalize(vDirection)), 1.0);
 }
 )";
 
@@ -211,11 +210,13 @@ uniform vec2 uHalfSize;
 uniform vec2 uWaveFade;    // distance at which the waves start and end fading out
 uniform vec4 uWaves[4];      // direction x, z; wave number; amplitude
 uniform vec4 uWaveMotion[4]; // angular speed; phase
-out vec3 vWorld;
-out vec3 vWaveNormal;
-out vec4 vView;    // towards the camera; eye depth of the surface
-out vec2 vFade;    // ripple strength, fog
-out float vHeight;
+uniform float uRippleScale;
+uniform float uRippleSpeed;
+uniform float uNormalStrength;
+out vec4 vRippleUv;  // the two ripple layers' texture coordinates
+out vec3 vWave;      // slope x, height, slope z of the waves
+out vec4 vView;      // towards the camera; eye depth of the surface
+out vec2 vFade;      // ripple strength (times two: the texture's 0..1 is -1..1), fog
 void main() {
   float r = uGridRadii.x * (pow(1.0 + uGridRadii.y / uGridRadii.x, aPosition.x) - 1.0);
   float angle = uGridArc.x + uGridArc.y * aPosition.z;
@@ -232,95 +233,87 @@ void main() {
   h *= fade;
   slope *= fade;
   world.y += h;
-  vWorld = world.xyz;
-  vWaveNormal = vec3(-slope.x, 1.0, -slope.y);
-  vHeight = h;
+  // The ripple layers drift with time; their coordinates are linear across a triangle,
+  // so they are worked out here rather than per pixel.
+  vec2 uv = world.xz / uRippleScale;
+  vec2 drift = vec2(uRippleSpeed * uTime / uRippleScale);
+  vRippleUv = vec4(uv + drift * vec2(0.8, 0.6), uv * 0.57 + drift * vec2(-0.5, 0.9) + 0.31);
+  vWave = vec3(-slope.x, h, -slope.y);
   gl_Position = uViewProj * world;
   float dist = distance(uCameraPos, world.xyz);
   vView = vec4(uCameraPos - world.xyz, gl_Position.w);
-  vFade = vec2(1.0 / (1.0 + dist * 0.015), fogAmount(dist));
+  vFade = vec2(2.0 * uNormalStrength / (1.0 + dist * 0.015), fogAmount(dist));
 }
 )";
 
 const char* const kWaterFragment = R"(
+// Half the screen is water, so everything that is the same for every pixel (lit colours,
+// depth conversion, the reciprocals) comes in worked out, and the reflected ray is never
+// built as a vector: only its height and its angle to the sun are needed.
 uniform sampler2D uNormalTex;  // ripple normal x, z in red and green; foam noises in blue, alpha
 uniform sampler2D uDepthTex;
-uniform vec2 uTargetSize;
-uniform vec2 uClip;          // near, far
-uniform vec3 uDeepColor;
-uniform vec3 uShallowColor;
-uniform vec3 uFoamColor;
-uniform float uClarity;
-uniform float uFoamWidth;
+uniform ivec2 uDepthLast;      // the depth copy's last texel
+uniform vec3 uDepthToEye;      // eye depth = x / (y - depth * z)
+uniform vec3 uDeepLit;         // deep and shallow colour, foam, in the sun and ambient light
+uniform vec3 uShallowLit;
+uniform vec3 uFoamLit;
+uniform vec3 uGlint;           // sun glint colour times strength
+uniform float uMurkDepth;      // thickness at which the water is half murky
+uniform float uFoamScale;      // 1 / foam width
 uniform float uFoamIntensity;
-uniform float uNormalStrength;
-uniform float uRippleScale;
-uniform float uRippleSpeed;
 uniform float uReflectivity;
-uniform float uSpecular;
-uniform float uAmplitude;
-in vec3 vWorld;
-in vec3 vWaveNormal;
+uniform float uCrestScale;     // 1 / the height at which crests foam
+in vec4 vRippleUv;
+in vec3 vWave;
 in vec4 vView;
 in vec2 vFade;
-in float vHeight;
 layout(location = 0) out vec4 fragColor;
 
-float eyeDepth(float d) {
-  float z = d * 2.0 - 1.0;
-  return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
-}
-
-// The sky as a mirror sees it: the gradient only (clouds and glow would be lost in the
-// ripples anyway), kept cheap because half the screen is water.
-vec3 mirroredSky(vec3 d) {
-  return mix(uSkyHorizon, uSkyTop, sqrt(d.y));
-}
-
 void main() {
-  vec2 drift = vec2(uRippleSpeed * uTime / uRippleScale);
-  vec2 uv = vWorld.xz / uRippleScale;
-  vec2 r1 = texture(uNormalTex, uv + drift * vec2(0.8, 0.6)).rg * 2.0 - 1.0;
-  vec4 layer2 = texture(uNormalTex, uv * 0.57 + drift * vec2(-0.5, 0.9) + 0.31);
-  vec2 ripple = (r1 + layer2.rg * 2.0 - 1.0) * (uNormalStrength * vFade.x);
+  vec2 r1 = texture(uNormalTex, vRippleUv.xy).rg;
+  vec4 layer2 = texture(uNormalTex, vRippleUv.zw);
+  vec2 ripple = (r1 + layer2.rg - 1.0) * vFade.x;
   vec2 noise = layer2.ba;
-  vec3 n = normalize(vWaveNormal + vec3(ripple.x, 0.0, ripple.y));
+  vec3 n = normalize(vec3(vWave.x + ripple.x, 1.0, vWave.z + ripple.y));
+  float viewLen2 = dot(vView.xyz, vView.xyz);
+  float invLen = inversesqrt(viewLen2);
+  vec3 v = vView.xyz * invLen;
 
-  vec3 v = normalize(vView.xyz);
-  // Water between the surface and what lies under it, along the view and straight down.
-  float behind = eyeDepth(texture(uDepthTex, gl_FragCoord.xy / uTargetSize).r);
-  float thickness = max(behind - vView.w, 0.0) / max(dot(-v, uCameraForward), 0.05);
-  float depth = thickness * abs(v.y);
+  // Water between the surface and what lies under it, along the view (thickness) and
+  // straight down (depth): both scale with how far the bed lies behind the surface.
+  // The depth copy is half size: one texel per two pixels, read without filtering.
+  float d = texelFetch(uDepthTex, min(ivec2(gl_FragCoord.xy * 0.5), uDepthLast), 0).r;
+  float behind = max(uDepthToEye.x / ((uDepthToEye.y - d * uDepthToEye.z) * vView.w) - 1.0, 0.0);
+  float thickness = behind * viewLen2 * invLen;
+  float depth = behind * abs(vView.y);
 
-  vec3 ambient = (uAmbientSky + uAmbientGround) * 0.5;
-  float t = thickness / max(uClarity, 0.01);
-  float murk = t / (t + 0.35);
-  vec3 body = mix(uShallowColor, uDeepColor, murk) *
-              (ambient + uSunColor * (0.35 + 0.5 * max(uSunDir.y, 0.0)));
+  float murk = thickness / (thickness + uMurkDepth);
+  vec3 body = mix(uShallowLit, uDeepLit, murk);
 
-  vec3 r = reflect(-v, n);
-  r.y = abs(r.y);  // ripples that would mirror the ground mirror the sky above instead
-  float edge = 1.0 - max(dot(n, v), 0.0);
+  // The mirrored ray r = 2 (n.v) n - v, folded up where ripples would mirror the ground:
+  // the sky gradient by its height, the sun's sparkle (to the 512th power) by its angle.
+  float ndv = dot(n, v);
+  float ry = 2.0 * ndv * n.y - v.y;
+  float sky = sqrt(abs(ry));
+  float g = max(2.0 * ndv * dot(n, uSunDir) - dot(v, uSunDir) + (abs(ry) - ry) * uSunDir.y, 0.0);
+  float edge = 1.0 - max(ndv, 0.0);
   float edge2 = edge * edge;
   float fresnel = (0.02 + 0.98 * edge2 * edge2 * edge) * uReflectivity;
-  vec3 color = mix(body, mirroredSky(r), fresnel);
-  // Sun glint: sparkles where ripples face the sun, to the 512th power by squaring.
-  float g = max(dot(r, uSunDir), 0.0);
+  vec3 color = mix(body, mix(uSkyHorizon, uSkyTop, sky), fresnel);
   g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g; g *= g;
-  color += uSunColor * (g * uSpecular * 1.6);
+  color += uGlint * g;
 
   // Foam: a broken band where the water runs shallow against banks, ramps and hulls,
   // and flecks on the highest crests.
-  float width = max(uFoamWidth, 0.01);
-  float shore = 1.0 - clamp(depth / width, 0.0, 1.0);
-  float wave = depth / width * 1.4 - uTime * 0.35 + noise.r * 0.8;
-  float bands = 0.45 + 1.1 * abs(fract(wave) - 0.5);
-  float foam = clamp((shore * bands * (0.55 + noise.r * 0.9) - 0.35) * 2.5, 0.0, 1.0);
-  foam += clamp((vHeight / max(uAmplitude, 0.001) + noise.g * 0.6 - 1.15) * 1.5, 0.0, 0.35);
+  float across = depth * uFoamScale;
+  float shore = 1.0 - min(across, 1.0);
+  float bands = 0.45 + 1.1 * abs(fract(across * 1.4 - uTime * 0.35 + noise.r * 0.8) - 0.5);
+  float foam = clamp(shore * bands * (1.375 + noise.r * 2.25) - 0.875, 0.0, 1.0);
+  foam += clamp((vWave.y * uCrestScale + noise.g * 0.6 - 1.15) * 1.5, 0.0, 0.35);
   foam = clamp(foam * uFoamIntensity, 0.0, 1.0);
-  color = mix(color, uFoamColor * (ambient + uSunColor * 0.8), foam);
+  color = mix(color, uFoamLit, foam);
 
-  float alpha = max(max(mix(0.3, 1.0, murk), fresnel), foam);
+  float alpha = max(max(0.3 + 0.7 * murk, fresnel), foam);
   color = mix(color, uFogColor, vFade.y);
   alpha = mix(alpha, 1.0, vFade.y);
   fragColor = vec4(color * alpha, alpha);  // premultiplied
@@ -345,7 +338,7 @@ void main() {
 const char* const kParticleFragment = R"(
 uniform sampler2D uMainTex;
 uniform sampler2D uDepthTex;
-uniform vec2 uTargetSize;
+uniform ivec2 uDepthLast;
 uniform vec2 uClip;
 uniform int uSoft;
 in vec2 vUv;
@@ -362,7 +355,7 @@ void main() {
   vec4 c = texture(uMainTex, vUv) * vColor;
   // Soft edges where a particle meets solid ground, instead of a hard cut.
   if (uSoft == 1) {
-    float behind = eyeDepth(texture(uDepthTex, gl_FragCoord.xy / uTargetSize).r);
+    float behind = eyeDepth(texelFetch(uDepthTex, min(ivec2(gl_FragCoord.xy * 0.5), uDepthLast), 0).r);
     c.a *= clamp((behind - vDepthFog.x) * 2.0, 0.0, 1.0);
   }
   c.rgb = mix(c.rgb, uFogColor, vDepthFog.y);

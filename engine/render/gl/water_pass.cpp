@@ -24,8 +24,8 @@ bool WaterPass::build(bool gles, std::string* log) {
 
 namespace {
 
-constexpr int kRings = 48;
-constexpr int kSegments = 48;
+constexpr int kRings = 36;
+constexpr int kSegments = 36;
 constexpr float kFirstRing = 0.6f;  // world units; the rings widen from there
 
 // Rings (x = 0..1 from the centre out) by place along the arc (z = 0..1); the vertex
@@ -74,8 +74,10 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
   applyFrame(p, frame);
   p.setTexture("uNormalTex", kUnitWaterDetail, frame.cache->texture(*frame.textures->waterDetail));
   p.setTexture("uDepthTex", kUnitDepth, frame.depthCopy);
-  p.set("uTargetSize", frame.targetSize);
-  p.set("uClip", Vec2(frame.nearClip, frame.farClip));
+  p.set("uDepthLast", depthCopyLast(frame));
+  // Window depth d in 0..1 back to eye depth: near * far / (far - d * (far - near)).
+  const float n = frame.nearClip, f = frame.farClip;
+  p.set("uDepthToEye", Vec3(n * f, f, f - n));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -106,18 +108,23 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
     p.set("uGridArc", visibleArc(frame, model));
     p.set("uHalfSize", half);
     p.set("uWaveFade", Vec2(10.f, 20.f) * std::max(w->waveLength, 0.1f));
-    p.set("uDeepColor", Vec3(w->deepColor));
-    p.set("uShallowColor", Vec3(w->shallowColor));
-    p.set("uFoamColor", Vec3(w->foamColor));
-    p.set("uClarity", w->clarity);
-    p.set("uFoamWidth", w->foamWidth);
+    // What is the same for every pixel is worked out here, once per surface.
+    const FrameLighting& light = frame.lighting;
+    const Vec3 ambient = (light.ambientSky + light.ambientGround) * 0.5f;
+    const Vec3 bodyLight =
+        ambient + light.sunColor * (0.35f + 0.5f * std::max(light.sunDirection.y, 0.f));
+    p.set("uDeepLit", Vec3(w->deepColor) * bodyLight);
+    p.set("uShallowLit", Vec3(w->shallowColor) * bodyLight);
+    p.set("uFoamLit", Vec3(w->foamColor) * (ambient + light.sunColor * 0.8f));
+    p.set("uGlint", light.sunColor * (w->specular * 1.6f));
+    p.set("uMurkDepth", 0.35f * std::max(w->clarity, 0.01f));
+    p.set("uFoamScale", 1.f / std::max(w->foamWidth, 0.01f));
     p.set("uFoamIntensity", w->foamIntensity);
     p.set("uNormalStrength", w->normalStrength);
     p.set("uRippleScale", std::max(w->rippleScale, 0.01f));
     p.set("uRippleSpeed", w->rippleSpeed);
     p.set("uReflectivity", w->reflectivity);
-    p.set("uSpecular", w->specular);
-    p.set("uAmplitude", std::max(w->waveAmplitude * 1.5f, 1e-3f));
+    p.set("uCrestScale", 1.f / std::max(w->waveAmplitude * 1.5f, 1e-3f));
     const GpuMesh& gpu = frame.cache->mesh(grid());
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
