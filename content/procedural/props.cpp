@@ -36,7 +36,21 @@ engine::MeshData buoyColliderMesh() {
   return b.take();
 }
 
-engine::MeshData rockMesh(std::uint32_t seed, float radius) {
+engine::MeshData distantBuoyMesh(Rgba band, Rgba between) {
+  // The same bands and cone on six sides; no skirt under the water, no lamp on top.
+  MeshBuilder b;
+  const float bandHeight = 0.2f;
+  for (int i = 0; i < 4; ++i) {
+    b.setColor(i % 2 ? between : band);
+    const float r0 = 0.38f - 0.04f * i, r1 = 0.38f - 0.04f * (i + 1);
+    b.frustum({0, bandHeight * i, 0}, r0, r1, bandHeight, 6, false);
+  }
+  b.setColor(band);
+  b.frustum({0, 0.8f, 0}, 0.22f, 0.06f, 0.3f, 6, false);
+  return b.take();
+}
+
+engine::MeshData rockMesh(std::uint32_t seed, float radius, int subdivisions) {
   MeshBuilder b;
   const Rgba dark = hex(0x5E6369), light = hex(0x9A9FA6);
   // Lumpy, a little flattened, sitting on its base.
@@ -46,7 +60,7 @@ engine::MeshData rockMesh(std::uint32_t seed, float radius) {
   };
   b.setColor(dark);
   b.setTransform(glm::scale(engine::Mat4(1.f), Vec3(1.f, 0.7f, 1.f)));
-  b.icosphere({0, radius * 0.55f, 0}, 2, shape);
+  b.icosphere({0, radius * 0.55f, 0}, subdivisions, shape);
   b.resetTransform();
   engine::MeshData m = b.take();
   // Colour by height and facing: lighter tops, a touch of moss on the upper faces.

@@ -18,8 +18,12 @@ engine::MeshData buoyMesh(Rgba band = hex(0xE5262E), Rgba between = hex(0xF4F4F4
 // water and nothing under the bow.
 engine::MeshData buoyColliderMesh();
 
+// The buoy as seen from far off: the same outline in a fifth of the triangles.
+engine::MeshData distantBuoyMesh(Rgba band = hex(0xE5262E), Rgba between = hex(0xF4F4F4));
+
 // A weathered boulder of about `radius` metres, shaped by `seed`; origin at its base.
-engine::MeshData rockMesh(std::uint32_t seed, float radius = 1.5f);
+// One subdivision less is the same boulder from far off, in a quarter of the triangles.
+engine::MeshData rockMesh(std::uint32_t seed, float radius = 1.5f, int subdivisions = 2);
 
 // A jump ramp rising towards +z: `width` across, `length` long, `height` at its lip.
 // Origin at the middle of its leading (low) edge; the slope is tagged "ramp" by the scene.

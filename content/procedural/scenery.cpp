@@ -79,18 +79,19 @@ engine::MeshData palmTree(std::uint32_t seed) {
   return b.take();
 }
 
-engine::MeshData pineTree(std::uint32_t seed) {
+engine::MeshData pineTree(std::uint32_t seed, bool distant) {
   Rng rng(seed);
   MeshBuilder b;
   const float scale = rng.range(0.8f, 1.25f);
+  const int trunkSides = distant ? 4 : 6, crownSides = distant ? 5 : 8;
   b.setTransform(glm::scale(Mat4(1.f), Vec3(scale)));
   b.setColor(hex(0x6B4A2B));
-  b.frustum({0, 0, 0}, 0.22f, 0.15f, 1.6f, 6, false, true);
+  b.frustum({0, 0, 0}, 0.22f, 0.15f, 1.6f, trunkSides, false, true);
   const Rgba greens[3] = {hex(0x1F5E3A), hex(0x256D41), hex(0x2E7D4A)};
   for (int i = 0; i < 3; ++i) {
     b.setColor(greens[i]);
     const float y = 1.1f + i * 1.35f, r = 1.9f - i * 0.5f;
-    b.frustum({0, y, 0}, r, 0.f, 2.4f - i * 0.3f, 8, true, true);
+    b.frustum({0, y, 0}, r, 0.f, 2.4f - i * 0.3f, crownSides, true, true);
   }
   return b.take();
 }

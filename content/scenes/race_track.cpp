@@ -14,6 +14,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/light.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/water_surface.h"
@@ -93,16 +94,31 @@ void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
 
 // ---- buoys, rocks and scenery ------------------------------------------------------------------
 
-std::shared_ptr<engine::Mesh> buoyOf(const std::string& type) {
-  static std::map<std::string, std::shared_ptr<engine::Mesh>> made;
-  auto& mesh = made[type];
-  if (!mesh) {
+// Beyond these distances from the camera a prop is a few pixels tall: it is drawn with
+// its distant mesh.
+constexpr float kDistantBuoy = 70.f;
+constexpr float kDistantRock = 110.f;
+constexpr float kDistantTree = 120.f;
+
+struct PropMeshes {
+  std::shared_ptr<engine::Mesh> near, distant;
+};
+
+void addDistantMesh(engine::GameObject& o, float distance, std::shared_ptr<engine::Mesh> mesh) {
+  o.addComponent<engine::LodGroup>().addLevel(distance, std::move(mesh));
+}
+
+const PropMeshes& buoyOf(const std::string& type) {
+  static std::map<std::string, PropMeshes> made;
+  auto& meshes = made[type];
+  if (!meshes.near) {
     const Rgba band = type == "buoy_green"    ? hex(0x1FA34A)
                       : type == "buoy_yellow" ? hex(0xF2C522)
                                               : hex(0xE5262E);
-    mesh = toMesh(buoyMesh(band), type);
+    meshes.near = toMesh(buoyMesh(band), type);
+    meshes.distant = toMesh(distantBuoyMesh(band), type + " distant");
   }
-  return mesh;
+  return meshes;
 }
 
 void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
@@ -111,7 +127,9 @@ void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
   static const auto shape = std::make_shared<const engine::MeshData>(buoyColliderMesh());
   for (const Placement& p : layout.buoys) {
     engine::GameObject& o = placed(scene, "Buoy", &parent, p.position, p.yaw, p.scale);
-    addModel(o, buoyOf(p.type), material);
+    const PropMeshes& meshes = buoyOf(p.type);
+    addModel(o, meshes.near, material);
+    addDistantMesh(o, kDistantBuoy * p.scale, meshes.distant);
     // Slick: a hull glances off a float rather than climbing it on friction.
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.setMesh(shape);
@@ -122,17 +140,23 @@ void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
 
 void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
   constexpr int kShapes = 4;
-  static std::shared_ptr<engine::Mesh> shapes[kShapes];
+  static PropMeshes shapes[kShapes];
   engine::GameObject& parent = scene.createObject("Rocks");
   const auto material = litMaterial(Vec4(1.f), "Rock");
   for (std::size_t i = 0; i < layout.rocks.size(); ++i) {
     const Placement& p = layout.rocks[i];
-    auto& mesh = shapes[i % kShapes];
-    if (!mesh) mesh = toMesh(rockMesh(std::uint32_t(11 + i % kShapes)), "Rock");
+    PropMeshes& meshes = shapes[i % kShapes];
+    const auto seed = std::uint32_t(11 + i % kShapes);
+    if (!meshes.near) {
+      meshes.near = toMesh(rockMesh(seed), "Rock");
+      meshes.distant = toMesh(rockMesh(seed, 1.5f, 1), "Rock distant");
+    }
+    const auto& mesh = meshes.near;
     // Not "Rock": that is a rider's name, and riders are looked up by name.
     engine::GameObject& o = placed(scene, "Boulder", &parent, p.position, p.yaw, p.scale);
     o.setLayer(kLineOfSightLayer);
     addModel(o, mesh, material);
+    addDistantMesh(o, kDistantRock * p.scale, meshes.distant);
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.setMesh(std::make_shared<const engine::MeshData>(mesh->data()));
     collider.setConvex(true);
@@ -140,18 +164,22 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
 }
 
 // Scenery kinds with a model; the others (flags, tents, cranes …) are not drawn yet.
-std::shared_ptr<engine::Mesh> sceneryOf(const std::string& type, std::size_t variant) {
-  static std::map<std::string, std::shared_ptr<engine::Mesh>> made;
+// Pines, the most numerous, have a distant mesh too.
+const PropMeshes& sceneryOf(const std::string& type, std::size_t variant) {
+  static std::map<std::string, PropMeshes> made;
   const std::uint32_t seed = std::uint32_t(variant % 3);
   const std::string key = type + "#" + std::to_string(seed);
-  auto& mesh = made[key];
-  if (mesh) return mesh;
-  if (type == "palm") mesh = toMesh(palmTree(seed), key);
-  if (type == "pine" || type == "tree") mesh = toMesh(pineTree(seed), key);
-  if (type == "house" || type == "hut") mesh = toMesh(houseMesh(seed), key);
-  if (type == "boathouse" || type == "warehouse") mesh = toMesh(boathouseMesh(), key);
-  if (type == "pier") mesh = toMesh(pierMesh(), key);
-  return mesh;
+  auto& meshes = made[key];
+  if (meshes.near) return meshes;
+  if (type == "palm") meshes.near = toMesh(palmTree(seed), key);
+  if (type == "pine" || type == "tree") {
+    meshes.near = toMesh(pineTree(seed), key);
+    meshes.distant = toMesh(pineTree(seed, true), key + " distant");
+  }
+  if (type == "house" || type == "hut") meshes.near = toMesh(houseMesh(seed), key);
+  if (type == "boathouse" || type == "warehouse") meshes.near = toMesh(boathouseMesh(), key);
+  if (type == "pier") meshes.near = toMesh(pierMesh(), key);
+  return meshes;
 }
 
 void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
@@ -159,9 +187,11 @@ void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
   const auto material = litMaterial(Vec4(1.f), "Scenery");
   for (std::size_t i = 0; i < layout.scenery.size(); ++i) {
     const Placement& p = layout.scenery[i];
-    auto mesh = sceneryOf(p.type, i);
-    if (!mesh) continue;
-    addModel(placed(scene, p.type, &parent, p.position, p.yaw, p.scale), mesh, material);
+    const PropMeshes& meshes = sceneryOf(p.type, i);
+    if (!meshes.near) continue;
+    engine::GameObject& o = placed(scene, p.type, &parent, p.position, p.yaw, p.scale);
+    addModel(o, meshes.near, material);
+    if (meshes.distant) addDistantMesh(o, kDistantTree * p.scale, meshes.distant);
   }
 }
 
