@@ -64,6 +64,19 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   sheet.setTag(kWaterTag);
   addMeshCollider(sheet, layout.water, layout.tuning.waterFriction);
 
+  // The sheet is one triangle thick: a hull that nose-dives off a jump or a bank, pressed
+  // down by the craft's airborne push, can pass through it and would fall for ever. Water
+  // is deep, so under the sheet lies a slab that pushes such a hull back up to it.
+  constexpr float kSlabDepth = 1.f, kSlabGap = 0.05f;
+  engine::GameObject& slab = scene.createObject("WaterBody");
+  slab.setTag(kWaterTag);
+  slab.transform().setPosition({(box.min.x + box.max.x) * 0.5f,
+                                layout.waterLevel - kSlabGap - kSlabDepth * 0.5f,
+                                (box.min.z + box.max.z) * 0.5f});
+  auto& body = slab.addComponent<engine::BoxCollider>();
+  body.setSize({box.max.x - box.min.x, kSlabDepth, box.max.z - box.min.z});
+  body.setFriction(layout.tuning.waterFriction);
+
   engine::GameObject& nav = scene.createObject("NavSurface");
   nav.addComponent<engine::NavSurface>().mesh = layout.navSurface;
 }
@@ -88,7 +101,10 @@ void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
     o.setTag(ramp.tag);
     o.setLayer(kLineOfSightLayer);
     addModel(o, toMesh(ramp.mesh, "Ramp"), litMaterial(Vec4(1.f), "Ramp"));
+    // A wedge is convex, and colliding as one it is solid: as a sheet of triangles a craft
+    // that slid off its edge could end up inside it, held by its faces from within.
     addMeshCollider(o, ramp.mesh, layout.tuning.rampFriction);
+    o.getComponent<engine::MeshCollider>()->setConvex(true);
   }
 }
 

@@ -32,8 +32,9 @@ constexpr float kRoomToBoost = 4.f;
 constexpr float kBrakeMargin = 1.5f;  // m/s over the safe speed before it brakes
 constexpr float kBowAhead = 1.4f;     // the rays start at the bow, a little above the water
 constexpr float kRayHeight = 0.15f;
-constexpr float kLookTime = 1.2f;  // seconds of way it looks ahead for obstacles ...
-constexpr float kLookBase = 8.f;   // ... plus this (metres)
+constexpr float kLookTime = 1.2f;     // seconds of way it looks ahead for obstacles ...
+constexpr float kLookBase = 8.f;      // ... plus this (metres)
+constexpr float kFollowShare = 0.9f;  // of its speed, behind what it cannot pass
 
 }  // namespace
 
@@ -118,8 +119,9 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
 
   engine::Vec3 aim = line_.pointAhead(std::clamp(kAimBase + speed * kAimTime, kAimMin, kAimMax));
   const engine::Vec3 bow = at + forward * kBowAhead + engine::Vec3(0.f, kRayHeight, 0.f);
-  if (const auto clear = clearAim(scene, t.root().gameObject(), bow, aim,
-                                  kLookBase + speed * kLookTime, dodgeSide_)) {
+  const auto clear =
+      clearAim(scene, t.root().gameObject(), bow, aim, kLookBase + speed * kLookTime, dodgeSide_);
+  if (clear) {
     if (glm::distance(*clear, aim) > 0.1f)
       dodgeSide_ = offAngle(at, *clear - at, aim) < 0.f ? 1.f : -1.f;
     aim = *clear;
@@ -127,7 +129,9 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   m.steer = steerTowards(at, forward, aim);
 
   const float brakingReach = speed * speed / (2.f * CourseLine::kBraking) + kAimMax;
-  const float wanted = pace_ * std::min(kTopSpeed, line_.safeSpeed(brakingReach));
+  float wanted = pace_ * std::min(kTopSpeed, line_.safeSpeed(brakingReach));
+  // No way round (riders abreast ahead, the grid at the start): it eases off and follows.
+  if (!clear) wanted = std::min(wanted, speed * kFollowShare);
   m.throttle = speed < wanted ? 1.f : (speed > wanted + kBrakeMargin ? -1.f : 0.f);
   const bool open =
       m.throttle > 0.f && std::abs(m.steer) < kStraightSteer && wanted > speed + kRoomToBoost;
@@ -142,11 +146,18 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
 void Autopilot::backOffWhenStuck(const BikeControl* bike, Move& m) {
   const float dt = frameTime();
   if (backingOff_ > 0.f) {
-    backingOff_ = std::max(0.f, backingOff_ - dt);
+    // The time counts once it moves: first the gears come down to reverse (on a bank only
+    // a standing craft in reverse can back off), as long as that takes, within a limit.
+    backOffWait_ += dt;
+    if ((bike && bike->speed / kSpeedUnits > kCrawl) || backOffWait_ > kBackOffLimit)
+      backingOff_ = std::max(0.f, backingOff_ - dt);
     m = {-m.steer, -1.f, false, false};
     return;
   }
-  const bool trying = bike && bike->activeControl && !bike->crash && m.throttle > 0.f;
+  // In reverse gear at a standstill the gearbox is about to shift up; only a forward gear
+  // that gets nowhere counts.
+  const bool trying =
+      bike && bike->activeControl && !bike->crash && bike->currentGear >= 1 && m.throttle > 0.f;
   if (!trying || bike->speed / kSpeedUnits > kCrawl) {
     stuckFor_ = 0.f;
     return;
@@ -155,6 +166,7 @@ void Autopilot::backOffWhenStuck(const BikeControl* bike, Move& m) {
   if (stuckFor_ < kStuckSeconds) return;
   stuckFor_ = 0.f;
   backingOff_ = kBackOffSeconds;
+  backOffWait_ = 0.f;
   dodgeSide_ = -dodgeSide_;
 }
 

@@ -48,6 +48,7 @@ class Autopilot {
   // the other time (seconds), below this speed (m/s).
   static constexpr float kStuckSeconds = 1.f;
   static constexpr float kBackOffSeconds = 1.5f;
+  static constexpr float kBackOffLimit = 6.f;  // seconds waiting for it to move
   static constexpr float kCrawl = 1.2f;
   // Real seconds the standings after a race stay on view before it presses on.
   static constexpr float kStandingsReadTime = 2.f;
@@ -100,9 +101,10 @@ class Autopilot {
   float frameSeconds_ = 0.f;
   float pace_ = 1.f;
   float standingsShown_ = 0.f;
-  float stuckFor_ = 0.f;    // seconds at a crawl with the throttle held
-  float backingOff_ = 0.f;  // seconds of backing off left
-  float dodgeSide_ = 1.f;   // the side it last went round something on, + right
+  float stuckFor_ = 0.f;     // seconds at a crawl with the throttle held
+  float backingOff_ = 0.f;   // seconds of backing off left
+  float backOffWait_ = 0.f;  // seconds since it began to back off
+  float dodgeSide_ = 1.f;    // the side it last went round something on, + right
   CourseLine line_;
   std::map<std::string, bool, std::less<>> keysHeld_;
   engine::Weak<engine::GameObject> craft_;

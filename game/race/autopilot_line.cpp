@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -14,7 +15,12 @@ constexpr float kSample = 5.f;      // metres between the samples of the bends a
 constexpr float kBendSpan = 15.f;   // a bend's sharpness is its turn over this length
 constexpr float kMinRadius = 4.f;   // no tighter, whatever a hairpin's samples say
 constexpr float kHalfWidth = 0.6f;  // the craft's half width, with a little room
-const float kSideSteps[] = {3.f, 6.f, 10.f};
+// Turns tried, each way, clockwise seen from above being right.
+const float kSideAngles[] = {5.f, 10.f, 16.f, 24.f};
+// The shore and the jumps are the course, not things in the way: the line keeps off the
+// shore by itself, and turning away from the inside shore of a bend would run it wide.
+constexpr std::string_view kShoreTag = "Grass";
+constexpr std::string_view kRampTag = "ramp";
 
 engine::Vec3 flat(const engine::Vec3& v) {
   return {v.x, 0.f, v.z};
@@ -104,27 +110,26 @@ std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObj
   const float distance = glm::length(toAim);
   if (distance < 1e-3f) return aim;
   const engine::Vec3 ahead = toAim / distance;
-  const engine::Vec3 right{ahead.z, 0.f, -ahead.x};
   // Two rays a craft's width apart, so a buoy between them still counts.
-  auto clear = [&](const engine::Vec3& to) {
-    const engine::Vec3 way = flat(to - from);
-    const float length = std::min(glm::length(way), reach);
-    if (length < 1e-3f) return true;
-    const engine::Vec3 dir = way / glm::length(way);
+  auto clear = [&](const engine::Vec3& dir, float length) {
     const engine::Vec3 side{dir.z, 0.f, -dir.x};
     for (float s : {-kHalfWidth, kHalfWidth}) {
       const auto hit = world.raycast(from + side * s, dir, length, engine::kAllLayers,
                                      engine::QueryTriggers::Ignore);
-      if (hit && hit->root != &self) return false;
+      if (!hit || hit->root == &self || !hit->object) continue;
+      if (hit->object->compareTag(kShoreTag) || hit->object->compareTag(kRampTag)) continue;
+      return false;
     }
     return true;
   };
-  if (clear(aim)) return aim;
+  if (clear(ahead, std::min(distance, reach))) return aim;
+  // Turned away by a growing angle, so what stands close is passed as well as what
+  // stands far; the way found keeps the aim's distance.
   const float first = preferSide < 0.f ? -1.f : 1.f;
-  for (float step : kSideSteps)
+  for (float degrees : kSideAngles)
     for (float sign : {first, -first}) {
-      const engine::Vec3 candidate = aim + right * (step * sign);
-      if (clear(candidate)) return candidate;
+      const engine::Vec3 dir = engine::angleAxis(degrees * sign, engine::kUp) * ahead;
+      if (clear(dir, reach)) return from + dir * distance;
     }
   return std::nullopt;
 }
