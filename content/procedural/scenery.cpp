@@ -34,21 +34,22 @@ void gableRoof(MeshBuilder& b, Vec3 c, float w, float d, float y, float rise, fl
 
 }  // namespace
 
-engine::MeshData palmTree(std::uint32_t seed) {
+engine::MeshData palmTree(std::uint32_t seed, bool distant) {
   Rng rng(seed);
   MeshBuilder b;
   const float height = rng.range(5.f, 7.f), lean = rng.range(0.6f, 1.4f);
   const float heading = rng.range(0.f, 6.2832f);
   const Vec3 leanDir{std::cos(heading), 0, std::sin(heading)};
   // A trunk of segments curving away and up, narrowing towards the crown.
-  constexpr int kSegments = 6;
+  // From far off: half the trunk segments, four-sided, blades in two pieces, no nuts.
+  const int kSegments = distant ? 3 : 6, sides = distant ? 4 : 6, pieces = distant ? 2 : 3;
   Vec3 prev{0.f};
   for (int i = 0; i < kSegments; ++i) {
-    const float t0 = float(i) / kSegments, t1 = float(i + 1) / kSegments;
+    const float t0 = float(i) / float(kSegments), t1 = float(i + 1) / float(kSegments);
     const Vec3 p0 = Vec3(0, height * t0, 0) + leanDir * (lean * t0 * t0);
     const Vec3 p1 = Vec3(0, height * t1, 0) + leanDir * (lean * t1 * t1);
     b.setColor(i % 2 ? hex(0x8B6B47) : hex(0x7A5C3C));
-    b.capsule(p0, p1, 0.2f - 0.08f * t0, 6, 1);
+    b.capsule(p0, p1, 0.2f - 0.08f * t0, sides, 1);
     prev = p1;
   }
   // Fronds: drooping blades, two-sided so they show from below too.
@@ -59,8 +60,8 @@ engine::MeshData palmTree(std::uint32_t seed) {
     const float len = rng.range(2.4f, 3.2f);
     b.setColor(mix(hex(0x2E8B3E), hex(0x4CB04F), rng.unit()));
     Vec3 base = prev;
-    for (int s = 0; s < 3; ++s) {
-      const float t0 = s / 3.f, t1 = (s + 1) / 3.f;
+    for (int s = 0; s < pieces; ++s) {
+      const float t0 = float(s) / float(pieces), t1 = float(s + 1) / float(pieces);
       const Vec3 q0 = prev + out * (len * t0) + Vec3(0, 0.5f * t0 - 1.4f * t0 * t0, 0);
       const Vec3 q1 = prev + out * (len * t1) + Vec3(0, 0.5f * t1 - 1.4f * t1 * t1, 0);
       const float w0 = 0.45f * std::sin(3.1416f * (0.15f + 0.85f * t0)) + 0.05f;
@@ -72,7 +73,7 @@ engine::MeshData palmTree(std::uint32_t seed) {
     }
   }
   b.setColor(hex(0x6B4A2B));
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < (distant ? 0 : 3); ++i) {
     const float a = 2.1f * i;
     b.sphere(prev + Vec3(std::cos(a) * 0.22f, -0.2f, std::sin(a) * 0.22f), Vec3(0.13f), 6, 4);
   }

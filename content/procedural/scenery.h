@@ -9,7 +9,8 @@
 namespace content {
 
 // Origins at the foot of each model on the ground (or the water for the pier).
-engine::MeshData palmTree(std::uint32_t seed);
+// `distant`: the same tree in fewer triangles, for far off.
+engine::MeshData palmTree(std::uint32_t seed, bool distant = false);
 // `distant`: the same tree with fewer sides, for far off.
 engine::MeshData pineTree(std::uint32_t seed, bool distant = false);
 // A small house; the seed picks the wall and roof colours and the size.

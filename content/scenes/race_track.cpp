@@ -180,14 +180,17 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
 }
 
 // Scenery kinds with a model; the others (flags, tents, cranes …) are not drawn yet.
-// Pines, the most numerous, have a distant mesh too.
+// Trees, the most numerous, have a distant mesh too.
 const PropMeshes& sceneryOf(const std::string& type, std::size_t variant) {
   static std::map<std::string, PropMeshes> made;
   const std::uint32_t seed = std::uint32_t(variant % 3);
   const std::string key = type + "#" + std::to_string(seed);
   auto& meshes = made[key];
   if (meshes.near) return meshes;
-  if (type == "palm") meshes.near = toMesh(palmTree(seed), key);
+  if (type == "palm") {
+    meshes.near = toMesh(palmTree(seed), key);
+    meshes.distant = toMesh(palmTree(seed, true), key + " distant");
+  }
   if (type == "pine" || type == "tree") {
     meshes.near = toMesh(pineTree(seed), key);
     meshes.distant = toMesh(pineTree(seed, true), key + " distant");
