@@ -1,12 +1,15 @@
-// The UI's per-frame costs: collecting a race HUD for the overlay renderer, finding the
-// element under a finger, and taking a new 10,000-character text.
+// The UI's per-frame costs: collecting a race HUD for the overlay renderer, projecting a
+// field's name tags through the camera, finding the element under a finger, and taking a
+// new 10,000-character text.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gl/world_canvas_items.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -54,6 +57,48 @@ void BM_CollectHud200Elements(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollectHud200Elements);
+
+// Eleven riders' tags (a back panel, the place, the flag, the name) spread 10 to 60 units
+// ahead of the main camera, each facing it, as a full field shows them.
+void buildTags(engine::Scene& s) {
+  engine::GameObject& eye = s.createObject("Main Camera");
+  eye.setTag("MainCamera");
+  eye.addComponent<engine::Camera>();
+  for (int i = 0; i < 11; ++i) {
+    engine::GameObject& tag = s.createObject("displayInfo");
+    tag.transform().setPosition({float(i % 3 - 1) * 4.f, 2.f, 10.f + float(i) * 5.f});
+    tag.transform().setLocalScale(engine::Vec3(0.01f));
+    tag.transform().lookAt(engine::Vec3(0.f));
+    auto& canvas = tag.addComponent<engine::Canvas>();
+    canvas.mode = engine::Canvas::Mode::World;
+    canvas.referenceResolution = {300.f, 72.f};
+    auto& back = s.createObject("Back", &tag);
+    back.addComponent<engine::UiRect>().stretch();
+    back.addComponent<engine::UiImage>();
+    for (int part = 0; part < 3; ++part) {
+      auto& o = s.createObject("part", &back);
+      o.addComponent<engine::UiRect>().pinTo({0.f, 0.5f}, {30.f + part * 90.f, 0.f}, {80.f, 56.f});
+      if (part == 1) {
+        o.addComponent<engine::UiImage>();
+      } else {
+        o.addComponent<engine::UiText>().setText(part == 0 ? "4" : "Anderson");
+      }
+    }
+  }
+}
+
+void BM_ProjectElevenNameTags(benchmark::State& state) {
+  engine::Engine engine;
+  engine.scenes().add("tags", buildTags);
+  engine.loadSceneNow("tags");
+  std::vector<engine::DrawItem> items;
+  for (auto _ : state) {
+    items = engine::collectWorldOverlay(*engine.scene(), {1280.f, 720.f});
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.counters["items"] = double(items.size());
+}
+BENCHMARK(BM_ProjectElevenNameTags);
 
 void BM_PickAmong200Elements(benchmark::State& state) {
   Hud hud;

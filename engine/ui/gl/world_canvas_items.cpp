@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -14,15 +16,24 @@ namespace {
 
 constexpr float kEpsilon = 1e-6f;
 
-// Canvas units to window pixels for one canvas, with the depth of each point.
+// Canvas units to window pixels for one canvas, with the depth in front of the camera
+// (as Camera::worldToScreenPoint has it), the matrices made once per canvas.
 struct Projector {
-  const Camera& camera;
-  Vec2 screen;
-  Mat4 toWorld;
-  float mirror = 1.f;
+  Projector(const Camera& camera, Vec2 screen, const Mat4& toWorld, float mirror)
+      : toEye(camera.viewMatrix() * toWorld * glm::scale(Mat4(1.f), Vec3(mirror, 1.f, 1.f))),
+        projection(camera.projectionMatrix(camera.aspect(screen))),
+        origin(camera.viewport.x * screen.x, camera.viewport.y * screen.y),
+        extent(camera.viewport.width * screen.x, camera.viewport.height * screen.y) {}
 
-  Vec3 world(Vec2 p) const { return Vec3(toWorld * Vec4(p.x * mirror, p.y, 0.f, 1.f)); }
-  Vec3 screenPoint(Vec2 p) const { return camera.worldToScreenPoint(world(p), screen); }
+  Vec3 screenPoint(Vec2 p) const {
+    const Vec4 eye = toEye * Vec4(p, 0.f, 1.f);
+    const Vec4 clip = projection * eye;
+    const float w = std::abs(clip.w) > kEpsilon ? clip.w : kEpsilon;
+    return {origin + (Vec2(clip) / w * 0.5f + 0.5f) * extent, eye.z};
+  }
+
+  Mat4 toEye, projection;
+  Vec2 origin, extent;
 };
 
 bool overlaps(const std::array<Vec2, 4>& corners, Vec2 lo, Vec2 hi) {
@@ -41,10 +52,10 @@ std::vector<DrawItem> projectWorldCanvas(const Canvas& canvas, const Camera& cam
   std::vector<DrawItem> items = canvas.collect();
   if (items.empty()) return items;
   const Transform& t = canvas.transform();
-  Projector p{camera, screenSize, t.localToWorld()};
   // Seen from the +z side the canvas's own x runs to the viewer's left: mirror it.
   const Vec3 toCamera = camera.transform().position() - t.position();
-  if (glm::dot(toCamera, t.forward()) > 0.f) p.mirror = -1.f;
+  const Projector p(camera, screenSize, t.localToWorld(),
+                    glm::dot(toCamera, t.forward()) > 0.f ? -1.f : 1.f);
 
   const UiFrame root = canvas.rootFrame();
   for (const Vec2& corner : root.corners())
