@@ -160,7 +160,11 @@ void BikeCamera::RestBike() {
   if (restTime != 0.f) return;
   engine::Rigidbody* body = myRigidbody.get();
   if (!body) return;
-  body->addForce({0.f, kResetLift, 0.f});
+  // The lift is for one step and never sends this craft up faster than kResetLaunch: the
+  // full lift threw a light craft a dozen units high, and it came down through the water's
+  // sheet and stuck below it.
+  const float mostLift = body->mass() * kResetLaunch / engine::Time::kFixedStep;
+  body->addForce({0.f, std::min(kResetLift, mostLift), 0.f});
   body->moveRotation(engine::fromEuler({0.f, transform().eulerAngles().y, 0.f}));
   restTime = kResetCoolDown;
 }

@@ -184,6 +184,26 @@ TEST_F(ChaseCamera, ResetKeyLiftsTheCraftOnceInTwoSeconds) {
   EXPECT_LT(cam().restTime, cooling) << "a second press while cooling down does nothing";
 }
 
+// On open water the reset hops the craft clear of the water and sets it back riding on it:
+// the full lift threw it a dozen units up and it came down through the water.
+TEST_F(ChaseCamera, ResetOnOpenWaterHopsTheCraftAndSetsItBackOnTheWater) {
+  buildRig();
+  seconds(2.f);
+  const float riding = position().y;
+  input.pressKey("g");
+  steps(1);
+  input.releaseKey("g");
+  float highest = riding;
+  for (int i = 0; i < 150; ++i) {
+    steps(1);
+    highest = std::max(highest, position().y);
+  }
+  EXPECT_GT(highest, riding + 0.5f) << "lifted";
+  EXPECT_LT(highest, riding + 3.f);
+  EXPECT_NEAR(position().y, riding, 0.1f) << "back on the water";
+  EXPECT_TRUE(bike().grounded);
+}
+
 TEST_F(ChaseCamera, ReloadKeyStartsTheSceneAgain) {
   buildRig();
   seconds(1.f);
