@@ -98,4 +98,34 @@ TEST(Screenshot, EmptySceneShowsTheDemo) {
   EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
 }
 
+// The tester's session in the window: the frames the commands run are drawn, and the
+// screenshot command saves the last one; before any frame it is refused.
+TEST(Screenshot, AutomationInTheWindowSavesWhatItDrew) {
+  const fs::path dir = fs::temp_directory_path() / ("spindrift-auto-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path png = dir / "ride.png";
+  const std::string shot = "{\"cmd\":\"screenshot\",\"path\":\"" + png.string() + "\"}\n";
+  const std::string script = shot +
+                             "{\"cmd\":\"store.set\",\"key\":\"ModeSel\",\"kind\":\"string\","
+                             "\"value\":\"Test Ride\"}\n"
+                             "{\"cmd\":\"load\",\"scene\":\"GamePlay\"}\n"
+                             "{\"cmd\":\"frames\",\"n\":90}\n" +
+                             shot;
+  const char* display = std::getenv("DISPLAY");
+  const std::string driver = display && *display ? "" : "SDL_VIDEODRIVER=offscreen ";
+  const auto run =
+      test::runGame("--automation", dir / "save", script, driver + "ALSOFT_DRIVERS=null ");
+  if (run.status == 1 && run.output.find("\"ok\"") == std::string::npos) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "no window could open here: " << run.output;
+  }
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("{\"error\":\"no frame drawn yet"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\"path\":"), std::string::npos) << run.output;
+  const Picture pic = load(png);
+  fs::remove_all(dir);
+  ASSERT_EQ(pic.width, 1280);
+  EXPECT_GT(pic.share(0.0, 0.6, 1.0, 1.0, water), 0.3) << "the lower part should be water";
+}
+
 }  // namespace
