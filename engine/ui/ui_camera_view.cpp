@@ -14,7 +14,17 @@ void UiCameraView::place() {
   Camera* view = camera.get();
   const UiRect* rect = gameObject().getComponent<UiRect>();
   const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
-  if (!view || !rect || !canvas) return;
+  if (!rect || !canvas) return;
+  // The frame's edge and markers go with the picture: a hidden camera leaves no empty frame.
+  const bool live = view && view->isActiveAndEnabled();
+  const Transform& t = transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (!isMarker(t.child(i).gameObject())) t.child(i).gameObject().setActive(live);
+  if (!live) {
+    for (const Marker& marker : markers)
+      if (GameObject* element = marker.element.get()) element->setActive(false);
+    return;
+  }
   const Vec2 screen = canvas->screenSize();
   if (screen.x <= 0.f || screen.y <= 0.f) return;
   const ScreenRect r = rect->screenRect();
@@ -39,6 +49,12 @@ void UiCameraView::placeMarker(const Marker& marker, const Camera& view, Vec2 sc
   const Vec2 seen = Vec2(view.worldToScreenPoint(world, screen));
   rect->anchorMin = rect->anchorMax = Vec2(0.f);
   rect->anchorOffset = (seen - corner) / (scale > 0.f ? scale : 1.f);
+}
+
+bool UiCameraView::isMarker(const GameObject& o) const {
+  for (const Marker& marker : markers)
+    if (marker.element.get() == &o) return true;
+  return false;
 }
 
 void UiCameraView::remapReferences(const CloneMap& map) {

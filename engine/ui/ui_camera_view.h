@@ -1,7 +1,8 @@
 // A UI rectangle that a camera draws into (a mini-map): after every frame the camera's
 // viewport is set to where the rectangle stands on the window, so the picture keeps its
 // place in the layout whatever the window's size and shape. Marker elements under the
-// rectangle are kept over the spot where the camera sees their object (the riders).
+// rectangle are kept over the spot where the camera sees their object (the riders). While
+// the camera is hidden, so is everything under the rectangle.
 #pragma once
 
 #include <vector>
@@ -35,6 +36,7 @@ class UiCameraView : public ComponentOf<UiCameraView> {
 
  private:
   void placeMarker(const Marker& marker, const Camera& view, Vec2 screen, float scale);
+  bool isMarker(const GameObject& o) const;
 };
 
 }  // namespace engine

@@ -113,8 +113,8 @@ TEST_F(RaceView, TheChaseCameraSitsLevelThroughTheCountdown) {
 }
 
 // The map's frame and edge against every control, text and gauge shown in the race, in
-// pixels of each screen; the map camera draws exactly into the frame, and the player's
-// dot stands where the map camera sees the craft.
+// pixels of each screen; the map camera draws exactly into the frame, the player's dot
+// stands where the map camera sees the craft, and the frame goes when the camera does.
 TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
   engine::Screen screen;
   engine.services().provide<engine::Screen>(&screen);
@@ -163,6 +163,12 @@ TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
     const engine::Vec2 at = dot->getComponent<engine::UiRect>()->screenRect().center();
     EXPECT_NEAR(at.x, seen.x, 1.f);
     EXPECT_NEAR(at.y, seen.y, 1.f);
+
+    // The race flow hides the map camera when the copy takes over: no empty frame stays.
+    view->camera->gameObject().setActive(false);
+    run(0.1f);
+    EXPECT_FALSE(object("edgeTop")->activeInHierarchy());
+    EXPECT_FALSE(dot->activeInHierarchy());
   }
 }
 
