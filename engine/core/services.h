@@ -2,8 +2,9 @@
 // or by a test, and found by type. The core knows none of them.
 #pragma once
 
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -11,16 +12,27 @@ class Services {
  public:
   template <class T>
   void provide(T* service) {
-    map_[std::type_index(typeid(T))] = service;
+    for (auto& [type, found] : list_)
+      if (*type == typeid(T)) {
+        found = service;
+        return;
+      }
+    list_.emplace_back(&typeid(T), service);
   }
+  // A handful of services, looked up many times a frame: a short list compared by type
+  // beats hashing the type's name on every call.
   template <class T>
   T* get() const {
-    auto it = map_.find(std::type_index(typeid(T)));
-    return it == map_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::type_info* wanted = &typeid(T);
+    for (const auto& [type, found] : list_)
+      if (type == wanted) return static_cast<T*>(found);
+    for (const auto& [type, found] : list_)
+      if (*type == *wanted) return static_cast<T*>(found);
+    return nullptr;
   }
 
  private:
-  std::unordered_map<std::type_index, void*> map_;
+  std::vector<std::pair<const std::type_info*, void*>> list_;
 };
 
 }  // namespace engine
