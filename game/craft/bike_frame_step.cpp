@@ -3,6 +3,7 @@
 // holds the roll at 0 (rolling a craft a crash left on its back upright); after the frame, the
 // rider's turn clips.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/smoothing.h"
@@ -52,7 +53,10 @@ void BikeControl::correctAttitude() {
   } else {
     Wheelie = engine::moveTowards(Wheelie, 0.f, bikeSetting.speedWheelie * 2.f * dt * 1.3f);
   }
-  if (myRigidbody) {
+  // Bow or stern straight up, the roll angle means nothing (any turn about the vertical
+  // reads as roll) and holding it would pin the craft on its end: let it fall first.
+  constexpr float kOnEnd = 0.9f;
+  if (myRigidbody && std::abs(transform().forward().y) < kOnEnd) {
     const float roll = transform().localEulerAngles().z;
     myRigidbody->moveRotation(myRigidbody->rotation() * engine::angleAxis(-roll, engine::kForward));
   }

@@ -35,6 +35,7 @@ constexpr float kRayHeight = 0.15f;
 constexpr float kLookTime = 1.2f;     // seconds of way it looks ahead for obstacles ...
 constexpr float kLookBase = 8.f;      // ... plus this (metres)
 constexpr float kFollowShare = 0.9f;  // of its speed, behind what it cannot pass
+constexpr float kJumpSpeed = 20.f;    // m/s onto a ramp
 
 }  // namespace
 
@@ -119,8 +120,9 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
 
   engine::Vec3 aim = line_.pointAhead(std::clamp(kAimBase + speed * kAimTime, kAimMin, kAimMax));
   const engine::Vec3 bow = at + forward * kBowAhead + engine::Vec3(0.f, kRayHeight, 0.f);
-  const auto clear =
-      clearAim(scene, t.root().gameObject(), bow, aim, kLookBase + speed * kLookTime, dodgeSide_);
+  bool rampAhead = false;
+  const auto clear = clearAim(scene, t.root().gameObject(), bow, aim, kLookBase + speed * kLookTime,
+                              dodgeSide_, rampAhead);
   if (clear) {
     if (glm::distance(*clear, aim) > 0.1f)
       dodgeSide_ = offAngle(at, *clear - at, aim) < 0.f ? 1.f : -1.f;
@@ -132,6 +134,8 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   float wanted = pace_ * std::min(kTopSpeed, line_.safeSpeed(brakingReach));
   // No way round (riders abreast ahead, the grid at the start): it eases off and follows.
   if (!clear) wanted = std::min(wanted, speed * kFollowShare);
+  // Flat out off a jump the craft lands on its nose and tumbles: a jump at a fair speed.
+  if (rampAhead) wanted = std::min(wanted, kJumpSpeed);
   m.throttle = speed < wanted ? 1.f : (speed > wanted + kBrakeMargin ? -1.f : 0.f);
   const bool open =
       m.throttle > 0.f && std::abs(m.steer) < kStraightSteer && wanted > speed + kRoomToBoost;

@@ -47,7 +47,7 @@ class Autopilot {
   // Run into something: this long at a crawl with the throttle held, it backs off for
   // the other time (seconds), below this speed (m/s).
   static constexpr float kStuckSeconds = 1.f;
-  static constexpr float kBackOffSeconds = 1.5f;
+  static constexpr float kBackOffSeconds = 0.7f;
   static constexpr float kBackOffLimit = 6.f;  // seconds waiting for it to move
   static constexpr float kCrawl = 1.2f;
   // Real seconds the standings after a race stay on view before it presses on.

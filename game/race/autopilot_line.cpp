@@ -88,12 +88,31 @@ engine::Vec3 CourseLine::pointAhead(float ahead) const {
   return empty() ? engine::Vec3(0.f) : walk(ahead).point;
 }
 
+// One walk along the line: each sample's heading and the heading a bend's span further
+// on, read off the segments as the walk passes them.
 float CourseLine::safeSpeed(float reach) const {
   if (empty()) return 1e9f;
+  const int count = static_cast<int>(points_.size());
+  // Segment k of the walk starts `starts[k]` metres past the craft.
+  std::vector<float>& starts = walkStarts_;
+  std::vector<engine::Vec3>& headings = walkHeadings_;
+  starts.clear();
+  headings.clear();
+  int i = std::max(segment_, 0);
+  float start = -along_;
+  for (int k = 0; k < count && start <= reach + kBendSpan; ++k, i = next(i)) {
+    starts.push_back(start);
+    headings.push_back(direction(i));
+    start += glm::length(flat(points_[next(i)] - points_[i]));
+  }
+  auto headingAt = [&](float s, std::size_t& k) {
+    while (k + 1 < starts.size() && starts[k + 1] <= s) ++k;
+    return headings[k];
+  };
   float safest = 1e9f;
+  std::size_t here = 0, there = 0;
   for (float s = 0.f; s <= reach; s += kSample) {
-    const float turn =
-        turnBetween(direction(walk(s).segment), direction(walk(s + kBendSpan).segment));
+    const float turn = turnBetween(headingAt(s, here), headingAt(s + kBendSpan, there));
     if (turn < 1e-3f) continue;
     const float radius = std::max(kBendSpan / turn, kMinRadius);
     const float inBend = std::sqrt(kCornerGrip * radius);
@@ -104,7 +123,8 @@ float CourseLine::safeSpeed(float reach) const {
 
 std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
                                      const engine::Vec3& from, const engine::Vec3& aim, float reach,
-                                     float preferSide) {
+                                     float preferSide, bool& rampAhead) {
+  rampAhead = false;
   engine::PhysicsWorld& world = scene.system<engine::PhysicsWorld>();
   const engine::Vec3 toAim = flat(aim - from);
   const float distance = glm::length(toAim);
@@ -117,7 +137,11 @@ std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObj
       const auto hit = world.raycast(from + side * s, dir, length, engine::kAllLayers,
                                      engine::QueryTriggers::Ignore);
       if (!hit || hit->root == &self || !hit->object) continue;
-      if (hit->object->compareTag(kShoreTag) || hit->object->compareTag(kRampTag)) continue;
+      if (hit->object->compareTag(kRampTag)) {
+        rampAhead = true;
+        continue;
+      }
+      if (hit->object->compareTag(kShoreTag)) continue;
       return false;
     }
     return true;

@@ -46,6 +46,9 @@ class CourseLine {
 
   const engine::GameObject* parent_ = nullptr;
   std::vector<engine::Vec3> points_;
+  // Scratch of safeSpeed, kept to spare the allocations.
+  mutable std::vector<float> walkStarts_;
+  mutable std::vector<engine::Vec3> walkHeadings_;
   int segment_ = -1;   // the craft is between waypoint children segment and segment + 1
   float along_ = 0.f;  // metres past the segment's start
 };
@@ -53,9 +56,9 @@ class CourseLine {
 // A clear way from `from` towards `aim` for a craft's width, looking `reach` metres: `aim`
 // itself, or the nearest aim to either side (trying `preferSide` first, + right) whose way
 // is free. None when every way is blocked. `self` is the craft's root, whose own colliders
-// do not count.
+// do not count. A ramp on the way is no obstacle; `rampAhead` tells whether one was seen.
 std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
                                      const engine::Vec3& from, const engine::Vec3& aim, float reach,
-                                     float preferSide);
+                                     float preferSide, bool& rampAhead);
 
 }  // namespace game
