@@ -24,7 +24,10 @@ void CamMovements::update() {
   const float a = input->acceleration().x;
   tempAcc = a;
   distance = a;
-  if (bike->speed < kRollBelowSpeed && std::abs(a) > kDeadZone) {
+  // The roll keeps the horizon level in a phone that is held askew. Without a real sensor
+  // the steering keys or the stick stand in for the tilt; nothing is held askew then, so
+  // rolling the view by them would only tip the picture over while the craft stands.
+  if (bike->speed < kRollBelowSpeed && input->hasTilt() && std::abs(a) > kDeadZone) {
     roll(a * kRollPerTilt, dt);
     return;
   }

@@ -1,7 +1,7 @@
 // The camera sway rig: with the device tilt the rig rolls while the craft is nearly
-// standing, and slides a little sideways at speed. Sits on a child of the chase camera,
-// so it sways the view without fighting the follow. Until the race hands the controls
-// over it holds the view level.
+// standing (only with a real tilt sensor), and slides a little sideways at speed. Sits on a child
+// of the chase camera, so it sways the view without fighting the follow. Until the race hands the
+// controls over it holds the view level.
 #pragma once
 
 #include "engine/core/component.h"

@@ -16,6 +16,7 @@ struct CameraSway : test::CameraFixture {
   void SetUp() override {
     store->setString("BikeControl", "Buttons");  // the tilt leaves the craft's steering alone
     buildRig();
+    input.setHasTilt(true);  // a phone's sensor, unless a test says otherwise
   }
   engine::Transform& swayPose() { return rig.camera->transform(); }
 };
@@ -41,6 +42,20 @@ TEST_F(CameraSway, RollsWhenStandingAndSlidesAtSpeed) {
     EXPECT_NEAR(swayPose().localPosition().x, r.slideX, 0.01f);
     EXPECT_FLOAT_EQ(rig.sway->distance, r.tilt);
   }
+}
+
+// On a desktop the steering keys stand in for the tilt: they still slide the view at
+// speed, but a held key at a standstill must not tip the picture on its side.
+TEST_F(CameraSway, KeysStandingInForTheTiltNeverRollTheView) {
+  input.setHasTilt(false);
+  swayPose().setLocalEulerAngles({0.f, 0.f, 10.f});
+  pin->speed = 0.f;
+  input.setAcceleration({1.f, -1.f, 0.f});
+  frames(600);
+  EXPECT_NEAR(engine::deltaAngle(0.f, swayPose().localEulerAngles().z), 0.f, 0.05f);
+  pin->speed = 50.f;
+  frames(600);
+  EXPECT_NEAR(swayPose().localPosition().x, -1.f, 0.01f);
 }
 
 TEST_F(CameraSway, HoldsItsSlideAtExactlyThirtyWithATilt) {
