@@ -84,7 +84,12 @@ std::optional<std::string> sceneOfTrack(const RaceSetup& setup) {
 
 void applyRaceSetup(const RaceSetup& setup, engine::SaveStore& store) {
   if (!setup.mode.empty()) game::set(store, game::keys::ModeSel, setup.mode);
-  if (setup.laps) game::set(store, game::keys::Laps, *setup.laps);
+  // As the set-up screen does: a race always starts with its laps written.
+  if (setup.laps) {
+    game::set(store, game::keys::Laps, *setup.laps);
+  } else if (!setup.mode.empty() && !game::isLaps(game::get(store, game::keys::Laps))) {
+    game::set(store, game::keys::Laps, game::openingLaps(setup.mode));
+  }
   if (setup.opponents) {
     game::set(store, game::keys::Opponents, *setup.opponents);
   } else if (testRide(setup)) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "game/state/vocabulary.h"
+
 namespace CLI {
 class App;
 }
@@ -25,8 +27,8 @@ struct RaceSetup {
   bool autopilot = false;
 };
 
-inline constexpr int kMinLaps = 1;
-inline constexpr int kMaxLaps = 10;
+inline constexpr int kMinLaps = game::laps::kMin;
+inline constexpr int kMaxLaps = game::laps::kMax;
 inline constexpr int kMaxOpponents = 11;
 // The profile's name for a rider who never typed one.
 inline constexpr const char* kGuestName = "Guest";

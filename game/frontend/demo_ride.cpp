@@ -14,6 +14,7 @@ void DemoRide::StartRide() {
     set(*store, keys::Tracks, first.name);
     // A ride alone: the field of an earlier race would otherwise line up on the grid.
     set(*store, keys::Opponents, 0);
+    if (!isLaps(get(*store, keys::Laps))) set(*store, keys::Laps, openingLaps(mode::kTestRide));
     if (!isDifficulty(get(*store, keys::DifficultySel)))
       set(*store, keys::DifficultySel, difficulty::kEasy);
     if (get(*store, keys::playerNamee).empty()) set(*store, keys::playerNamee, guestName);

@@ -21,6 +21,14 @@ bool isDifficulty(std::string_view s) {
   return contains(difficulty::kAll, s);
 }
 
+bool isLaps(int n) {
+  return n >= laps::kMin && n <= laps::kMax;
+}
+
+int openingLaps(std::string_view mode) {
+  return mode == mode::kTimeAttack ? laps::kOpeningTimeAttack : laps::kOpening;
+}
+
 bool isOpponentName(std::string_view s) {
   return contains(kOpponentNames, s);
 }

@@ -49,6 +49,15 @@ inline constexpr std::string_view kHard = "Hard";
 inline constexpr std::array<std::string_view, 3> kAll{kEasy, kMedium, kHard};
 }  // namespace difficulty
 
+// Laps of a race, stored in "Laps". The set-up screen opens on one lap, five in "Time
+// Attack"; an absent "Laps" reads 0, and the lap display would show 1/0 for ever.
+namespace laps {
+inline constexpr int kMin = 1;
+inline constexpr int kMax = 10;
+inline constexpr int kOpening = 1;
+inline constexpr int kOpeningTimeAttack = 5;
+}  // namespace laps
+
 // The computer riders' object names, in the order of the rider table. Each is also the
 // rider-name part of that rider's keys.
 inline constexpr std::array<std::string_view, 11> kOpponentNames{
@@ -82,6 +91,9 @@ inline constexpr int kFirstRunDoneInt = 5;
 
 bool isMode(std::string_view s);
 bool isDifficulty(std::string_view s);
+bool isLaps(int laps);
+// The laps the set-up screen opens on for a mode.
+int openingLaps(std::string_view mode);
 bool isTrack(std::string_view s);
 bool isRaceScene(std::string_view s);
 bool isOpponentName(std::string_view s);

@@ -63,6 +63,7 @@ TEST_F(DemoSceneTest, RideButtonStartsATestRideOnTheFirstTrack) {
   EXPECT_EQ(game::get(store, game::keys::Tracks), "First");
   EXPECT_EQ(game::get(store, game::keys::Opponents), 0);
   EXPECT_EQ(game::get(store, game::keys::DifficultySel), "Easy");
+  EXPECT_EQ(game::get(store, game::keys::Laps), 1) << "the ride has laps to count";
   EXPECT_EQ(game::get(store, game::keys::playerNamee), "Guest");
   const engine::GameObject* player = runtime.engine().scene()->findWithTag("Player");
   ASSERT_NE(player, nullptr) << "the player's craft is in the race";

@@ -66,6 +66,34 @@ TEST_F(RaceCommandLine, StoresTheModeAndLapsBeforeTheSceneStarts) {
   EXPECT_NE(r.output.find("\"value\":\"Guest\""), std::string::npos) << r.output;
 }
 
+// Without --laps a race still starts with its laps written, as the set-up screen opens
+// them (one, five in "Time Attack"); laps stored by an earlier race are kept. Unwritten,
+// the lap display showed 1/0 and a Test Ride never ended.
+TEST_F(RaceCommandLine, WritesTheOpeningLapsWhenNoneAreStored) {
+  struct Row {
+    const char* first;   // run on a fresh save
+    const char* second;  // then this one, on the same save
+    int laps;            // stored after both
+  };
+  const Row rows[] = {
+      {"--mode 'Test Ride'", "--mode 'Test Ride'", 1},
+      {"--mode 'Time Attack'", "--mode 'Time Attack'", 5},
+      {"--mode 'Quick Race' --laps 4", "--mode 'Time Attack'", 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.first) + " then " + row.second);
+    fs::remove_all(dir);
+    const std::string start = "--headless --scene GamePlay --frames 1 ";
+    ASSERT_EQ(test::runGame(start + row.first, dir).status, 0);
+    ASSERT_EQ(test::runGame(start + row.second, dir).status, 0);
+    const test::RunResult r =
+        test::runGame("--headless --automation", dir,
+                      "{\"cmd\":\"store.get\",\"key\":\"Laps\",\"kind\":\"int\"}\n");
+    EXPECT_NE(r.output.find("\"value\":" + std::to_string(row.laps) + "}"), std::string::npos)
+        << r.output;
+  }
+}
+
 // --track stores "Tracks" and starts its race scene; --scene, when given, wins. A Test
 // Ride given no --opponents rides alone; no difficulty ever chosen is "Easy".
 TEST_F(RaceCommandLine, StoresTheFieldDifficultyAndTrackAndStartsTheTracksScene) {
