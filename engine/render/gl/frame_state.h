@@ -39,7 +39,8 @@ struct FrameState {
   float nearClip = 0.3f, farClip = 1000.f;
   float time = 0.f;
   Vec2 targetSize{1.f};
-  GLuint depthCopy = 0;  // 0 until the opaque depth has been copied
+  glm::ivec4 viewport{0};  // the camera's pixels in the target: x, y, width, height
+  GLuint depthCopy = 0;    // 0 until the opaque depth has been copied
   const RenderSettings* settings = nullptr;
   FrameLighting lighting;
   const BuiltinTextures* textures = nullptr;

@@ -115,8 +115,15 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   glScissor(rect.x, rect.y, rect.width, rect.height);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  const RenderSettings& settings = scene.system<RenderSettings>();
   if (camera.clear == Camera::Clear::SolidColor) {
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clear == Camera::Clear::Sky) {
+    // Well below the horizon the sky is its plain ground colour: cleared to it, the sky
+    // pass need only cover the rows above (see SkyPass).
+    const Vec4 ground = settings.groundColor;
+    glClearColor(ground.r, ground.g, ground.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -133,7 +140,8 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.farClip = camera.farClip;
   f.time = float(scene.engine().time().timeSinceLevelLoad());
   f.targetSize = size;
-  f.settings = &scene.system<RenderSettings>();
+  f.viewport = {rect.x, rect.y, rect.width, rect.height};
+  f.settings = &settings;
   f.lighting = gatherLighting(world, *f.settings, f.eye);
   f.textures = &textures;
   f.cache = &cache;

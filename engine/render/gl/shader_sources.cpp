@@ -215,7 +215,7 @@ uniform float uRippleSpeed;
 uniform float uNormalStrength;
 out vec4 vRippleUv;  // the two ripple layers' texture coordinates
 out vec3 vWave;      // slope x, height, slope z of the waves
-out vec4 vView;      // towards the camera; eye depth of the surface
+out vec3 vView;      // towards the camera
 out vec2 vFade;      // ripple strength (times two: the texture's 0..1 is -1..1), fog
 void main() {
   float r = uGridRadii.x * (pow(1.0 + uGridRadii.y / uGridRadii.x, aPosition.x) - 1.0);
@@ -241,7 +241,7 @@ void main() {
   vWave = vec3(-slope.x, h, -slope.y);
   gl_Position = uViewProj * world;
   float dist = distance(uCameraPos, world.xyz);
-  vView = vec4(uCameraPos - world.xyz, gl_Position.w);
+  vView = uCameraPos - world.xyz;
   vFade = vec2(2.0 * uNormalStrength / (1.0 + dist * 0.015), fogAmount(dist));
 }
 )";
@@ -265,7 +265,7 @@ uniform float uReflectivity;
 uniform float uCrestScale;     // 1 / the height at which crests foam
 in vec4 vRippleUv;
 in vec3 vWave;
-in vec4 vView;
+in vec3 vView;
 in vec2 vFade;
 layout(location = 0) out vec4 fragColor;
 
@@ -275,15 +275,16 @@ void main() {
   vec2 ripple = (r1 + layer2.rg - 1.0) * vFade.x;
   vec2 noise = layer2.ba;
   vec3 n = normalize(vec3(vWave.x + ripple.x, 1.0, vWave.z + ripple.y));
-  float viewLen2 = dot(vView.xyz, vView.xyz);
+  float viewLen2 = dot(vView, vView);
   float invLen = inversesqrt(viewLen2);
-  vec3 v = vView.xyz * invLen;
+  vec3 v = vView * invLen;
 
   // Water between the surface and what lies under it, along the view (thickness) and
   // straight down (depth): both scale with how far the bed lies behind the surface.
   // The depth copy is half size: one texel per two pixels, read without filtering.
   float d = texelFetch(uDepthTex, min(ivec2(gl_FragCoord.xy * 0.5), uDepthLast), 0).r;
-  float behind = max(uDepthToEye.x / ((uDepthToEye.y - d * uDepthToEye.z) * vView.w) - 1.0, 0.0);
+  // gl_FragCoord.w is one over the surface's own eye depth.
+  float behind = max(uDepthToEye.x * gl_FragCoord.w / (uDepthToEye.y - d * uDepthToEye.z) - 1.0, 0.0);
   float thickness = behind * viewLen2 * invLen;
   float depth = behind * abs(vView.y);
 

@@ -24,7 +24,10 @@ bool WaterPass::build(bool gles, std::string* log) {
 
 namespace {
 
-constexpr int kRings = 36;
+// Few enough that the far rings are not hair-thin on screen: a software renderer shades a
+// 4x4 block once for every triangle that touches it, and thin far bands touch each block
+// two or three times.
+constexpr int kRings = 30;
 constexpr int kSegments = 36;
 constexpr float kFirstRing = 0.6f;  // world units; the rings widen from there
 
