@@ -67,7 +67,7 @@ TrackLayout buildTrack(const TrackData& track) {
   t.laps = track.laps;
   t.lapLength = line.length();
   t.waterLevel = track.water.level;
-  t.waypoints = buildWaypoints(line, track.waypoints, track.water.level);
+  t.waypoints = buildWaypoints(line, track.waypoints, track.grid, track.water.level);
   t.water = buildWater(line, ground, track);
   appendMesh(t.water, buildOpenWater(ground, track));
   t.navSurface = buildNavSurface(line, track);

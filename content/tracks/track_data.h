@@ -95,7 +95,7 @@ struct GridData {
   int columns = 4;
   float slotSpacing = 6.f;  // metres between slots side by side
   float rowSpacing = 8.f;   // metres between rows
-  float setback = 6.f;      // metres from the start line back to the first row
+  float setback = 17.f;     // metres from the start line back to the first row
   float stagger = 0.f;      // sideways shift of every other row
 };
 

@@ -7,6 +7,7 @@
 #include "content/tracks/centre_line.h"
 #include "content/tracks/course_field.h"
 #include "content/tracks/track_error.h"
+#include "content/tracks/waypoints.h"
 
 namespace content {
 namespace {
@@ -138,6 +139,11 @@ void checkGrid(const TrackData& t, const CentreLine& line) {
     }
   }
   if (gridDepth(t.grid) > line.length() * 0.25f) broken(t, "grid: the rows reach too far back");
+  // The finish line's waypoint stays where it is, so the front row keeps out of its reach.
+  if (nearTheGrid(line, t.grid, line.at(line.length()).position)) {
+    broken(t, "grid: a slot lies within " + metres(kWaypointReach + kGridClearOfWaypoints) +
+                  " of the start line's waypoint (a larger setback)");
+  }
 }
 
 // True when a span [a - half, a + half] along the lap touches the grid or the start line.

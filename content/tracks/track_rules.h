@@ -15,6 +15,10 @@ inline constexpr float kMinCourseWidth = 22.f;
 inline constexpr float kMinStartWidth = 30.f;
 // A rider passing a centre-line waypoint must come within the 15 m reach of the trackers.
 inline constexpr float kMaxCourseWidth = 32.f;
+inline constexpr float kWaypointReach = 15.f;
+// A start slot keeps this much further than the reach from every waypoint: on the grid a
+// rider has reached none, so no lap is counted and no place is shown before the start.
+inline constexpr float kGridClearOfWaypoints = 1.f;
 inline constexpr int kMinWaypoints = 51;  // the lap arming and finish windows need > 50
 inline constexpr float kMinWaypointSpacing = 5.f;
 inline constexpr float kMaxWaypointSpacing = 25.f;

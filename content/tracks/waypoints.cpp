@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/tracks/placements.h"
 #include "content/tracks/track_rules.h"
 
 namespace content {
@@ -13,8 +14,20 @@ std::string turnName(float curvature, float turnRadius) {
   return curvature > 0.f ? "right_turn" : "left_turn";
 }
 
+bool nearTheGrid(const CentreLine& line, const GridData& grid, const engine::Vec2& at) {
+  for (const Pose& slot : gridSlots(line, grid))
+    if (glm::distance(engine::Vec2(slot.position.x, slot.position.z), at) <
+        kWaypointReach + kGridClearOfWaypoints)
+      return true;
+  return false;
+}
+
+// The riders wait on the grid behind the finish line: the waypoints that would be within
+// reach of a slot are left out (the trackers take the highest waypoint in reach, so one
+// there would count a lap on the grid). The finish's own stays; the rules keep the grid
+// out of its reach.
 std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData& waypoints,
-                                     float waterLevel) {
+                                     const GridData& grid, float waterLevel) {
   const int count = waypointCount(waypoints, line.length());
   const float spacing = line.length() / float(std::max(count, 1));
   // Curvature over two spacings, so one kink between waypoints does not name a turn.
@@ -23,6 +36,7 @@ std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData&
   for (int k = 0; k < count; ++k) {
     // The first is one spacing past the start line; the last lands on it.
     const CourseSample c = line.at(spacing * float(k + 1));
+    if (k + 1 < count && nearTheGrid(line, grid, c.position)) continue;
     Waypoint w;
     w.position = {c.position.x, waterLevel, c.position.y};
     w.yaw = headingOf(c.forward);

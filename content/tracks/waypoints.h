@@ -1,5 +1,5 @@
 // The waypoints riders follow: evenly spaced round the lap, the last on the finish line,
-// each named by how the course bends there.
+// each named by how the course bends there; none within the trackers' reach of the grid.
 #pragma once
 
 #include <string>
@@ -22,6 +22,8 @@ struct Waypoint {
 // Name of a waypoint in the middle of the lap with this signed curvature.
 std::string turnName(float curvature, float turnRadius);
 std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData& waypoints,
-                                     float waterLevel);
+                                     const GridData& grid, float waterLevel);
+// Whether a start slot of `grid` lies within the trackers' reach (and a margin) of `at`.
+bool nearTheGrid(const CentreLine& line, const GridData& grid, const engine::Vec2& at);
 
 }  // namespace content

@@ -92,16 +92,22 @@ void expectValidMesh(const MeshData& m, bool facesUp) {
 TEST_P(TrackLayoutTest, WaypointsRunInOrderRoundAClosedLoop) {
   const std::vector<Waypoint>& w = t().waypoints;
   ASSERT_GT(w.size(), 50u);
-  const float spacing = t().lapLength / float(w.size());
+  const float spacing = w.front().distance;
   for (std::size_t i = 0; i < w.size(); ++i) {
     const Waypoint& a = w[i];
     const Waypoint& b = w[(i + 1) % w.size()];  // the last joins the first
     const float gap = glm::length(b.position - a.position);
-    EXPECT_GT(gap, 0.9f * spacing) << "after waypoint " << i;
-    EXPECT_LT(gap, 1.05f * spacing) << "after waypoint " << i;
-    // Each faces along the course, towards the next.
+    // Evenly spaced, each facing along the course towards the next, but for the stretch
+    // over the grid, where none may lie.
     const Vec2 toNext = glm::normalize(xz(b.position - a.position));
-    EXPECT_GT(glm::dot(headingVector(a.yaw), toNext), 0.95f) << "waypoint " << i;
+    if (i + 2 != w.size()) {
+      EXPECT_GT(gap, 0.9f * spacing) << "after waypoint " << i;
+      EXPECT_LT(gap, 1.05f * spacing) << "after waypoint " << i;
+      EXPECT_GT(glm::dot(headingVector(a.yaw), toNext), 0.95f) << "waypoint " << i;
+    } else {
+      EXPECT_LT(gap, 6.f * spacing) << "over the grid";
+      EXPECT_GT(glm::dot(headingVector(a.yaw), toNext), 0.8f) << "waypoint " << i;
+    }
     EXPECT_FLOAT_EQ(a.position.y, t().waterLevel);
     if (i + 1 < w.size()) {
       EXPECT_LT(a.distance, b.distance);
@@ -158,6 +164,14 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
       EXPECT_GT(glm::dot(glm::cross(c - a, b - a), (a + b + c) / 3.f - middle), 0.f);
     }
   }
+}
+
+// Waiting on the grid, a rider has reached no waypoint: the trackers count nothing (no lap
+// of waypoints, no place shown) before the start.
+TEST_P(TrackLayoutTest, NoWaypointLiesWithinTheTrackersReachOfTheGrid) {
+  for (const Pose& slot : t().grid)
+    for (const Waypoint& w : t().waypoints)
+      EXPECT_GT(glm::length(xz(slot.position - w.position)), kWaypointReach) << w.name;
 }
 
 TEST_P(TrackLayoutTest, TwelveGridSlotsFitSideBySideFacingTheStart) {
