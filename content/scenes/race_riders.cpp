@@ -7,6 +7,7 @@
 #include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/player_craft.h"
 #include "content/prefabs/rider.h"
+#include "content/scenes/race_track.h"
 #include "content/scenes/race_ui.h"
 #include "content/tracks/track_layout.h"
 #include "engine/core/engine.h"
@@ -68,6 +69,9 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   mapCam.fog = false;
   mapCam.clear = engine::Camera::Clear::SolidColor;
   mapCam.clearColor = kMiniMapClear;
+  // Only the water and the ground: from up there props and crafts are a pixel or two, and
+  // the riders are the map's own dots.
+  mapCam.cullingMask = kTerrainMask;
   riders.miniMapCamera = &map;
   return riders;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/procedural/colour.h"
+#include "content/procedural/mesh_tiles.h"
 #include "content/procedural/props.h"
 #include "content/procedural/scenery.h"
 #include "content/scenes/race_scene.h"
@@ -51,6 +52,7 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   const Bounds& box = layout.trackBounds;
   engine::GameObject& water = scene.createObject("Water");
   water.setTag(kWaterTag);
+  water.setLayer(kTerrainLayer);
   water.transform().setPosition(
       {(box.min.x + box.max.x) * 0.5f, layout.waterLevel, (box.min.z + box.max.z) * 0.5f});
   auto& surface = water.addComponent<engine::WaterSurface>();
@@ -81,15 +83,31 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   nav.addComponent<engine::NavSurface>().mesh = layout.navSurface;
 }
 
+// Square tiles of the ground's render meshes, in metres: small enough that the view's
+// culling drops most of the ground behind and beside the camera, large enough to keep the
+// draws few.
+constexpr float kGroundTile = 100.f;
+
+// The ground is drawn in tiles on children of `parent` (at the origin, like the ground's
+// world-space mesh); it collides as one mesh on `parent` itself.
+void addGroundTiles(engine::Scene& scene, engine::GameObject& parent, const engine::MeshData& mesh,
+                    const std::string& name, const std::shared_ptr<engine::Material>& material) {
+  for (engine::MeshData& tile : splitIntoTiles(mesh, kGroundTile)) {
+    engine::GameObject& o = scene.createObject(name + " tile", &parent);
+    o.setLayer(kTerrainLayer);
+    addModel(o, toMesh(std::move(tile), name), material);
+  }
+}
+
 void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& banks = scene.createObject("Banks");
   banks.setTag(kBankTag);
   banks.setLayer(kLineOfSightLayer);
-  addModel(banks, toMesh(layout.banks, "Banks"), litMaterial(Vec4(1.f), "Ground"));
+  addGroundTiles(scene, banks, layout.banks, "Banks", litMaterial(Vec4(1.f), "Ground"));
   addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
 
   engine::GameObject& bed = scene.createObject("LakeBed");
-  addModel(bed, toMesh(layout.lakeBed, "LakeBed"), litMaterial(Vec4(1.f), "Lake bed"));
+  addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", litMaterial(Vec4(1.f), "Lake bed"));
 }
 
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {

@@ -17,6 +17,10 @@ struct TrackLayout;
 // rather than looking through them. The craft, the riders and the water stay off it.
 inline constexpr int kLineOfSightLayer = 8;
 inline constexpr std::uint32_t kLineOfSightMask = 1u << kLineOfSightLayer;
+// The water and the ground's render tiles (banks and lake bed) sit on this layer: all the
+// mini-map draws. Nothing on it collides; the ground's colliders stay on their own objects.
+inline constexpr int kTerrainLayer = 9;
+inline constexpr std::uint32_t kTerrainMask = 1u << kTerrainLayer;
 
 struct RaceTrack {
   engine::GameObject* waypoints = nullptr;   // ordered children round the lap

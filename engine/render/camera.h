@@ -3,6 +3,8 @@
 // the bottom-left corner of the window, y up, like touch positions.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -37,6 +39,15 @@ class Camera : public ComponentOf<Camera> {
   float depth = 0.f;  // cameras draw in ascending depth
   bool fog = true;    // false: this view leaves out the scene's distance fog (a map from high up)
   ViewportRect viewport;
+  // Bit n set: this camera draws the renderers, water and particles of objects on layer n.
+  // A small view that needs only part of the scene (a map of the ground) leaves the rest
+  // out, since every triangle drawn costs time and memory on a software renderer.
+  std::uint32_t cullingMask = 0xffffffffu;
+
+  // Whether objects on `layer` are drawn by this camera (layers outside 0..31 never are).
+  bool drawsLayer(int layer) const {
+    return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0;
+  }
 
   // The enabled camera on the first active object tagged "MainCamera", or none.
   static Camera* main(const Scene& scene);

@@ -52,6 +52,7 @@ DrawList buildDrawList(RenderWorld& world, const Camera& camera, const Mat4& vie
   const Vec3 eye = camera.transform().position();
   DrawList list;
   for (MeshRenderer* r : world.renderers.live()) {
+    if (!camera.drawsLayer(r->gameObject().layer())) continue;
     const Mesh* mesh = r->mesh().get();
     if (!mesh || mesh->data().empty() || r->materials().empty()) continue;
     Mat4 model = r->transform().localToWorld();

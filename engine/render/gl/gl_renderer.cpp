@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_target.h"
@@ -150,9 +151,14 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   meshes.drawOpaque(list.opaque, f);
   if (camera.clear == Camera::Clear::Sky) sky.draw(f);
 
-  const std::vector<WaterSurface*> waters = world.waters.live();
+  std::vector<WaterSurface*> waters = world.waters.live();
   std::vector<ParticleEmitter*> emitters;
   if (auto* ps = scene.findSystem<ParticleSystem>()) emitters = ps->emitters();
+  const auto leftOut = [&](const Component* c) {
+    return !camera.drawsLayer(c->gameObject().layer());
+  };
+  std::erase_if(waters, leftOut);
+  std::erase_if(emitters, leftOut);
   if (!waters.empty() || !emitters.empty()) {
     target.copyDepth(rect.x, rect.y, rect.width, rect.height);
     f.depthCopy = target.depthCopy();

@@ -1,5 +1,6 @@
 // What a camera draws, worked out on the CPU: transparent order (queue, sorting order,
-// back to front), culling behind the camera, and camera-facing tags. No GL needed.
+// back to front), culling behind the camera and by
+// the camera's layer mask, and camera-facing tags. No GL needed.
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -67,6 +68,37 @@ TEST_F(DrawListTest, TransparentBySortingOrderThenBackToFrontAndBehindIsCulled) 
   const engine::DrawList list = build();
   EXPECT_EQ(names(list.transparent), (std::vector<std::string>{"far", "near", "overlay"}));
   EXPECT_EQ(names(list.opaque), (std::vector<std::string>{"solid"}));
+}
+
+TEST_F(DrawListTest, CameraDrawsOnlyTheLayersOfItsMask) {
+  engine.scenes().add("s", [&](engine::Scene& s) {
+    auto& cam = s.createObject("cam");
+    cam.setTag("MainCamera");
+    cam.addComponent<engine::Camera>();
+    add(s, "default", {0.f, 0.f, 5.f}, 0, std::make_shared<engine::Material>());
+    add(s, "ground", {1.f, 0.f, 6.f}, 0, std::make_shared<engine::Material>())
+        .gameObject()
+        .setLayer(9);
+    add(s, "top", {-1.f, 0.f, 7.f}, 0, glass).gameObject().setLayer(31);
+  });
+  engine.loadSceneNow("s");
+  auto& cam = *engine::Camera::main(*engine.scene());
+  const struct {
+    std::uint32_t mask;
+    std::vector<std::string> opaque, transparent;
+  } cases[] = {
+      {0xffffffffu, {"default", "ground"}, {"top"}},
+      {1u << 9, {"ground"}, {}},
+      {~(1u << 9), {"default"}, {"top"}},
+      {1u << 31, {}, {"top"}},
+      {0u, {}, {}},
+  };
+  for (const auto& c : cases) {
+    cam.cullingMask = c.mask;
+    const engine::DrawList list = build();
+    EXPECT_EQ(names(list.opaque), c.opaque) << std::hex << c.mask;
+    EXPECT_EQ(names(list.transparent), c.transparent) << std::hex << c.mask;
+  }
 }
 
 TEST_F(DrawListTest, TaggedObjectsFaceTheCamera) {
