@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
@@ -27,10 +26,7 @@ void LodGroup::awake() {
   scene().system<LodSystem>().add(this);
 }
 
-void LodSystem::frameStep(float /*dt*/, float /*unscaledDt*/) {
-  const Camera* camera = Camera::main(scene_);
-  if (!camera) return;
-  const Vec3 eye = camera->transform().position();
+void LodSystem::chooseFor(const Vec3& eye) {
   for (LodGroup* group : groups_.live())
     group->choose(glm::distance(eye, group->transform().position()));
 }

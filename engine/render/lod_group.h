@@ -38,15 +38,16 @@ class LodGroup : public ComponentOf<LodGroup> {
   int current_ = -1;               // -1: the nearest mesh
 };
 
-// Chooses every live group's level once a frame from where the main camera is.
+// Chooses every live group's level for an eye. The renderer asks for it per camera, just
+// before it gathers what that camera sees, so the high map camera draws the coarse meshes
+// too, and a headless run, which draws nothing, spends nothing on it.
 class LodSystem : public SceneSystem {
  public:
-  explicit LodSystem(Scene& scene) : scene_(scene) {}
+  explicit LodSystem(Scene& /*scene*/) {}
   void add(LodGroup* group) { groups_.add(group); }
-  void frameStep(float dt, float unscaledDt) override;
+  void chooseFor(const Vec3& eye);
 
  private:
-  Scene& scene_;
   LiveList<LodGroup> groups_;
 };
 

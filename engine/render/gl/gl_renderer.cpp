@@ -9,6 +9,7 @@
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/gpu_cache.h"
 #include "engine/render/gl/passes.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/procedural_textures.h"
@@ -147,6 +148,7 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.textures = &textures;
   f.cache = &cache;
 
+  if (LodSystem* lod = scene.findSystem<LodSystem>()) lod->chooseFor(f.eye);
   const DrawList list = buildDrawList(world, camera, f.viewProjection);
   meshes.drawOpaque(list.opaque, f);
   if (camera.clear == Camera::Clear::Sky) sky.draw(f);
