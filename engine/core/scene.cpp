@@ -314,6 +314,7 @@ void Scene::cloneInto(const GameObject& original, GameObject& copy, CloneMap& ma
   copy.transform_.localPosition_ = original.transform_.localPosition_;
   copy.transform_.localRotation_ = original.transform_.localRotation_;
   copy.transform_.localScale_ = original.transform_.localScale_;
+  copy.transform_.localStale_ = true;
   copy.transform_.invalidate();
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;

@@ -47,6 +47,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
     setRotation(worldRot);
     const Vec3 parentScale = newParent ? newParent->lossyScale() : Vec3(1.f);
     localScale_ = worldScale / glm::max(parentScale, Vec3(1e-6f));
+    localStale_ = true;
   }
   owner_->hierarchyActivityChanged(wasActive);
 }
@@ -99,6 +100,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  localStale_ = true;
   invalidate();
 }
 
@@ -114,6 +116,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& q) {
   const Quat n = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * n) : n;
+  localStale_ = true;
   invalidate();
 }
 
@@ -123,9 +126,12 @@ Vec3 Transform::lossyScale() const {
 
 Mat4 Transform::localToWorld() const {
   if (worldStale_) {
-    const Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                       glm::scale(Mat4(1.f), localScale_);
-    world_ = parent_ ? parent_->localToWorld() * local : local;
+    if (localStale_) {
+      local_ = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.f), localScale_);
+      localStale_ = false;
+    }
+    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
     worldStale_ = false;
   }
   return world_;
@@ -151,6 +157,7 @@ void Transform::rotate(const Vec3& eulerDegrees, Space space) {
   const Quat r = fromEuler(eulerDegrees);
   if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
+    localStale_ = true;
     invalidate();
   } else {
     setRotation(r * rotation());

@@ -38,21 +38,25 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   void setLocalPosition(const Vec3& p) {
     localPosition_ = p;
+    localStale_ = true;
     invalidate();
   }
   const Quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
+    localStale_ = true;
     invalidate();
   }
   const Vec3& localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s) {
     localScale_ = s;
+    localStale_ = true;
     invalidate();
   }
   Vec3 localEulerAngles() const { return toEuler(localRotation_); }
   void setLocalEulerAngles(const Vec3& degrees) {
     localRotation_ = fromEuler(degrees);
+    localStale_ = true;
     invalidate();
   }
 
@@ -100,6 +104,10 @@ class Transform {
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
+  // The local matrix is kept apart: a parent that moves leaves it as it was, so only the
+  // product with the parent's matrix is worked out again.
+  mutable Mat4 local_{1.f};
+  mutable bool localStale_ = true;
   mutable Mat4 world_{1.f};
   mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
   // Worked out as the parent's matrix times the local position, not read off our own

@@ -100,6 +100,16 @@ TEST(TransformTest, AKeptWorldPoseFollowsEveryChangeAbove) {
   expectNear(read().first, {0, 10, 3});
   b.setParent(nullptr, false);
   expectNear(read().first, {0, -10, 3});
+  // Its own matrix is kept too, apart from its parents': every local change still shows.
+  expectNear(c.transformPoint({1, 0, 0}), {3, -10, 3});
+  c.setLocalEulerAngles({0, 90, 0});
+  expectNear(c.transformPoint({1, 0, 0}), {0, -10, 0});
+  c.setLocalScale({2, 2, 2});
+  expectNear(c.transformPoint({1, 0, 0}), {0, -10, -3});
+  c.setPosition({0, -10, 6});
+  expectNear(c.transformPoint({1, 0, 0}), {0, -10, 0});
+  b.setLocalPosition({0, -20, 0});  // only the parent moves: the kept local matrix holds
+  expectNear(c.transformPoint({1, 0, 0}), {0, -20, 0});
 }
 
 TEST(TransformTest, ParentingIntoOwnSubtreeIsRefused) {
