@@ -30,8 +30,17 @@ float Camera::aspect(const Vec2& screenSize) const {
 }
 
 Vec3 Camera::worldToScreenPoint(const Vec3& world, const Vec2& screenSize) const {
-  const Vec4 eye = viewMatrix() * Vec4(world, 1.f);
-  const Vec4 clip = projectionMatrix(aspect(screenSize)) * eye;
+  return worldToScreenPoint(world, screenProjection(screenSize));
+}
+
+Camera::ScreenProjection Camera::screenProjection(const Vec2& screenSize) const {
+  return {viewMatrix(), projectionMatrix(aspect(screenSize)), screenSize};
+}
+
+Vec3 Camera::worldToScreenPoint(const Vec3& world, const ScreenProjection& p) const {
+  const Vec2& screenSize = p.screenSize;
+  const Vec4 eye = p.view * Vec4(world, 1.f);
+  const Vec4 clip = p.projection * eye;
   // Behind the camera w is negative; dividing anyway mirrors the point, and z says so.
   const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
   const Vec2 ndc = Vec2(clip) / w;
@@ -41,7 +50,10 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world, const Vec2& screenSize) const
 }
 
 bool Camera::isOnScreen(const Vec3& world, const Vec2& screenSize) const {
-  const Vec3 s = worldToScreenPoint(world, screenSize);
+  return seesScreenPoint(worldToScreenPoint(world, screenSize), screenSize);
+}
+
+bool Camera::seesScreenPoint(const Vec3& s, const Vec2& screenSize) const {
   if (s.z < nearClip || s.z > farClip) return false;
   const float x0 = viewport.x * screenSize.x, y0 = viewport.y * screenSize.y;
   return s.x >= x0 && s.y >= y0 && s.x <= x0 + viewport.width * screenSize.x &&

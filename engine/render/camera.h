@@ -62,6 +62,17 @@ class Camera : public ComponentOf<Camera> {
   Vec3 worldToScreenPoint(const Vec3& world, const Vec2& screenSize) const;
   // In front of the camera and inside its viewport.
   bool isOnScreen(const Vec3& world, const Vec2& screenSize) const;
+
+  // The same for many points of one frame, with the matrices made once (a map's markers).
+  struct ScreenProjection {
+    Mat4 view;
+    Mat4 projection;
+    Vec2 screenSize;
+  };
+  ScreenProjection screenProjection(const Vec2& screenSize) const;
+  Vec3 worldToScreenPoint(const Vec3& world, const ScreenProjection& p) const;
+  // Whether a point from worldToScreenPoint is in front of the camera and inside its viewport.
+  bool seesScreenPoint(const Vec3& screenPoint, const Vec2& screenSize) const;
   // The ray from the camera through a screen point in pixels.
   Ray screenPointToRay(const Vec2& pixel, const Vec2& screenSize) const;
 

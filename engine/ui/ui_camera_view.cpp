@@ -31,22 +31,27 @@ void UiCameraView::place() {
   const Vec2 lo = glm::clamp(r.min / screen, Vec2(0.f), Vec2(1.f));
   const Vec2 hi = glm::clamp(r.max / screen, Vec2(0.f), Vec2(1.f));
   view->viewport = {lo.x, lo.y, std::max(hi.x - lo.x, 0.f), std::max(hi.y - lo.y, 0.f)};
-  for (const Marker& marker : markers) placeMarker(marker, *view, screen, canvas->scaleFactor());
+  const Camera::ScreenProjection projection = view->screenProjection(screen);
+  for (const Marker& marker : markers)
+    placeMarker(marker, *view, projection, canvas->scaleFactor());
 }
 
 // Pinned to the rectangle's bottom-left corner, offset in canvas units to the seen spot;
 // hidden while its object is, or while the camera cannot see the spot.
-void UiCameraView::placeMarker(const Marker& marker, const Camera& view, Vec2 screen, float scale) {
+void UiCameraView::placeMarker(const Marker& marker, const Camera& view,
+                               const Camera::ScreenProjection& projection, float scale) {
   GameObject* element = marker.element.get();
   UiRect* rect = element ? element->getComponent<UiRect>() : nullptr;
   if (!rect) return;
   const GameObject* target = marker.target.get();
   const Vec3 world = target ? target->transform().position() : Vec3(0.f);
-  const bool shown = target && target->activeInHierarchy() && view.isOnScreen(world, screen);
+  const Vec2 screen = projection.screenSize;
+  const Vec3 point = view.worldToScreenPoint(world, projection);
+  const bool shown = target && target->activeInHierarchy() && view.seesScreenPoint(point, screen);
   element->setActive(shown);
   if (!shown) return;
   const Vec2 corner{view.viewport.x * screen.x, view.viewport.y * screen.y};
-  const Vec2 seen = Vec2(view.worldToScreenPoint(world, screen));
+  const Vec2 seen = Vec2(point);
   rect->anchorMin = rect->anchorMax = Vec2(0.f);
   rect->anchorOffset = (seen - corner) / (scale > 0.f ? scale : 1.f);
 }

@@ -10,10 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
-class Camera;
 class GameObject;
 
 class UiCameraView : public ComponentOf<UiCameraView> {
@@ -35,7 +35,8 @@ class UiCameraView : public ComponentOf<UiCameraView> {
   void lateUpdate() override { place(); }
 
  private:
-  void placeMarker(const Marker& marker, const Camera& view, Vec2 screen, float scale);
+  void placeMarker(const Marker& marker, const Camera& view,
+                   const Camera::ScreenProjection& projection, float scale);
   bool isMarker(const GameObject& o) const;
 };
 
