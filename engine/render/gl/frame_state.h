@@ -49,6 +49,13 @@ struct FrameState {
 
 void applyFrame(ShaderProgram& program, const FrameState& frame);
 
+// Turns a window depth d in 0..1 back into eye depth: x / (y - d * z), i.e.
+// near * far / (far - d * (far - near)); for shaders that read the depth copy.
+inline Vec3 depthToEye(const FrameState& frame) {
+  const float n = frame.nearClip, f = frame.farClip;
+  return {n * f, f, f - n};
+}
+
 // The last texel of the half-size depth copy, for shaders that read it texel by texel
 // (a pixel's texel is its position halved; an odd size leaves the last one over).
 inline glm::ivec2 depthCopyLast(const FrameState& frame) {

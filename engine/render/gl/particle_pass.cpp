@@ -115,7 +115,7 @@ void ParticlePass::draw(const std::vector<ParticleEmitter*>& emitters, const Fra
   prog.set("uSoft", frame.depthCopy ? 1 : 0);
   if (frame.depthCopy) prog.setTexture("uDepthTex", kUnitDepth, frame.depthCopy);
   prog.set("uDepthLast", depthCopyLast(frame));
-  prog.set("uClip", Vec2(frame.nearClip, frame.farClip));
+  prog.set("uDepthToEye", depthToEye(frame));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

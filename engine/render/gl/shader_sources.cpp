@@ -69,6 +69,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;  // the material's colour, folded into the tints here, not per pixel
 uniform int uLightCount;
 uniform vec4 uLightPos[8];    // xyz, range
 uniform vec4 uLightColor[8];  // colour times intensity
@@ -119,9 +120,10 @@ void main() {
     light += uLightColor[i].rgb * (fall * fall * (0.4 + 0.6 * max(dot(n, d / max(dist, 0.001)), 0.0)));
   }
 #endif
-  vTint = vec4(aColor.rgb * light, aColor.a);
+  vec4 tint = aColor * uColor;
+  vTint = vec4(tint.rgb * light, tint.a);
 #ifdef CAUSTICS
-  vCausticTint = aColor.rgb * uCausticColor * uSunColor * (uCausticIntensity * causticReach(world, n));
+  vCausticTint = tint.rgb * uCausticColor * uSunColor * (uCausticIntensity * causticReach(world, n));
 #endif
 #ifdef GLOSSY
   vWorld = world.xyz;
@@ -134,7 +136,6 @@ void main() {
 
 const char* const kMeshFragment = R"(
 uniform sampler2D uMainTex;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uGloss;
 #ifdef CAUSTICS
@@ -153,7 +154,7 @@ in float vFog;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-  vec4 albedo = texture(uMainTex, vUv) * uColor;
+  vec4 albedo = texture(uMainTex, vUv);
   vec3 light = vTint.rgb;
 #ifdef CAUSTICS
   // Gone above the cut height (the water line), fading out over the last 40% of the
@@ -340,23 +341,19 @@ const char* const kParticleFragment = R"(
 uniform sampler2D uMainTex;
 uniform sampler2D uDepthTex;
 uniform ivec2 uDepthLast;
-uniform vec2 uClip;
+uniform vec3 uDepthToEye;  // eye depth = x / (y - depth * z)
 uniform int uSoft;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vDepthFog;
 layout(location = 0) out vec4 fragColor;
 
-float eyeDepth(float d) {
-  float z = d * 2.0 - 1.0;
-  return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
-}
-
 void main() {
   vec4 c = texture(uMainTex, vUv) * vColor;
   // Soft edges where a particle meets solid ground, instead of a hard cut.
   if (uSoft == 1) {
-    float behind = eyeDepth(texelFetch(uDepthTex, min(ivec2(gl_FragCoord.xy * 0.5), uDepthLast), 0).r);
+    float d = texelFetch(uDepthTex, min(ivec2(gl_FragCoord.xy * 0.5), uDepthLast), 0).r;
+    float behind = uDepthToEye.x / (uDepthToEye.y - d * uDepthToEye.z);
     c.a *= clamp((behind - vDepthFog.x) * 2.0, 0.0, 1.0);
   }
   c.rgb = mix(c.rgb, uFogColor, vDepthFog.y);

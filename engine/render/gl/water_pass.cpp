@@ -78,9 +78,7 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
   p.setTexture("uNormalTex", kUnitWaterDetail, frame.cache->texture(*frame.textures->waterDetail));
   p.setTexture("uDepthTex", kUnitDepth, frame.depthCopy);
   p.set("uDepthLast", depthCopyLast(frame));
-  // Window depth d in 0..1 back to eye depth: near * far / (far - d * (far - near)).
-  const float n = frame.nearClip, f = frame.farClip;
-  p.set("uDepthToEye", Vec3(n * f, f, f - n));
+  p.set("uDepthToEye", depthToEye(frame));
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
