@@ -2,6 +2,7 @@
 
 #include "content/prefabs/name_tag.h"
 #include "content/prefabs/opponent.h"
+#include "content/scenes/race_track.h"
 #include "content/tracks/track_layout.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,9 @@ engine::GameObject& copyCamera(engine::Scene& scene, engine::GameObject& copy) {
   engine::GameObject& cam = scene.createObject("copyCam", &copy);
   cam.transform().setLocalPosition({0.f, 2.6f, -7.f});
   cam.transform().setLocalEulerAngles({12.f, 0.f, 0.f});
-  cam.addComponent<engine::Camera>().farClip = 1200.f;
+  auto& view = cam.addComponent<engine::Camera>();
+  view.farClip = 1200.f;
+  view.cullingMask = kRidingViewLayers;
   cam.setActive(false);
   return cam;
 }

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_key_shortcut.h"
@@ -130,6 +131,7 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   const ChaseCamera chase =
       buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
   race.playerCamera = chase.root;
+  chase.view->cullingMask = kRidingViewLayers;
   if (ui.control) chase.bikeCamera->BikeUI = buildDashboard(scene, *ui.control).parts;
   buildCausticsProjector(scene, causticsArea(layout));
   wireSplashes(scene, race, riders);

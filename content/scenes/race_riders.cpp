@@ -69,9 +69,9 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   mapCam.fog = false;
   mapCam.clear = engine::Camera::Clear::SolidColor;
   mapCam.clearColor = kMiniMapClear;
-  // Only the water and the ground: from up there props and crafts are a pixel or two, and
-  // the riders are the map's own dots.
-  mapCam.cullingMask = kTerrainMask;
+  // Only the water and the coarse ground: from up there props and crafts are a pixel or
+  // two, and the riders are the map's own dots.
+  mapCam.cullingMask = kMiniMapLayers;
   riders.miniMapCamera = &map;
   return riders;
 }

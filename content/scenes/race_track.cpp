@@ -52,7 +52,7 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   const Bounds& box = layout.trackBounds;
   engine::GameObject& water = scene.createObject("Water");
   water.setTag(kWaterTag);
-  water.setLayer(kTerrainLayer);
+  water.setLayer(kWaterLayer);
   water.transform().setPosition(
       {(box.min.x + box.max.x) * 0.5f, layout.waterLevel, (box.min.z + box.max.z) * 0.5f});
   auto& surface = water.addComponent<engine::WaterSurface>();
@@ -94,7 +94,6 @@ void addGroundTiles(engine::Scene& scene, engine::GameObject& parent, const engi
                     const std::string& name, const std::shared_ptr<engine::Material>& material) {
   for (engine::MeshData& tile : splitIntoTiles(mesh, kGroundTile)) {
     engine::GameObject& o = scene.createObject(name + " tile", &parent);
-    o.setLayer(kTerrainLayer);
     addModel(o, toMesh(std::move(tile), name), material);
   }
 }
@@ -108,6 +107,10 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
 
   engine::GameObject& bed = scene.createObject("LakeBed");
   addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", litMaterial(Vec4(1.f), "Lake bed"));
+
+  engine::GameObject& map = scene.createObject("MapGround");
+  map.setLayer(kMapGroundLayer);
+  addModel(map, toMesh(layout.mapGround, "MapGround"), litMaterial(Vec4(1.f), "Map ground"));
 }
 
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {

@@ -17,10 +17,13 @@ struct TrackLayout;
 // rather than looking through them. The craft, the riders and the water stay off it.
 inline constexpr int kLineOfSightLayer = 8;
 inline constexpr std::uint32_t kLineOfSightMask = 1u << kLineOfSightLayer;
-// The water and the ground's render tiles (banks and lake bed) sit on this layer: all the
-// mini-map draws. Nothing on it collides; the ground's colliders stay on their own objects.
-inline constexpr int kTerrainLayer = 9;
-inline constexpr std::uint32_t kTerrainMask = 1u << kTerrainLayer;
+// Render-only layers, nothing on them collides. The mini-map draws the water and a coarse
+// copy of the ground (banks and bed) on a layer of its own, which the riding views leave
+// out; they draw the ground's fine tiles.
+inline constexpr int kWaterLayer = 9;
+inline constexpr int kMapGroundLayer = 10;
+inline constexpr std::uint32_t kMiniMapLayers = 1u << kWaterLayer | 1u << kMapGroundLayer;
+inline constexpr std::uint32_t kRidingViewLayers = ~(1u << kMapGroundLayer);
 
 struct RaceTrack {
   engine::GameObject* waypoints = nullptr;   // ordered children round the lap

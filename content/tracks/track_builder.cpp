@@ -74,6 +74,12 @@ TrackLayout buildTrack(const TrackData& track) {
   GroundMeshes g = buildGround(ground, track);
   t.banks = std::move(g.banks);
   t.lakeBed = std::move(g.lakeBed);
+  // From over the whole track a cell four times as wide is still about a pixel.
+  TrackData coarse = track;
+  coarse.banks.cellSize *= 4.f;
+  GroundMeshes map = buildGround(ground, coarse);
+  t.mapGround = std::move(map.banks);
+  appendMesh(t.mapGround, map.lakeBed);
   t.ramps = placeRamps(track, line);
 
   t.grid = gridSlots(line, track.grid);

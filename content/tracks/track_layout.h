@@ -38,6 +38,8 @@ struct TrackLayout {
   engine::MeshData navSurface;          // where opponents may drive
   engine::MeshData banks;               // ground at and above the water line; tag kBankTag
   engine::MeshData lakeBed;             // ground under the water, for the caustics
+  engine::MeshData mapGround;           // banks and bed in cells four times as wide, drawn
+                                        // by the mini-map alone; no collider
   std::vector<Ramp> ramps;              // tag kRampTag
   std::array<Pose, kGridSlots> grid{};  // front row first, left to right
   Pose finishLine;                      // on the start line, facing along the course

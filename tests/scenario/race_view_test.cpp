@@ -1,11 +1,14 @@
 // What the player sees of a race, headless: every rider's splash rides behind its own craft
 // (in a knock-out series too), the chase camera sits level through the countdown, and the
-// mini-map stands clear of every control on a desktop window and on phones' screens.
+// mini-map stands clear of every control on a desktop window and on phones' screens, and
+// each camera draws its share of the scene (the map the water and its coarse ground).
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/water_surface.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_camera_view.h"
@@ -170,6 +173,42 @@ TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
     EXPECT_FALSE(object("edgeTop")->activeInHierarchy());
     EXPECT_FALSE(dot->activeInHierarchy());
   }
+}
+
+TEST_F(RaceView, EachCameraDrawsItsShareOfTheScene) {
+  startField({.opponents = 3});
+  ASSERT_TRUE(runUntil(RacePhase::kRunning, 20.f));
+  const auto cameraOn = [&](const char* name) -> const engine::Camera* {
+    for (const auto& o : engine.scene()->objects())
+      if (o->name() == name) return o->getComponent<engine::Camera>();
+    return nullptr;
+  };
+  const engine::Camera* chase = engine::Camera::main(*engine.scene());
+  const engine::Camera* copy = cameraOn("copyCam");
+  const engine::Camera* map = cameraOn("miniMapCam");
+  ASSERT_TRUE(chase && copy && map);
+  int groundTiles = 0, mapGround = 0, water = 0, others = 0;
+  for (const auto& o : engine.scene()->objects()) {
+    const bool drawn = o->getComponent<engine::MeshRenderer>() != nullptr;
+    const bool isWater = o->getComponent<engine::WaterSurface>() != nullptr;
+    if (!drawn && !isWater) continue;
+    SCOPED_TRACE(o->name());
+    const bool coarse = o->name() == "MapGround";
+    // The riding views draw everything but the map's coarse ground, over the fine one.
+    EXPECT_EQ(chase->drawsLayer(o->layer()), !coarse);
+    EXPECT_EQ(copy->drawsLayer(o->layer()), !coarse);
+    // The map draws the water and its coarse ground alone: no rider, prop or fine tile.
+    EXPECT_EQ(map->drawsLayer(o->layer()), coarse || isWater);
+    const std::string name = o->name();
+    groundTiles += name == "Banks tile" || name == "LakeBed tile";
+    mapGround += coarse;
+    water += isWater;
+    others += !coarse && !isWater;
+  }
+  EXPECT_GT(groundTiles, 10);
+  EXPECT_EQ(mapGround, 1);
+  EXPECT_EQ(water, 1);
+  EXPECT_GT(others, groundTiles);
 }
 
 }  // namespace
