@@ -221,7 +221,10 @@ void buildLightSoundSpray(engine::Scene& scene, engine::GameObject& bike, const 
   engine::GameObject& sprayObject = child(scene, bike, "Spray", {0.f, 0.1f, -kCraftLength * 0.5f});
   auto& spray = sprayObject.addComponent<engine::ParticleEmitter>();
   spray.startColor = kSprayColour;
-  spray.emissionRate = 30.f;
+  // A wake by the way travelled: a rider crashed, reviving or waiting on the grid
+  // leaves none, while a rider at speed throws about as much as the player's splash.
+  spray.emissionRate = 0.f;
+  spray.emissionPerUnit = 1.2f;
   spray.startLifetime = 0.7f;
   spray.direction = {0.f, 0.6f, -1.f};
   spray.spread = 30.f;

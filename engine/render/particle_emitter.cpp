@@ -66,12 +66,18 @@ void ParticleEmitter::simulate(float dt, Random& random) {
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
+  // A jump further than any craft goes in one step is a placement (a revive, a reset):
+  // nothing is strewn along it.
+  const Vec3 here = transform().position();
+  Vec3 from = hasLastOrigin_ ? lastOrigin_ : here;
+  if (glm::distance(from, here) > kPlacementJump) from = here;
   int count = pendingEmit_;
   pendingEmit_ = 0;
   if (emitting_) {
     if (!burstDone_) count += burstCount;
     burstDone_ = true;
     accumulator_ += std::max(emissionRate, 0.f) * dt;
+    accumulator_ += std::max(emissionPerUnit, 0.f) * glm::distance(from, here);
     const float whole = std::floor(accumulator_);
     accumulator_ -= whole;
     count += static_cast<int>(whole);
@@ -79,8 +85,6 @@ void ParticleEmitter::simulate(float dt, Random& random) {
     accumulator_ = 0.f;
   }
   // A fast emitter spreads this step's particles along the way it came, not in a clump.
-  const Vec3 here = transform().position();
-  const Vec3 from = hasLastOrigin_ ? lastOrigin_ : here;
   for (int i = 0; i < count; ++i) spawn(random, glm::mix(from, here, float(i + 1) / float(count)));
   lastOrigin_ = here;
   hasLastOrigin_ = true;

@@ -37,9 +37,13 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
   float startSize = 0.3f;
   float speedJitter = 0.3f;   // each particle's speed varies by up to this share
   float emissionRate = 20.f;  // particles per second while emitting
-  int burstCount = 0;         // emitted at once each time emission starts
-  float gravity = 1.f;        // times 9.81 downward
-  float drag = 0.f;           // share of speed lost per second
+  // Particles per unit the emitter travels while emitting, on top of the rate: a wake,
+  // which a craft at rest or stranded leaves none of.
+  float emissionPerUnit = 0.f;
+  static constexpr float kPlacementJump = 25.f;  // units in one step: moved, not travelled
+  int burstCount = 0;                            // emitted at once each time emission starts
+  float gravity = 1.f;                           // times 9.81 downward
+  float drag = 0.f;                              // share of speed lost per second
   int maxParticles = 500;
   SimulationSpace space = SimulationSpace::World;
   Vec3 direction = kUp;       // emitter-local axis of the cone

@@ -92,6 +92,28 @@ TEST_F(ParticleTest, HiddenEmitterClearsAndPauseFreezes) {
   EXPECT_EQ(emitter->particleCount(), 0);
 }
 
+// A wake comes from the way travelled: none at rest, about one a unit when moving.
+TEST_F(ParticleTest, AWakeEmitsByTheWayTravelledAndNothingAtRest) {
+  emitter->emissionRate = 0.f;
+  emitter->emissionPerUnit = 1.f;
+  emitter->startLifetime = 10.f;
+  run(1.f);
+  EXPECT_EQ(emitter->particleCount(), 0);
+  for (int step = 1; step <= 20; ++step) {
+    emitter->transform().setPosition({float(step), 0.f, 0.f});
+    run(0.02f);
+  }
+  EXPECT_NEAR(emitter->particleCount(), 20, 1);
+  emitter->stop();
+  emitter->transform().setPosition({40.f, 0.f, 0.f});
+  run(0.02f);
+  EXPECT_NEAR(emitter->particleCount(), 20, 1) << "a stopped wake emits nothing";
+  emitter->play();
+  emitter->transform().setPosition({140.f, 0.f, 0.f});
+  run(0.02f);
+  EXPECT_NEAR(emitter->particleCount(), 20, 1) << "a craft put somewhere leaves no wake";
+}
+
 TEST_F(ParticleTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
   emitter->startSpeed = 0.f;
   emitter->gravity = 0.f;
