@@ -49,6 +49,9 @@ class WindowLoop {
     engine::attachUiOverlay(renderer_, ui_, [this] {
       return loadingScreen_ ? loadingScreen_ : runtime_.engine().scene();
     });
+    // Straight into the window saves a full-screen copy a frame; a tester's session takes
+    // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
+    renderer_.setDrawIntoWindow(!options.automation);
     syncSize();
     // Every scene load the game asks for shows the loading screen while the scene builds.
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
@@ -89,10 +92,12 @@ class WindowLoop {
       runtime_.engine().frame(dt);
       showDemoInPlaceOfPlaceholder();
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
+      // Drawn into the window, the frame is in its back buffer only until the swap.
+      const bool lastShot = screenshotting() && frame + 1 >= screenshotFrames();
+      const engine::Image shot = lastShot ? renderer_.screenshot() : engine::Image{};
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
-      if (screenshotting() && frame + 1 >= screenshotFrames())
-        return writeScreenshot(options_.screenshot);
+      if (lastShot) return writeImage(shot, options_.screenshot);
     }
   }
 
@@ -184,8 +189,9 @@ class WindowLoop {
     runtime_.screen().height = window_.height();
   }
 
-  int writeScreenshot(const std::string& path) {
-    const engine::Image image = renderer_.screenshot();
+  int writeScreenshot(const std::string& path) { return writeImage(renderer_.screenshot(), path); }
+
+  int writeImage(const engine::Image& image, const std::string& path) {
     if (image.empty() || !engine::writePng(image, path)) {
       std::cerr << "spindrift: could not write the screenshot to " << path << "\n";
       return 1;
