@@ -1,5 +1,8 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/core/audience.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/render/particle_emitter.h"
 
 namespace engine {
@@ -9,6 +12,7 @@ std::vector<ParticleEmitter*> ParticleSystem::emitters() {
 }
 
 void ParticleSystem::frameStep(float dt, float /*unscaledDt*/) {
+  if (!watched(scene_.engine().services())) return;
   for (ParticleEmitter* e : emitters_.live()) e->simulate(dt, random_);
 }
 

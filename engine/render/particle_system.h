@@ -1,6 +1,7 @@
 // Steps every live particle emitter of the scene once per frame with the scaled frame
 // time (so a paused game freezes its spray). Its own random stream keeps particle draws
-// out of the game's sequence.
+// out of the game's sequence. Particles are only for the eye: when nobody watches (a
+// headless benchmark, see Audience) they are not stepped.
 #pragma once
 
 #include "engine/core/random.h"
@@ -14,7 +15,7 @@ class Scene;
 
 class ParticleSystem : public SceneSystem {
  public:
-  explicit ParticleSystem(Scene&) {}
+  explicit ParticleSystem(Scene& scene) : scene_(scene) {}
 
   void add(ParticleEmitter* emitter) { emitters_.add(emitter); }
   std::vector<ParticleEmitter*> emitters();
@@ -23,6 +24,7 @@ class ParticleSystem : public SceneSystem {
   void frameStep(float dt, float unscaledDt) override;
 
  private:
+  Scene& scene_;
   LiveList<ParticleEmitter> emitters_;
   Random random_{0x5ba7a5ULL};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/audience.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
+
+void UiCameraView::lateUpdate() {
+  if (watched(services())) place();
+}
 
 void UiCameraView::place() {
   Camera* view = camera.get();

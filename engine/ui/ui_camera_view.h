@@ -32,7 +32,8 @@ class UiCameraView : public ComponentOf<UiCameraView> {
 
  protected:
   void start() override { place(); }
-  void lateUpdate() override { place(); }
+  // The picture's place and its markers are only for the eye (see Audience).
+  void lateUpdate() override;
 
  private:
   void placeMarker(const Marker& marker, const Camera& view,

@@ -2,6 +2,7 @@
 // the particle cap and hiding.
 #include <gtest/gtest.h>
 
+#include "engine/core/audience.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/particle_emitter.h"
@@ -112,6 +113,18 @@ TEST_F(ParticleTest, AWakeEmitsByTheWayTravelledAndNothingAtRest) {
   emitter->transform().setPosition({140.f, 0.f, 0.f});
   run(0.02f);
   EXPECT_NEAR(emitter->particleCount(), 20, 1) << "a craft put somewhere leaves no wake";
+}
+
+// Spray is for the eye only: a run nobody watches spends nothing on it, and it comes back
+// with the audience.
+TEST_F(ParticleTest, NothingIsSteppedWhileNobodyWatches) {
+  engine::Audience audience{false};
+  engine.services().provide<engine::Audience>(&audience);
+  run(0.5f);
+  EXPECT_EQ(emitter->particleCount(), 0);
+  audience.watching = true;
+  run(0.5f);
+  EXPECT_NEAR(emitter->particleCount(), 25, 1);
 }
 
 TEST_F(ParticleTest, WorldSpaceParticlesStayBehindAMovingEmitter) {
