@@ -12,19 +12,28 @@ namespace content {
 
 using engine::Vec3;
 
+namespace {
+
+// The buoy's body above the water: alternating bands up to a cone, round `segments` sides.
+void buoyBody(MeshBuilder& b, Rgba band, Rgba between, int segments, bool coneCapped) {
+  const float bandHeight = 0.2f;
+  for (int i = 0; i < 4; ++i) {
+    b.setColor(i % 2 ? between : band);
+    const float r0 = 0.38f - 0.04f * i, r1 = 0.38f - 0.04f * (i + 1);
+    b.frustum({0, bandHeight * i, 0}, r0, r1, bandHeight, segments, false);
+  }
+  b.setColor(band);
+  b.frustum({0, 0.8f, 0}, 0.22f, 0.06f, 0.3f, segments, coneCapped);
+}
+
+}  // namespace
+
 engine::MeshData buoyMesh(Rgba band, Rgba between) {
   MeshBuilder b;
   // Underwater skirt, then alternating bands up the body, a cone and a top light.
   b.setColor(shade(band, 0.6f));
   b.frustum({0, -0.35f, 0}, 0.22f, 0.38f, 0.35f, 12, true);
-  const float bandHeight = 0.2f;
-  for (int i = 0; i < 4; ++i) {
-    b.setColor(i % 2 ? between : band);
-    const float r0 = 0.38f - 0.04f * i, r1 = 0.38f - 0.04f * (i + 1);
-    b.frustum({0, bandHeight * i, 0}, r0, r1, bandHeight, 12, false);
-  }
-  b.setColor(band);
-  b.frustum({0, 0.8f, 0}, 0.22f, 0.06f, 0.3f, 12, true);
+  buoyBody(b, band, between, 12, true);
   b.setColor(hex(0xFFE14D));
   b.sphere({0, 1.16f, 0}, {0.07f, 0.07f, 0.07f}, 8, 5);
   return b.take();
@@ -39,14 +48,7 @@ engine::MeshData buoyColliderMesh() {
 engine::MeshData distantBuoyMesh(Rgba band, Rgba between) {
   // The same bands and cone on six sides; no skirt under the water, no lamp on top.
   MeshBuilder b;
-  const float bandHeight = 0.2f;
-  for (int i = 0; i < 4; ++i) {
-    b.setColor(i % 2 ? between : band);
-    const float r0 = 0.38f - 0.04f * i, r1 = 0.38f - 0.04f * (i + 1);
-    b.frustum({0, bandHeight * i, 0}, r0, r1, bandHeight, 6, false);
-  }
-  b.setColor(band);
-  b.frustum({0, 0.8f, 0}, 0.22f, 0.06f, 0.3f, 6, false);
+  buoyBody(b, band, between, 6, false);
   return b.take();
 }
 
