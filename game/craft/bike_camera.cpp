@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/audience.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -62,6 +63,8 @@ void BikeCamera::update() {
   if (engine::Camera* camera = ownCamera()) camera->fieldOfView = fieldOfViewFor(bike->speed);
   if (input && input->keyDown("c")) CameraSwitch();
 
+  // Where the lens goes is for the eye alone: a run nobody watches leaves it where it is.
+  if (!engine::watched(services())) return;
   if (bike->crash) {
     lookAtRider();
   } else if (Switch == 0) {
