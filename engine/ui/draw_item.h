@@ -26,6 +26,10 @@ struct DrawItem {
   float rotation = 0.f;    // degrees counter-clockwise, the whole chain's
   float pixelScale = 1.f;  // pixels per canvas unit here (font sizes are in canvas units)
   Vec4 color{1.f};         // the graphic's colour times a button's tint
+  // Window depth (0 near .. 1 far) of a world canvas's element, tested against the
+  // picture's own depths so that a bank or a rider in front hides it; screen elements
+  // keep 0 and draw over everything.
+  float depth = 0.f;
 
   // Images. A null or empty sprite draws a plain quad. Radial fills are left to the
   // renderer, which gets the whole quad and the amount.

@@ -207,6 +207,12 @@ void GlRenderer::render(Scene& scene) {
     m.target.bind();
   }
   glViewport(0, 0, width_, height_);
+  // World canvases in the overlay test against the picture's depths; a scaled picture
+  // put into the window brought none along, so nothing there hides them.
+  if (scaled) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -34,6 +34,7 @@ void OverlayBatch::add(unsigned texture, const std::array<Vec2, 4>& corners,
     v.fill = style.fill;
     v.radial = std::uint8_t(style.radial);
     v.glyph = style.glyph ? 1 : 0;
+    v.depth = style.depth;
     vertices_.push_back(v);
   }
   if (runs_.empty() || runs_.back().texture != texture)

@@ -20,6 +20,7 @@ struct OverlayVertex {
   std::uint8_t radial;    // 0 none, 1 clockwise, 2 anticlockwise
   std::uint8_t glyph;     // 1: the texture is the glyph atlas (coverage in red)
   std::uint8_t padding[2];
+  float depth;  // window depth, 0..1
 };
 
 struct OverlayQuadStyle {
@@ -28,6 +29,7 @@ struct OverlayQuadStyle {
   Radial radial = Radial::None;
   float fill = 1.f;
   bool glyph = false;
+  float depth = 0.f;  // window depth; 0 over everything
 };
 
 class OverlayBatch {

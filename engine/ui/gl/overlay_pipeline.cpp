@@ -15,6 +15,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in float aFill;
 layout(location = 5) in vec2 aFlags;
+layout(location = 6) in float aDepth;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
@@ -27,7 +28,7 @@ void main() {
   vLocal = aLocal;
   vFill = aFill;
   vFlags = aFlags;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, aDepth * 2.0 - 1.0, 1.0);
 }
 )";
 
@@ -86,6 +87,7 @@ OverlayPipeline::OverlayPipeline() {
   attribute(3, 2, GL_FLOAT, GL_FALSE, offsetof(OverlayVertex, localX));
   attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(OverlayVertex, fill));
   attribute(5, 2, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(OverlayVertex, radial));
+  attribute(6, 1, GL_FLOAT, GL_FALSE, offsetof(OverlayVertex, depth));
   glBindVertexArray(0);
 }
 
@@ -115,7 +117,11 @@ int OverlayPipeline::draw(const OverlayBatch& batch, int width, int height) {
   if (!ok() || batch.quadCount() == 0 || width <= 0 || height <= 0) return 0;
   const GLboolean blendWas = glIsEnabled(GL_BLEND);
   glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
+  // Tested against the picture's depths, never written: world elements hide behind what
+  // stands in front of them, screen elements (depth 0) pass everywhere.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
@@ -140,6 +146,9 @@ int OverlayPipeline::draw(const OverlayBatch& batch, int width, int height) {
   }
   glBindVertexArray(0);
   glUseProgram(0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_DEPTH_TEST);
   if (!blendWas) glDisable(GL_BLEND);
   return calls;
 }

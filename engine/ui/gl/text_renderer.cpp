@@ -79,6 +79,7 @@ void TextRenderer::add(const DrawItem& item, OverlayBatch& batch) {
   OverlayQuadStyle style;
   style.color = item.color;
   style.glyph = true;
+  style.depth = item.depth;
   for (const GlyphQuad& q : layout.quads) {
     std::array<Vec2, 4> corners;
     if (snap) {

@@ -71,6 +71,7 @@ const Texture* UiOverlayRenderer::Impl::textureOf(const Sprite& sprite) {
 void UiOverlayRenderer::Impl::addImage(const DrawItem& item) {
   OverlayQuadStyle style;
   style.color = item.color;
+  style.depth = item.depth;
   if (!(item.color.a > 0.f) || !fillStyle(item, style)) return;
   const Texture* texture = item.sprite ? textureOf(*item.sprite) : nullptr;
   const unsigned id = textures.texture(texture ? *texture : white);

@@ -32,6 +32,13 @@ struct Projector {
     return {origin + (Vec2(clip) / w * 0.5f + 0.5f) * extent, eye.z};
   }
 
+  // Where the depth buffer has the point, 0 (near) to 1 (far).
+  float windowDepth(Vec2 p) const {
+    const Vec4 clip = projection * (toEye * Vec4(p, 0.f, 1.f));
+    const float w = std::abs(clip.w) > kEpsilon ? clip.w : kEpsilon;
+    return std::clamp(clip.z / w * 0.5f + 0.5f, 0.f, 1.f);
+  }
+
   Mat4 toEye, projection;
   Vec2 origin, extent;
 };
@@ -58,8 +65,14 @@ std::vector<DrawItem> projectWorldCanvas(const Canvas& canvas, const Camera& cam
                     glm::dot(toCamera, t.forward()) > 0.f ? -1.f : 1.f);
 
   const UiFrame root = canvas.rootFrame();
-  for (const Vec2& corner : root.corners())
+  Vec2 centre(0.f);
+  for (const Vec2& corner : root.corners()) {
     if (p.screenPoint(corner).z < camera.nearClip) return {};
+    centre += corner * 0.25f;
+  }
+  // One depth for the whole canvas, its centre's: a tag is small and faces the camera,
+  // and its texts must not cut into its own backing.
+  const float depth = p.windowDepth(centre);
   const Vec2 lo{camera.viewport.x * screenSize.x, camera.viewport.y * screenSize.y};
   const Vec2 hi =
       lo + Vec2(camera.viewport.width * screenSize.x, camera.viewport.height * screenSize.y);
@@ -76,6 +89,7 @@ std::vector<DrawItem> projectWorldCanvas(const Canvas& canvas, const Camera& cam
     item.pixelScale *= units > kEpsilon ? pixels / units : 0.f;
     const Vec2 bottom = item.corners[1] - item.corners[0];
     item.rotation = glm::degrees(std::atan2(bottom.y, bottom.x));
+    item.depth = depth;
     out.push_back(item);
   }
   return out;

@@ -15,6 +15,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/texture.h"
 #include "engine/ui/gl/ui_overlay_hook.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
@@ -426,6 +430,50 @@ TEST_P(OverlayTest, WorldCanvasesDrawWhereTheMainCameraSeesThem) {
   eye->setEulerAngles({0.f, 0.f, 0.f});
   tag->setActive(false);
   EXPECT_EQ(count(render(), all, size, red), 0);
+}
+
+// A world canvas is hidden by what stands in front of it, as a bank hides a rider's name
+// tag, and not by what stands behind it; the screen's own elements show over everything.
+TEST_P(OverlayTest, WorldCanvasesHideBehindWhatStandsInFront) {
+  engine::GameObject* wall = nullptr;
+  load([&](engine::Scene& s, engine::GameObject& root) {
+    engine::GameObject& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.clear = engine::Camera::Clear::SolidColor;
+    camera.clearColor = kBackdrop;
+    wall = &s.createObject("wall");
+    auto grey = std::make_shared<engine::Material>();
+    grey->setColor(Vec4(0.5f, 0.5f, 0.5f, 1.f));
+    wall->addComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Mesh>(engine::makeBox({20.f, 20.f, 0.2f}), "wall"), grey);
+    engine::GameObject& tag = s.createObject("displayInfo");
+    tag.transform().setPosition({0.f, 0.f, 10.f});
+    tag.transform().setLocalScale(engine::Vec3(0.01f));
+    auto& canvas = tag.addComponent<engine::Canvas>();
+    canvas.mode = engine::Canvas::Mode::World;
+    canvas.referenceResolution = {200.f, 100.f};
+    image(s, tag, "backing", Vec2(0.f), Vec2(200.f, 100.f), Vec4(1.f, 0.f, 0.f, 1.f));
+    image(s, root, "badge", Vec2(100.f), Vec2(80.f), Vec4(0.f, 0.f, 1.f, 1.f));
+  });
+  const auto red = [](Vec4 c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+  const auto blue = [](Vec4 c) { return c.b > 0.8f && c.r < 0.2f && c.g < 0.2f; };
+  const Vec2 all{0.f, 0.f}, size{float(kWidth), float(kHeight)};
+  const float unit = 720.f / (2.f * 10.f * std::tan(glm::radians(30.f)));
+  const float tagArea = 2.f * unit * unit, badgeArea = 80.f * 80.f;
+
+  struct Case {
+    float wallZ;
+    bool tagShows;
+  };
+  for (const Case c : {Case{15.f, true}, Case{5.f, false}, Case{9.5f, false}, Case{10.5f, true}}) {
+    wall->transform().setPosition({0.f, 0.f, c.wallZ});
+    const engine::Image img = render();
+    EXPECT_NEAR(float(count(img, all, size, red)), c.tagShows ? tagArea : 0.f, tagArea * 0.1f)
+        << "wall at z " << c.wallZ;
+    EXPECT_NEAR(float(count(img, all, size, blue)), badgeArea, badgeArea * 0.05f)
+        << "wall at z " << c.wallZ;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, OverlayTest, ::testing::Values(false, true),
