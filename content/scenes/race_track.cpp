@@ -101,7 +101,7 @@ void addGroundTiles(engine::Scene& scene, engine::GameObject& parent, const engi
 void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& banks = scene.createObject("Banks");
   banks.setTag(kBankTag);
-  banks.setLayer(kLineOfSightLayer);
+  banks.setLayer(kBankLayer);
   addGroundTiles(scene, banks, layout.banks, "Banks", litMaterial(Vec4(1.f), "Ground"));
   addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
 

@@ -13,10 +13,12 @@ namespace content {
 
 struct TrackLayout;
 
-// Banks, rocks and ramps sit on this layer: the chase camera pulls in front of them
-// rather than looking through them. The craft, the riders and the water stay off it.
+// Rocks and ramps sit on this layer and the banks on the next: the chase camera pulls in
+// front of them rather than looking through them. The craft, the riders and the water stay
+// off both. The banks have a layer to themselves so a probe can leave their big mesh out.
 inline constexpr int kLineOfSightLayer = 8;
-inline constexpr std::uint32_t kLineOfSightMask = 1u << kLineOfSightLayer;
+inline constexpr int kBankLayer = 11;
+inline constexpr std::uint32_t kLineOfSightMask = 1u << kLineOfSightLayer | 1u << kBankLayer;
 // Render-only layers, nothing on them collides. The mini-map draws the water and a coarse
 // copy of the ground (banks and bed) on a layer of its own, which the riding views leave
 // out; they draw the ground's fine tiles.

@@ -44,11 +44,7 @@ constexpr float kJumpSpeed = 20.f;    // m/s onto a ramp
 // thousands of objects by name for every button, every frame, was a tenth of a frame.
 const std::vector<engine::Weak<engine::GameObject>>& Autopilot::named(engine::Scene& scene,
                                                                       std::string_view name) {
-  if (&scene != namedScene_ || scene.objects().size() != namedCount_) {
-    named_.clear();
-    namedScene_ = &scene;
-    namedCount_ = scene.objects().size();
-  }
+  rescan(scene);
   auto it = named_.find(name);
   const auto stale = [name](const engine::Weak<engine::GameObject>& o) {
     return !o || o->destroyed() || o->name() != name;
@@ -59,6 +55,16 @@ const std::vector<engine::Weak<engine::GameObject>>& Autopilot::named(engine::Sc
   for (const auto& o : scene.objects())
     if (o->name() == name && !o->destroyed()) found.emplace_back(o.get());
   return named_[std::string(name)] = std::move(found);
+}
+
+// What it keeps of a scene, the names and the shore's layers, is gathered again when the
+// scene or its number of objects changes.
+void Autopilot::rescan(engine::Scene& scene) {
+  if (&scene == namedScene_ && scene.objects().size() == namedCount_) return;
+  named_.clear();
+  shore_ = shoreLayers(scene);
+  namedScene_ = &scene;
+  namedCount_ = scene.objects().size();
 }
 
 engine::GameObject* Autopilot::findAny(engine::Scene& scene, std::string_view name) {
@@ -121,8 +127,9 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   engine::Vec3 aim = line_.pointAhead(std::clamp(kAimBase + speed * kAimTime, kAimMin, kAimMax));
   const engine::Vec3 bow = at + forward * kBowAhead + engine::Vec3(0.f, kRayHeight, 0.f);
   bool rampAhead = false;
-  const auto clear = clearAim(scene, t.root().gameObject(), bow, aim, kLookBase + speed * kLookTime,
-                              dodgeSide_, rampAhead);
+  rescan(scene);
+  const auto clear = clearAim(scene, shore_, t.root().gameObject(), bow, aim,
+                              kLookBase + speed * kLookTime, dodgeSide_, rampAhead);
   if (clear) {
     if (glm::distance(*clear, aim) > 0.1f)
       dodgeSide_ = offAngle(at, *clear - at, aim) < 0.f ? 1.f : -1.f;

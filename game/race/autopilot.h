@@ -90,6 +90,7 @@ class Autopilot {
   void holdButton(engine::Scene& scene, const char* name, bool held);
   void holdKey(const char* name, bool held);
   void clickButton(engine::Scene& scene, const char* name);
+  void rescan(engine::Scene& scene);
   const std::vector<engine::Weak<engine::GameObject>>& named(engine::Scene& scene,
                                                              std::string_view name);
   engine::GameObject* findAny(engine::Scene& scene, std::string_view name);
@@ -106,6 +107,7 @@ class Autopilot {
   float backOffWait_ = 0.f;  // seconds since it began to back off
   float dodgeSide_ = 1.f;    // the side it last went round something on, + right
   CourseLine line_;
+  ShoreLayers shore_;
   std::map<std::string, bool, std::less<>> keysHeld_;
   engine::Weak<engine::GameObject> craft_;
   const engine::Scene* namedScene_ = nullptr;

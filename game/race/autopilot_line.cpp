@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 
 namespace game {
@@ -121,21 +122,46 @@ float CourseLine::safeSpeed(float reach) const {
   return safest;
 }
 
-std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
-                                     const engine::Vec3& from, const engine::Vec3& aim, float reach,
-                                     float preferSide, bool& rampAhead) {
+ShoreLayers shoreLayers(const engine::Scene& scene) {
+  ShoreLayers shore;
+  auto onLayer = [](int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; };
+  for (const auto& o : scene.objects())
+    if (o->compareTag(kShoreTag) && o->getComponent<engine::Collider>())
+      shore.mask |= onLayer(o->layer());
+  shore.alone = shore.mask != 0;
+  for (const auto& o : scene.objects())
+    if ((onLayer(o->layer()) & shore.mask) && !o->compareTag(kShoreTag) &&
+        o->getComponent<engine::Collider>())
+      shore.alone = false;
+  return shore;
+}
+
+std::optional<engine::Vec3> clearAim(engine::Scene& scene, const ShoreLayers& shore,
+                                     const engine::GameObject& self, const engine::Vec3& from,
+                                     const engine::Vec3& aim, float reach, float preferSide,
+                                     bool& rampAhead) {
   rampAhead = false;
   engine::PhysicsWorld& world = scene.system<engine::PhysicsWorld>();
   const engine::Vec3 toAim = flat(aim - from);
   const float distance = glm::length(toAim);
   if (distance < 1e-3f) return aim;
   const engine::Vec3 ahead = toAim / distance;
+  // The nearest thing along a ray, as one ray through everything would find it. With the
+  // shore on layers of its own, nothing else seen means the way is clear whether the
+  // shore is there or not, so its mesh is walked only up to what was seen.
+  auto nearest = [&](const engine::Vec3& origin, const engine::Vec3& dir, float length) {
+    constexpr auto kIgnore = engine::QueryTriggers::Ignore;
+    if (!shore.alone) return world.raycast(origin, dir, length, engine::kAllLayers, kIgnore);
+    const auto hit = world.raycast(origin, dir, length, ~shore.mask, kIgnore);
+    if (!hit) return hit;
+    const auto bank = world.raycast(origin, dir, hit->distance, shore.mask, kIgnore);
+    return bank ? bank : hit;
+  };
   // Two rays a craft's width apart, so a buoy between them still counts.
   auto clear = [&](const engine::Vec3& dir, float length) {
     const engine::Vec3 side{dir.z, 0.f, -dir.x};
     for (float s : {-kHalfWidth, kHalfWidth}) {
-      const auto hit = world.raycast(from + side * s, dir, length, engine::kAllLayers,
-                                     engine::QueryTriggers::Ignore);
+      const auto hit = nearest(from + side * s, dir, length);
       if (!hit || hit->root == &self || !hit->object) continue;
       if (hit->object->compareTag(kRampTag)) {
         rampAhead = true;
