@@ -162,6 +162,9 @@ engine::Animator& addAnimator(engine::GameObject& rider) {
   limb(LimbGoal::RightFoot, L::ThighR, L::ShinR, L::FootR);
   animator.setHead(riderLimbPath(L::Head));
   animator.setDriver(lookAhead);
+  // Only the eye reads the riding figure's limbs: the ragdoll seen falling is the other
+  // figure, posed by its own clip, and this one is hidden before its bodies are let loose.
+  animator.setCullWhenUnwatched(true);
   return animator;
 }
 
@@ -200,6 +203,9 @@ engine::Animation& riderClips(game::BikeControl& bike, engine::GameObject& rider
   }
   for (const engine::ClipPtr& clip : buildRiderClips(*prefix)) player->addClip(clip);
   player->setDefaultClip(std::string(game::clips::kSlowRun));
+  // It poses the riding figure alone (the rules read its clips' states and events, which
+  // run unwatched as ever).
+  player->setCullWhenUnwatched(true);
   return *player;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/two_bone_ik.h"
+#include "engine/core/audience.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -42,7 +43,8 @@ Animator::Animator(const Animator& other)
       triggers_(other.triggers_),
       driver_(other.driver_),
       goals_(other.goals_),
-      lookAt_(other.lookAt_) {
+      lookAt_(other.lookAt_),
+      cullWhenUnwatched_(other.cullWhenUnwatched_) {
   auto unbind = [](Bone& b) {
     b.object = nullptr;
     b.resolved = b.wrote = false;
@@ -124,6 +126,7 @@ void Animator::driveClips() {
 }
 
 void Animator::limbPass() {
+  if (cullWhenUnwatched_ && !watched(services())) return;
   callLimbPassHooks();
   for (Goal& g : goals_)
     if (g.configured) solveGoal(g);

@@ -76,6 +76,13 @@ class Animator : public ComponentOf<Animator> {
   void setLimb(LimbGoal goal, std::string upper, std::string lower, std::string end);
   void setHead(std::string path);
 
+  // For a figure whose limbs nothing but the eye reads: while the run has no audience
+  // (engine/core/audience.h) the limb pass (its hooks and the solve) is left out; the
+  // driver runs as ever. Once watched, the next pass solves the limbs on the pose of the
+  // moment.
+  bool cullWhenUnwatched() const { return cullWhenUnwatched_; }
+  void setCullWhenUnwatched(bool on) { cullWhenUnwatched_ = on; }
+
   // Steps of the animation pass.
   void driveClips();
   void limbPass();
@@ -132,6 +139,7 @@ class Animator : public ComponentOf<Animator> {
   std::vector<Hook> hooksScratch_;
   std::array<Goal, kLimbGoalCount> goals_;
   LookAt lookAt_;
+  bool cullWhenUnwatched_ = false;
 };
 
 }  // namespace engine
