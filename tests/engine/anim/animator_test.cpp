@@ -4,6 +4,7 @@
 
 #include "anim_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/core/audience.h"
 
 namespace {
 
@@ -161,6 +162,44 @@ TEST_F(AnimatorTest, LimbPassRunsOnTheObjectsComponentsWhileEnabled) {
   EXPECT_EQ(pin.passes, 4);
   EXPECT_EQ(hookCalls, 3);  // its owner went at the end of the first frame
   expectNear(hand->position(), target.position());
+}
+
+// A figure marked for it skips its whole limb pass while nobody watches, and only then;
+// the driver runs either way, and once watched the next pass solves on the pose as it is.
+TEST_F(AnimatorTest, AnUnwatchedRunSkipsTheLimbPassOfAnimatorsThatAskIt) {
+  struct Case {
+    const char* name;
+    bool cull;
+    bool watching;
+    bool solved;
+  };
+  const Case cases[] = {{"watched", true, true, true},
+                        {"unwatched", true, false, false},
+                        {"unwatched, not asked", false, false, true}};
+  auto& target = engine.scene()->createObject("seat").transform();
+  target.setPosition({0.4f, 1.f, 0.6f});
+  auto& pin = rider->addComponent<HandPin>(&target);
+  int drives = 0;
+  animator->setDriver([&](engine::Animator&) { ++drives; });
+  engine::Audience audience;
+  engine.services().provide<engine::Audience>(&audience);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shoulder->setLocalRotation(shoulderRest);
+    elbow->setLocalRotation(elbowRest);
+    const Vec3 unsolved = hand->position();
+    const int passesBefore = pin.passes, drivesBefore = drives;
+    audience.watching = c.watching;
+    animator->setCullWhenUnwatched(c.cull);
+    run(0.25f);
+    EXPECT_EQ(pin.passes - passesBefore, c.solved ? 2 : 0);
+    EXPECT_EQ(drives - drivesBefore, 2);
+    expectNear(hand->position(), c.solved ? target.position() : unsolved);
+    audience.watching = true;
+    run(0.125f);
+    expectNear(hand->position(), target.position());
+  }
+  engine.services().provide<engine::Audience>(nullptr);
 }
 
 }  // namespace
