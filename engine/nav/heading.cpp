@@ -16,7 +16,11 @@ float headingOf(const Transform& transform) {
 }
 
 void setHeading(Transform& transform, float degrees) {
-  const float turn = deltaAngle(headingOf(transform), degrees);
+  setHeading(transform, headingOf(transform), degrees);
+}
+
+void setHeading(Transform& transform, float current, float degrees) {
+  const float turn = deltaAngle(current, degrees);
   if (turn == 0.f) return;
   transform.setRotation(angleAxis(turn, kUp) * transform.rotation());
 }

@@ -11,5 +11,8 @@ namespace engine {
 float headingOf(const Vec3& direction);
 float headingOf(const Transform& transform);
 void setHeading(Transform& transform, float degrees);
+// The same, for a caller that already knows the object's heading (`current`, as
+// headingOf(transform) gives it): saves reading it off the rotation again.
+void setHeading(Transform& transform, float current, float degrees);
 
 }  // namespace engine

@@ -62,9 +62,10 @@ void NavAgent::turnTowards(const Vec3& motion, float dt) {
   constexpr float kMinTurnSpeed = 0.1f;
   if (motion.x * motion.x + motion.z * motion.z < kMinTurnSpeed * kMinTurnSpeed) return;
   Transform& t = transform();
+  const float current = headingOf(t);
   const float heading =
-      moveTowardsAngle(headingOf(t), headingOf(motion), std::max(angularSpeed, 0.f) * dt);
-  setHeading(t, heading);
+      moveTowardsAngle(current, headingOf(motion), std::max(angularSpeed, 0.f) * dt);
+  setHeading(t, current, heading);
 }
 
 }  // namespace engine

@@ -22,6 +22,14 @@ constexpr float kUnknown = std::numeric_limits<float>::infinity();
 constexpr int kQueryNodes = 2048;
 // Moved further than this by anything but the world, an agent counts as put somewhere new.
 constexpr float kMovedByHand = 1e-3f;
+// How far, in radii, an avoiding agent looks for neighbours and banks.
+constexpr float kNeighbourRadii = 12.f;
+// An agent looks for a straighter corridor (a ray along the mesh) every this many steps,
+// the agents taking turns. The corners it steers by are string-pulled every step from the
+// corridor as it is, so the shortcut only needs to be found again now and then.
+constexpr int kShortcutEvery = 10;
+// How far ahead, in radii, that ray looks.
+constexpr float kShortcutRadii = 30.f;
 
 struct QueryDeleter {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -193,9 +201,13 @@ void NavWorld::recreateCrowd(int capacity) {
   capacity = std::max({capacity, static_cast<int>(agents_.size()) + 1, 1});
   float maxRadius = settings.agentRadius;
   for (NavAgent* a : agents_) maxRadius = std::max(maxRadius, a->radius);
+  // The crowd files agents on a grid of cells three times this radius and reads every
+  // cell a neighbour search touches. Sized for the search, not the agents, a search
+  // reads a few cells instead of forty; which neighbours it finds does not change.
+  const float gridRadius = std::max(maxRadius, kNeighbourRadii * maxRadius * 0.5f);
   impl_->crowd.reset(dtAllocCrowd());
   if (!impl_->crowd ||
-      !impl_->crowd->init(capacity, std::max(maxRadius, 0.01f), impl_->mesh.get())) {
+      !impl_->crowd->init(capacity, std::max(gridRadius, 0.01f), impl_->mesh.get())) {
     buildError_ = "crowd failed";
     impl_->crowd.reset();
     return;
@@ -218,7 +230,8 @@ std::optional<Vec3> NavWorld::nearestPoint(const Vec3& p) {
 
 namespace {
 
-dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float stepSpeed) {
+dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float stepSpeed,
+                               bool shortcut) {
   dtCrowdAgentParams p{};
   p.radius = std::max(a.radius, 0.01f);
   p.height = s.agentHeight;
@@ -227,10 +240,12 @@ dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float st
   // Neighbours are looked up on a grid of 3 radii: a wide range is costly. Without
   // avoidance they serve only to push touching agents apart.
   const bool avoids = a.avoidance != NavAgent::Avoidance::None;
-  p.collisionQueryRange = p.radius * (avoids ? 12.f : 4.f);
-  // Shortcuts are looked for up to two seconds ahead at racing speeds.
-  p.pathOptimizationRange = std::max(p.radius * 30.f, a.speed * 2.f);
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  p.collisionQueryRange = p.radius * (avoids ? kNeighbourRadii : 4.f);
+  // The ray is always cast this far, whatever the distance to the corner: a longer one
+  // costs in proportion and the corners of a track come sooner than two seconds at speed.
+  p.pathOptimizationRange = p.radius * kShortcutRadii;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+  if (shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
   if (avoids) {
     p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.separationWeight = 2.f;
@@ -249,7 +264,7 @@ bool NavWorld::place(NavAgent& a, const Vec3& position) {
   if (!impl_->project(position, settings.searchExtents, p)) return false;
   a.transform().setPosition(p);
   a.slot_.written = p;
-  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(kUnknown));
+  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(kUnknown), true);
   const int index = impl_->crowd->addAgent(&p.x, &params);
   if (index < 0) {
     recreateCrowd(impl_->capacity * 2);  // places this agent too
@@ -343,6 +358,7 @@ Vec3 NavWorld::velocity(const NavAgent& a) const {
 
 void NavWorld::fixedStep(float dt) {
   if (agents_.empty() || !ensureBuilt()) return;
+  ++step_;
   for (NavAgent* a : agents_) sync(*a);
   impl_->crowd->update(dt, nullptr);
   for (NavAgent* a : agents_) writeBack(*a, dt);
@@ -365,7 +381,8 @@ void NavWorld::sync(NavAgent& a) {
   float remaining = kUnknown;
   if (a.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID)
     remaining = impl_->remainingWithin(ag, a.brakingReach());
-  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(remaining));
+  const bool shortcut = (step_ + static_cast<unsigned>(a.slot_.index)) % kShortcutEvery == 0;
+  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(remaining), shortcut);
   impl_->crowd->updateAgentParameters(a.slot_.index, &params);
 }
 

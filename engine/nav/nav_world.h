@@ -73,6 +73,7 @@ class NavWorld : public SceneSystem {
   std::string buildError_;
   double buildMilliseconds_ = 0.0;
   int polygons_ = 0;
+  unsigned step_ = 0;  // fixed steps taken, for work the agents take turns at
 };
 
 }  // namespace engine
