@@ -35,6 +35,7 @@ struct Outcome {
   double playerTime = 0.0;   // 0 when the player set none
   int fieldWaypoints = 0;    // waypoints covered by the whole field at the end
   double seconds = 0.0;      // of race, from the scene's start to the result panel
+  double riding = 0.0;       // rider seconds under way: not down, not on the grid
 };
 
 bool raceOver() {
@@ -62,6 +63,7 @@ struct FieldBench : bench::RaceHarness {
         bool& was = down[ai];
         if (ai->isDeath && !was) ++o.crashes;
         was = ai->isDeath;
+        if (!ai->isDeath && ai->currSpeed > 0.f && !ai->isPlayerCopy()) o.riding += kFrame;
       }
     }
     o.over = raceOver();
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--difficulty")) difficulty = argv[i + 1];
   }
   int crashes = 0, finishers = 0, waypoints = 0, unfinished = 0;
-  double finishTimes = 0.0, playerTimes = 0.0, seconds = 0.0;
+  double finishTimes = 0.0, playerTimes = 0.0, seconds = 0.0, riding = 0.0;
   for (const game::Track& track : game::track::kAll) {
     const auto scene = game::sceneForTrack(track.name);
     if (!scene) continue;
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
       playerTimes += o.playerTime;
       waypoints += o.fieldWaypoints;
       seconds += o.seconds;
+      riding += o.riding;
       unfinished += o.over ? 0 : 1;
     }
   }
@@ -118,8 +121,9 @@ int main(int argc, char** argv) {
   const double minutes = std::max(seconds / 60.0, 1e-9);
   std::printf(
       "all: %d crashes (%.2f a minute), %d finishers (mean %.2f s), player's times %.2f s in "
-      "all, field %d waypoints (%.1f a minute), %.1f min of racing, %d races not over\n",
+      "all, field %d waypoints (%.2f a rider's minute under way), %.1f min of racing, %d "
+      "races not over\n",
       crashes, crashes / minutes, finishers, finishers ? finishTimes / finishers : 0.0, playerTimes,
-      waypoints, waypoints / minutes, minutes, unfinished);
+      waypoints, waypoints / std::max(riding / 60.0, 1e-9), minutes, unfinished);
   return unfinished ? 1 : 0;
 }

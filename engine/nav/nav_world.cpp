@@ -230,8 +230,14 @@ std::optional<Vec3> NavWorld::nearestPoint(const Vec3& p) {
 
 namespace {
 
+// What the crowd does for an agent this step besides steering it along its corridor.
+struct StepWork {
+  bool shortcut = true;    // look for a straighter corridor
+  bool neighbours = true;  // someone was near in the last step
+};
+
 dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float stepSpeed,
-                               bool shortcut) {
+                               StepWork work) {
   dtCrowdAgentParams p{};
   p.radius = std::max(a.radius, 0.01f);
   p.height = s.agentHeight;
@@ -245,9 +251,14 @@ dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float st
   // costs in proportion and the corners of a track come sooner than two seconds at speed.
   p.pathOptimizationRange = p.radius * kShortcutRadii;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-  if (shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+  if (work.shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
   if (avoids) {
-    p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags |= DT_CROWD_SEPARATION;
+    // Sampling velocities pays only with someone to steer round. Alone, the agent takes
+    // the velocity it wants; the banks are kept off by the mesh, which ends an agent's
+    // radius short of them. A neighbour coming within range is found in that step's
+    // search, and the sampling starts in the next.
+    if (work.neighbours) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.separationWeight = 2.f;
     p.obstacleAvoidanceType = static_cast<unsigned char>(a.avoidance);
   }
@@ -264,7 +275,7 @@ bool NavWorld::place(NavAgent& a, const Vec3& position) {
   if (!impl_->project(position, settings.searchExtents, p)) return false;
   a.transform().setPosition(p);
   a.slot_.written = p;
-  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(kUnknown), true);
+  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(kUnknown), StepWork{});
   const int index = impl_->crowd->addAgent(&p.x, &params);
   if (index < 0) {
     recreateCrowd(impl_->capacity * 2);  // places this agent too
@@ -381,8 +392,10 @@ void NavWorld::sync(NavAgent& a) {
   float remaining = kUnknown;
   if (a.hasDestination_ && ag.targetState == DT_CROWDAGENT_TARGET_VALID)
     remaining = impl_->remainingWithin(ag, a.brakingReach());
-  const bool shortcut = (step_ + static_cast<unsigned>(a.slot_.index)) % kShortcutEvery == 0;
-  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(remaining), shortcut);
+  StepWork work;
+  work.shortcut = (step_ + static_cast<unsigned>(a.slot_.index)) % kShortcutEvery == 0;
+  work.neighbours = ag.nneis > 0;
+  const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(remaining), work);
   impl_->crowd->updateAgentParameters(a.slot_.index, &params);
 }
 
