@@ -40,13 +40,16 @@ void CourseLine::follow(const engine::GameObject* parent) {
   parent_ = parent;
   points_.clear();
   for (int i = 0; i < count; ++i) points_.push_back(parent->transform().child(i).position());
+  // Each segment's length and heading on the water, read every frame.
+  lengths_.clear();
+  directions_.clear();
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec3 d = flat(points_[next(i)] - points_[i]);
+    const float length = glm::length(d);
+    lengths_.push_back(length);
+    directions_.push_back(length > 1e-4f ? d / length : engine::Vec3(0.f, 0.f, 1.f));
+  }
   segment_ = -1;
-}
-
-engine::Vec3 CourseLine::direction(int segment) const {
-  const engine::Vec3 d = flat(points_[next(segment)] - points_[segment]);
-  const float length = glm::length(d);
-  return length > 1e-4f ? d / length : engine::Vec3(0.f, 0.f, 1.f);
 }
 
 // Near the last segment when there was one (a lap's line crosses nowhere), else all.
@@ -77,7 +80,7 @@ CourseLine::Spot CourseLine::walk(float ahead) const {
   int i = std::max(segment_, 0);
   float left = ahead + along_;
   for (std::size_t guard = 0; guard < points_.size(); ++guard) {
-    const float length = glm::length(flat(points_[next(i)] - points_[i]));
+    const float length = lengths_[i];
     if (left <= length) return {i, points_[i] + (points_[next(i)] - points_[i]) * (left / length)};
     left -= length;
     i = next(i);
@@ -96,24 +99,32 @@ float CourseLine::safeSpeed(float reach) const {
   const int count = static_cast<int>(points_.size());
   // Segment k of the walk starts `starts[k]` metres past the craft.
   std::vector<float>& starts = walkStarts_;
-  std::vector<engine::Vec3>& headings = walkHeadings_;
+  std::vector<int>& segments = walkSegments_;
   starts.clear();
-  headings.clear();
+  segments.clear();
   int i = std::max(segment_, 0);
   float start = -along_;
   for (int k = 0; k < count && start <= reach + kBendSpan; ++k, i = next(i)) {
     starts.push_back(start);
-    headings.push_back(direction(i));
-    start += glm::length(flat(points_[next(i)] - points_[i]));
+    segments.push_back(i);
+    start += lengths_[i];
   }
-  auto headingAt = [&](float s, std::size_t& k) {
+  auto segmentAt = [&](float s, std::size_t& k) {
     while (k + 1 < starts.size() && starts[k + 1] <= s) ++k;
-    return headings[k];
+    return segments[k];
   };
   float safest = 1e9f;
   std::size_t here = 0, there = 0;
+  // Samples on the same two segments turn by the same angle: worked out once.
+  int turnFrom = -1, turnTo = -1;
+  float turn = 0.f;
   for (float s = 0.f; s <= reach; s += kSample) {
-    const float turn = turnBetween(headingAt(s, here), headingAt(s + kBendSpan, there));
+    const int from = segmentAt(s, here), to = segmentAt(s + kBendSpan, there);
+    if (from != turnFrom || to != turnTo) {
+      turn = turnBetween(directions_[from], directions_[to]);
+      turnFrom = from;
+      turnTo = to;
+    }
     if (turn < 1e-3f) continue;
     const float radius = std::max(kBendSpan / turn, kMinRadius);
     const float inBend = std::sqrt(kCornerGrip * radius);

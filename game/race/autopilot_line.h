@@ -43,13 +43,14 @@ class CourseLine {
     engine::Vec3 point;
   };
   Spot walk(float ahead) const;
-  engine::Vec3 direction(int segment) const;
 
   const engine::GameObject* parent_ = nullptr;
   std::vector<engine::Vec3> points_;
+  std::vector<float> lengths_;            // of segment i on the water
+  std::vector<engine::Vec3> directions_;  // its heading, a unit vector on the water
   // Scratch of safeSpeed, kept to spare the allocations.
   mutable std::vector<float> walkStarts_;
-  mutable std::vector<engine::Vec3> walkHeadings_;
+  mutable std::vector<int> walkSegments_;
   int segment_ = -1;   // the craft is between waypoint children segment and segment + 1
   float along_ = 0.f;  // metres past the segment's start
 };

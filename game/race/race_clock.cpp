@@ -1,8 +1,7 @@
 #include "game/race/race_clock.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 namespace game {
 namespace {
@@ -20,23 +19,36 @@ MinutesSeconds split(float seconds) {
   return {static_cast<long>((whole / 60) % 60), static_cast<long>(whole % 60)};
 }
 
-// Two digits at least, the sign in front of them.
-std::string twoDigits(long value) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%s%02ld", value < 0 ? "-" : "", std::labs(value));
-  return buffer;
+// Two digits at least, the sign in front of them. By hand, not by printf: the race clock
+// is written every frame.
+void appendTwoDigits(std::string& out, long value) {
+  if (value < 0) out += '-';
+  const unsigned long a =
+      value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  if (a >= 100) out += std::to_string(a / 100);  // never for minutes or seconds
+  out += static_cast<char>('0' + a / 10 % 10);
+  out += static_cast<char>('0' + a % 10);
 }
 
 }  // namespace
 
 std::string formatClock(float seconds) {
   const MinutesSeconds t = split(seconds);
-  return twoDigits(t.minutes) + ":" + twoDigits(t.seconds);
+  std::string out;
+  appendTwoDigits(out, t.minutes);
+  out += ':';
+  appendTwoDigits(out, t.seconds);
+  return out;
 }
 
 std::string formatRecord(float seconds) {
   const MinutesSeconds t = split(seconds);
-  return twoDigits(t.minutes) + "m:" + twoDigits(t.seconds) + "s";
+  std::string out;
+  appendTwoDigits(out, t.minutes);
+  out += "m:";
+  appendTwoDigits(out, t.seconds);
+  out += 's';
+  return out;
 }
 
 }  // namespace game

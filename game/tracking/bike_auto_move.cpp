@@ -1,5 +1,7 @@
 #include "game/tracking/bike_auto_move.h"
 
+#include <cmath>
+
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/clone_map.h"
@@ -62,9 +64,20 @@ void BikeAutoMove::searchWaypoints() {
   // Clearly out of reach by the squared distance; near the edge, by the distance itself,
   // so a waypoint at the very edge counts exactly as it always has.
   constexpr float kClearlyOut = (kReach + 0.5f) * (kReach + 0.5f);
+  travelled_ += glm::distance(at, watchedFrom_);
+  watchedFrom_ = at;
+  if (static_cast<int>(watch_.size()) < count) watch_.resize(static_cast<std::size_t>(count));
   for (int k = 1; k <= count; ++k) {
-    const engine::Vec3 to = parent.child(k - 1).position() - at;
-    if (glm::dot(to, to) > kClearlyOut) continue;
+    const engine::Transform& waypoint = parent.child(k - 1);
+    if (plainlyOutOfReach(k - 1, waypoint)) continue;
+    const engine::Vec3 to = waypoint.position() - at;
+    const float squared = glm::dot(to, to);
+    WaypointWatch& w = watch_[static_cast<std::size_t>(k - 1)];
+    w.waypoint = &waypoint;
+    w.version = waypoint.worldVersion();
+    // A metre to spare, for the roundings of the distances and the sum of the way.
+    w.recheckAt = travelled_ + (static_cast<double>(std::sqrt(squared)) - kReach - 1.0);
+    if (squared > kClearlyOut) continue;
     if (glm::length(to) >= kReach) continue;
     cur_wp = k;
     currPoint = k;
@@ -74,6 +87,13 @@ void BikeAutoMove::searchWaypoints() {
       if (k >= kFirstArming) lapChecker = false;
     }
   }
+}
+
+// Measured since it last moved, and still further than the way the craft has gone since.
+bool BikeAutoMove::plainlyOutOfReach(int index, const engine::Transform& waypoint) const {
+  const WaypointWatch& w = watch_[static_cast<std::size_t>(index)];
+  return w.waypoint == &waypoint && w.version == waypoint.worldVersion() &&
+         travelled_ < w.recheckAt;
 }
 
 void BikeAutoMove::showFinishLineNearEnd() {

@@ -3,9 +3,11 @@
 // the lap display. Tells the race flow of every lap and of the finish.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/weak.h"
 
 namespace engine {
@@ -63,11 +65,24 @@ class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
   void fixedUpdate() override;
 
  private:
+  // A waypoint far out of reach is looked at again only once the craft could have come
+  // within reach: it keeps how far the craft was from it, less the way gone since.
+  struct WaypointWatch {
+    const engine::Transform* waypoint = nullptr;
+    std::uint64_t version = 0;  // the waypoint's world version when measured
+    double recheckAt = -1.0;    // on the craft's travelled distance; below 0, every step
+  };
+
   bool riderTracked() const;
   void searchWaypoints();
+  bool plainlyOutOfReach(int index, const engine::Transform& waypoint) const;
   void showFinishLineNearEnd();
   void completeLap(GameController& race);
   void showLaps();
+
+  std::vector<WaypointWatch> watch_;
+  engine::Vec3 watchedFrom_{0.f};
+  double travelled_ = 0.0;  // by the craft since the watch began, metres
 };
 
 }  // namespace game

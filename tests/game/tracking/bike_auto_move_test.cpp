@@ -100,5 +100,39 @@ TEST_F(LapTracker, WithNoWaypointsNothingIsEverReached) {
   EXPECT_FALSE(race->isComplete);
 }
 
+// Far waypoints are looked at again only once the craft could have come near, so one
+// that moves, or a craft that is put somewhere else, must still count at once; one just
+// outside the reach never does.
+TEST_F(LapTracker, WaypointsCountTheStepTheCraftIsNearWhateverMoved) {
+  startRace(mode::kQuickRace, 0, 2);
+  rideTo(5);
+  ASSERT_EQ(tracker->cur_wp, 5);
+  auto& ring = waypoints->transform();
+  const engine::Vec3 craftAt = player->transform().position();
+
+  ring.child(8).setPosition(craftAt + engine::Vec3(3.f, 0.f, 0.f));  // one waypoint moves
+  frames(2);
+  EXPECT_EQ(tracker->cur_wp, 9);
+
+  // The whole ring moves under the craft: waypoint 20 comes to it.
+  ring.setPosition(ring.position() + craftAt - waypointPosition(20));
+  frames(2);
+  EXPECT_EQ(tracker->cur_wp, 20);
+
+  // Taken to waypoint 30 and on, a little at a time, to just outside the reach of 31.
+  ring.setPosition(engine::Vec3(0.f));
+  rideTo(30);
+  const engine::Vec3 from = waypointPosition(30), to = waypointPosition(31);
+  const engine::Vec3 edge = to + glm::normalize(from - to) * (game::BikeAutoMove::kReach + 0.01f);
+  for (int i = 1; i <= 20; ++i) {
+    player->transform().setPosition(glm::mix(from, edge, float(i) / 20.f));
+    frames(1);
+  }
+  EXPECT_EQ(tracker->cur_wp, 30);
+  player->transform().setPosition(to);
+  frames(2);
+  EXPECT_EQ(tracker->cur_wp, 31);
+}
+
 }  // namespace
 }  // namespace race_test
