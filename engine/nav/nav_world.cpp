@@ -298,13 +298,6 @@ void NavWorld::requestDestination(NavAgent& a) {
 void NavWorld::attach(NavAgent& a) {
   if (std::find(agents_.begin(), agents_.end(), &a) != agents_.end()) return;
   agents_.push_back(&a);
-  // The first agent enabled in a running scene builds the mesh there and then: that is
-  // while the scene starts, its builder done, rather than in the middle of the race's
-  // first step. The build places every agent it knows.
-  if (!attempted_ && scene_->running()) {
-    ensureBuilt();
-    return;
-  }
   // Before the first build the agent waits; the build places everyone.
   if (ready()) place(a, a.transform().position());
 }
