@@ -78,7 +78,10 @@ void World::rebuildBody(BodyProxy& b) {
     velocity = toVec(b.rigid->getLinearVelocity());
     spin = toVec(b.rigid->getAngularVelocity());
   }
-  if (b.inWorld) bullet_->removeRigidBody(b.rigid.get());
+  if (b.inWorld) {
+    bullet_->removeRigidBody(b.rigid.get());
+    clearance_.forget(b.rigid.get());
+  }
   b.inWorld = false;
 
   const GameObject& object = rb.gameObject();
@@ -214,14 +217,39 @@ void World::updateCenterOfMass(BodyProxy& b) {
 
 void World::teleport(BodyProxy& b, const Pose& pose) {
   const btTransform t = toBt(pose * Pose{b.appliedCenter, kNoTurn});
+  const btVector3 moved = t.getOrigin() - b.rigid->getWorldTransform().getOrigin();
   b.rigid->setWorldTransform(t);
   b.rigid->setInterpolationWorldTransform(t);
   b.motion->pose = t;
   b.rigid->activate(true);
   // A body with no collider on (a held ragdoll limb) has nothing to find in the
   // broadphase; it is rebuilt, bounds and all, when one comes on.
-  if (!b.children.empty()) bullet_->updateSingleAabb(b.rigid.get());
+  if (!b.children.empty()) refreshBounds(*b.rigid, moved);
   b.objectPose = pose;
+}
+
+// A body moved by hand every step (a rider's body following its crowd agent) would leave
+// its broadphase leaf every step, and every refit searches both trees for new pairs. So
+// when it does leave, the leaf is stretched along the way it moved to hold the next few
+// steps of the same motion. Queries made between here and the step (the wheels' rays) see
+// the body where it now is: its leaf holds it.
+void World::refreshBounds(btRigidBody& rigid, const btVector3& moved) {
+  btVector3 lo, hi;
+  rigid.getCollisionShape()->getAabb(rigid.getWorldTransform(), lo, hi);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                            gContactBreakingThreshold);
+  lo -= threshold;
+  hi += threshold;
+  auto* proxy = static_cast<btDbvtProxy*>(rigid.getBroadphaseHandle());
+  if (!proxy) return;
+  const bool held = proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi));
+  // A jump further than the body is long is a warp, not a motion to carry on.
+  if (!held && moved.length2() <= (hi - lo).length2()) {
+    const btVector3 ahead = moved * kStretchSteps;
+    lo.setMin(lo + ahead);
+    hi.setMax(hi + ahead);
+  }
+  broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
 }
 
 }  // namespace engine::physics_impl

@@ -33,7 +33,7 @@ void eraseRecord(std::vector<std::unique_ptr<T>>& list, const Key* key) {
 
 World::World(Scene& scene) : scene_(&scene) {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
-  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  dispatcher_ = std::make_unique<ClearanceDispatcher>(config_.get(), clearance_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   bullet_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
@@ -79,7 +79,10 @@ void World::removeBody(Rigidbody& body) {
   }
   for (auto& wp : wheels_)
     if (wp->owner == b) wp->owner = nullptr;
-  if (b->inWorld) bullet_->removeRigidBody(b->rigid.get());
+  if (b->inWorld) {
+    bullet_->removeRigidBody(b->rigid.get());
+    clearance_.forget(b->rigid.get());
+  }
   body.proxy_.set(nullptr);
   eraseRecord(bodies_, b);
   ownersDirty_ = pending_ = true;
@@ -215,6 +218,7 @@ void World::unplace(ColliderProxy& cp) {
   contacts_.forget(cp.collider);
   if (cp.object) {
     bullet_->removeCollisionObject(cp.object.get());
+    clearance_.forget(cp.object.get());
     cp.object.reset();
     return;
   }

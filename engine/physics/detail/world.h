@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/mesh_clearance.h"
 #include "engine/physics/detail/pair_filter.h"
 #include "engine/physics/detail/proxies.h"
 #include "engine/physics/detail/shape_factory.h"
@@ -89,6 +90,7 @@ class World {
   void applyActivation(BodyProxy& b);
   void updateCenterOfMass(BodyProxy& b);
   void teleport(BodyProxy& b, const Pose& objectPose);
+  void refreshBounds(btRigidBody& rigid, const btVector3& moved);
   Pose objectPoseFromBody(const BodyProxy& b) const;
 
   // Brings every pending registration and rebuild into the Bullet world.
@@ -145,7 +147,11 @@ class World {
   Pose standalonePose(const ColliderProxy& cp) const;
   Pose childPose(const BodyProxy& b, const ColliderProxy& cp) const;
 
+  // How many steps of the same motion a moved body's broadphase leaf is stretched to hold.
+  static constexpr float kStretchSteps = 2.f;
+
   Scene* scene_;
+  MeshClearance clearance_;  // before the dispatcher, which asks it
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;

@@ -31,6 +31,7 @@ void World::step(float dt) {
   stepWheels(dt);
   applyDrag(dt);
   recordVelocities();
+  clearance_.beginStep();
   bullet_->stepSimulation(dt, 0);  // exactly one step of dt, no interpolation
   ++steps_;
   pushTransforms();
