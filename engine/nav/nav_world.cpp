@@ -30,6 +30,10 @@ constexpr float kNeighbourRadii = 12.f;
 constexpr int kShortcutEvery = 10;
 // How far ahead, in radii, that ray looks.
 constexpr float kShortcutRadii = 30.f;
+// An avoiding agent samples velocities only while a neighbour keeping its velocity would
+// come within this many times their two radii of it in the next kCourseSeconds.
+constexpr float kCourseReach = 3.f;
+constexpr float kCourseSeconds = 3.5f;
 
 struct QueryDeleter {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
@@ -93,6 +97,18 @@ float cornerDistance(const dtCrowdAgent& ag, bool& exact) {
     d += dtVdist(&ag.cornerVerts[3 * (i - 1)], &ag.cornerVerts[3 * i]);
   exact = (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
   return d;
+}
+
+// Whether `b` comes within kCourseReach of `a` in the next kCourseSeconds, both keeping
+// the velocities they had: the closest approach of the two, seen from above.
+bool onCourse(const dtCrowdAgent& a, const dtCrowdAgent& b) {
+  const float px = b.npos[0] - a.npos[0], pz = b.npos[2] - a.npos[2];
+  const float vx = b.vel[0] - a.vel[0], vz = b.vel[2] - a.vel[2];
+  const float vv = vx * vx + vz * vz;
+  const float t = vv > 1e-6f ? std::clamp(-(px * vx + pz * vz) / vv, 0.f, kCourseSeconds) : 0.f;
+  const float dx = px + vx * t, dz = pz + vz * t;
+  const float reach = (a.params.radius + b.params.radius) * kCourseReach;
+  return dx * dx + dz * dz < reach * reach;
 }
 
 }  // namespace
@@ -254,10 +270,11 @@ dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float st
   if (work.shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
   if (avoids) {
     p.updateFlags |= DT_CROWD_SEPARATION;
-    // Sampling velocities pays only with someone to steer round. Alone, the agent takes
-    // the velocity it wants; the banks are kept off by the mesh, which ends an agent's
-    // radius short of them. A neighbour coming within range is found in that step's
-    // search, and the sampling starts in the next.
+    // Sampling velocities pays only with someone to steer round. Otherwise the agent
+    // takes the velocity it wants; the banks are kept off by the mesh, which ends an
+    // agent's radius short of them. A neighbour is found in one step's search (within
+    // kNeighbourRadii), and the sampling starts in the next once the two are on course
+    // to meet.
     if (work.neighbours) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.separationWeight = 2.f;
     p.obstacleAvoidanceType = static_cast<unsigned char>(a.avoidance);
@@ -394,7 +411,9 @@ void NavWorld::sync(NavAgent& a) {
     remaining = impl_->remainingWithin(ag, a.brakingReach());
   StepWork work;
   work.shortcut = (step_ + static_cast<unsigned>(a.slot_.index)) % kShortcutEvery == 0;
-  work.neighbours = ag.nneis > 0;
+  work.neighbours = false;
+  for (int i = 0; i < ag.nneis && !work.neighbours; ++i)
+    work.neighbours = onCourse(ag, *impl_->crowd->getAgent(ag.neis[i].idx));
   const dtCrowdAgentParams params = agentParams(a, settings, a.stepSpeed(remaining), work);
   impl_->crowd->updateAgentParameters(a.slot_.index, &params);
 }

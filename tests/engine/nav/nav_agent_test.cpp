@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/smoothing.h"
@@ -275,6 +276,73 @@ TEST_F(NavFixture, CrowdGrowsPastItsCapacity) {
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     EXPECT_GT(agent(test::numbered("a", i)).transform().position().x, -75.f);
+  }
+}
+
+// Two agents of radius 1 whose straight lines meet, head on or one catching the other up:
+// steering round each other keeps them apart, and without it they touch (so the meeting
+// really happens). An agent alone, avoiding or not, keeps its straight line.
+TEST_F(NavFixture, AvoidingAgentsPassWithoutTouchingAndAloneKeepTheirLine) {
+  struct Case {
+    const char* name;
+    Vec3 fromA, fromB, toA, toB;
+    float speedA, speedB;
+  };
+  const Case cases[] = {
+      {"head on",
+       {-60.f, 0.f, 0.3f},
+       {60.f, 0.f, 0.f},
+       {70.f, 0.f, 0.3f},
+       {-70.f, 0.f, 0.f},
+       12.f,
+       12.f},
+      {"catching up",
+       {-70.f, 0.f, 0.3f},
+       {-50.f, 0.f, 0.f},
+       {70.f, 0.f, 0.3f},
+       {70.f, 0.f, 0.f},
+       20.f,
+       8.f},
+  };
+  for (const Case& c : cases) {
+    for (const NavAgent::Avoidance avoidance :
+         {NavAgent::Avoidance::None, NavAgent::Avoidance::Low}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (avoidance == NavAgent::Avoidance::None ? ", none" : ", low"));
+      load([&](engine::Scene& s) {
+        test::addLake(s, test::squareLake(100.f));
+        for (const bool first : {true, false}) {
+          NavAgent& a = test::addAgent(s, first ? c.fromA : c.fromB, first ? "a" : "b");
+          a.speed = first ? c.speedA : c.speedB;
+          a.acceleration = 30.f;
+          a.angularSpeed = 360.f;
+          a.autoBraking = false;
+          a.avoidance = avoidance;
+          a.setDestination(first ? c.toA : c.toB);
+        }
+        // Far off on its own line, with nobody near it.
+        NavAgent& alone = test::addAgent(s, {-70.f, 0.f, 60.f}, "alone");
+        alone.speed = 15.f;
+        alone.acceleration = 30.f;
+        alone.avoidance = avoidance;
+        alone.setDestination({70.f, 0.f, 60.f});
+      });
+      float closest = 1e9f, strayed = 0.f;
+      runUntil(
+          [&] {
+            closest = std::min(closest, flatDistance(agent("a").transform().position(),
+                                                     agent("b").transform().position()));
+            strayed = std::max(strayed, std::abs(agent("alone").transform().position().z - 60.f));
+            return agent("a").transform().position().x > 60.f;
+          },
+          15.f);
+      EXPECT_GT(agent("a").transform().position().x, 60.f);
+      if (avoidance == NavAgent::Avoidance::None)
+        EXPECT_LT(closest, 2.f);
+      else
+        EXPECT_GT(closest, 2.f);
+      EXPECT_LT(strayed, 1e-3f);
+    }
   }
 }
 
