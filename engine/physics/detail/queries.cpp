@@ -34,10 +34,12 @@ Vec3 worldNormal(const btCollisionObject* object, const btVector3& n, bool inWor
 }
 
 // Visits what the broadphase finds along the ray and tests each shape: boxes,
-// spheres and capsules exactly, anything else (meshes, hulls) through Bullet.
+// spheres and capsules exactly, anything else (meshes, hulls) through Bullet. Keeps the
+// nearest hit, or every hit when given a list; it allocates nothing of its own.
 class RayQuery : public btBroadphaseRayCallback {
  public:
-  RayQuery(const btVector3& from, const btVector3& to, const QueryFilter& filter, bool all)
+  RayQuery(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+           std::vector<RayRecord>* all)
       : from_(from), to_(to), filter_(filter), all_(all) {
     btVector3 dir = to - from;
     dir.normalize();
@@ -63,7 +65,7 @@ class RayQuery : public btBroadphaseRayCallback {
     return true;
   }
 
-  std::vector<RayRecord> hits;
+  std::optional<RayRecord> nearest;
 
  private:
   void testShape(const btCollisionObject* object, const btCollisionShape* shape,
@@ -97,35 +99,35 @@ class RayQuery : public btBroadphaseRayCallback {
   void testGeneral(const btCollisionObject* object, const btCollisionShape* shape,
                    const btTransform& t, ColliderProxy* cp) {
     struct One : btCollisionWorld::RayResultCallback {
+      RayQuery* query;
       const btCollisionObject* object;
-      std::vector<std::pair<float, btVector3>> found;
+      ColliderProxy* collider;
       btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
-        found.emplace_back(r.m_hitFraction,
-                           inWorld ? r.m_hitNormalLocal
-                                   : object->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        const btVector3 n = inWorld ? r.m_hitNormalLocal
+                                    : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        query->add({collider, object, r.m_hitFraction, worldNormal(nullptr, n, true)});
         return m_closestHitFraction;
       }
     } one;
+    one.query = this;
     one.object = object;
+    one.collider = cp;
     one.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
                                     btTransform(btQuaternion::getIdentity(), to_),
                                     const_cast<btCollisionObject*>(object), shape, t, one);
-    for (const auto& [fraction, normal] : one.found)
-      add({cp, object, fraction, worldNormal(nullptr, normal, true)});
   }
 
   void add(const RayRecord& record) {
-    if (all_) {
-      hits.push_back(record);
-    } else if (hits.empty() || record.fraction < hits.front().fraction) {
-      hits.assign(1, record);
-    }
+    if (all_)
+      all_->push_back(record);
+    else if (!nearest || record.fraction < nearest->fraction)
+      nearest = record;
   }
 
   btVector3 from_, to_;
   QueryFilter filter_;
-  bool all_;
+  std::vector<RayRecord>* all_;
 };
 
 class SweepCollector : public btCollisionWorld::ClosestConvexResultCallback {
@@ -153,18 +155,18 @@ class SweepCollector : public btCollisionWorld::ClosestConvexResultCallback {
 }  // namespace
 
 std::optional<RayRecord> World::castRay(const Vec3& from, const Vec3& to, const QueryFilter& f) {
-  RayQuery query(toBt(from), toBt(to), f, false);
-  broadphase_->rayTest(toBt(from), toBt(to), query);
-  if (query.hits.empty()) return std::nullopt;
-  return query.hits.front();
+  RayQuery query(toBt(from), toBt(to), f, nullptr);
+  rays_.rayTest(*bullet_, toBt(from), query);
+  return query.nearest;
 }
 
 std::vector<RayRecord> World::castRayAll(const Vec3& from, const Vec3& to, const QueryFilter& f) {
-  RayQuery query(toBt(from), toBt(to), f, true);
-  broadphase_->rayTest(toBt(from), toBt(to), query);
-  std::sort(query.hits.begin(), query.hits.end(),
+  std::vector<RayRecord> hits;
+  RayQuery query(toBt(from), toBt(to), f, &hits);
+  rays_.rayTest(*bullet_, toBt(from), query);
+  std::sort(hits.begin(), hits.end(),
             [](const RayRecord& a, const RayRecord& b) { return a.fraction < b.fraction; });
-  return std::move(query.hits);
+  return hits;
 }
 
 SweepRecord World::sweep(const btConvexShape& shape, const Vec3& from, const Vec3& to,

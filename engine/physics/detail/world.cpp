@@ -85,6 +85,7 @@ void World::removeBody(Rigidbody& body) {
   }
   body.proxy_.set(nullptr);
   eraseRecord(bodies_, b);
+  rays_.changed();
   ownersDirty_ = pending_ = true;
 }
 
@@ -157,6 +158,7 @@ void World::removeWheel(PhysicsWheel& wheel) {
 void World::flush() {
   if (!pending_) return;
   pending_ = false;
+  rays_.changed();
   if (ownersDirty_) resolveOwners();
   for (auto& cp : colliders_)
     if (!cp->placed) place(*cp);
@@ -215,6 +217,7 @@ void World::unplace(ColliderProxy& cp) {
   if (!cp.placed) return;
   cp.placed = false;
   pending_ = true;
+  rays_.changed();
   contacts_.forget(cp.collider);
   if (cp.object) {
     bullet_->removeCollisionObject(cp.object.get());

@@ -13,6 +13,7 @@
 #include "engine/physics/detail/mesh_clearance.h"
 #include "engine/physics/detail/pair_filter.h"
 #include "engine/physics/detail/proxies.h"
+#include "engine/physics/detail/ray_broadphase.h"
 #include "engine/physics/detail/shape_factory.h"
 #include "engine/physics/physics_world.h"
 
@@ -160,6 +161,7 @@ class World {
   PairFilter pairFilter_;
   ShapeFactory shapes_;
   ContactTracker contacts_;
+  RayBroadphase rays_;
 
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;

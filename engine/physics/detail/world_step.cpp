@@ -98,6 +98,7 @@ void World::pullStandalone(ColliderProxy& cp) {
   cp.object->setWorldTransform(toBt(now));
   cp.object->setInterpolationWorldTransform(toBt(now));
   bullet_->updateSingleAabb(cp.object.get());
+  rays_.changed();
 }
 
 // Damping as v / (1 + drag dt), applied before the solver sees the velocities.

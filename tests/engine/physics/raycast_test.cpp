@@ -1,5 +1,7 @@
 // Ray casts: layer masks, triggers in or out, hit details, nearest-first lists, and
 // rays that start inside a collider.
+#include <string>
+
 #include "physics_fixture.h"
 
 namespace {
@@ -102,6 +104,36 @@ TEST_F(RaycastTest, FollowsMovingBodies) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &object("Near"));
   EXPECT_FALSE(world().raycast({0.f, 0.f, 6.f}, engine::kForward));
+}
+
+// Static colliders that come, move or go between rays are seen as they are now, a huge
+// one (a ground under everything) among them.
+TEST_F(RaycastTest, SeesStaticCollidersThatCameMovedOrWent) {
+  auto first = [&](const Vec3& from) {
+    auto hit =
+        world().raycast(from, engine::kForward, 100.f, engine::kAllLayers, QueryTriggers::Ignore);
+    return hit ? hit->object->name() : std::string("nothing");
+  };
+  EXPECT_EQ(first({0.f, 0.f, 6.f}), "Far");
+  engine::GameObject& post = engine.scene()->createObject("Post");
+  post.transform().setPosition({0.f, 0.f, 7.f});
+  post.addComponent<engine::BoxCollider>().setSize({0.5f, 2.f, 0.5f});
+  EXPECT_EQ(first({0.f, 0.f, 6.f}), "Post") << "added";
+  post.transform().setPosition({30.f, 0.f, 7.f});
+  steps(1);
+  EXPECT_EQ(first({0.f, 0.f, 6.f}), "Far") << "moved away";
+  EXPECT_EQ(first({30.f, 0.f, 6.f}), "Post") << "found where it went";
+  engine::GameObject& ground = engine.scene()->createObject("Ground");
+  ground.transform().setPosition({0.f, -5.f, 0.f});
+  ground.addComponent<engine::BoxCollider>().setSize({5000.f, 1.f, 5000.f});
+  auto down = world().raycast({30.f, 5.f, 7.f}, -engine::kUp, 100.f);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->object, &post);
+  down = world().raycast({31.f, 5.f, 7.f}, -engine::kUp, 100.f);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->object, &ground);
+  post.getComponent<engine::BoxCollider>()->setEnabled(false);
+  EXPECT_EQ(first({30.f, 0.f, 6.f}), "nothing") << "gone";
 }
 
 }  // namespace
