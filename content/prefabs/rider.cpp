@@ -142,6 +142,7 @@ RiderRig figure(engine::Scene& scene, engine::GameObject& mount, const char* nam
 
 // The head looks where the craft is going: into the turn, down at the water when airborne.
 void lookAhead(engine::Animator& a) {
+  if (!a.limbsSolved()) return;  // the head is turned in the limb pass alone
   const engine::Transform& t = a.transform();
   const float right = a.getFloat("right");
   const float lift = a.getBool("grounded") ? 0.8f : -2.f;

@@ -125,8 +125,12 @@ void Animator::driveClips() {
   if (driver_) driver_(*this);
 }
 
+bool Animator::limbsSolved() const {
+  return !cullWhenUnwatched_ || watched(services());
+}
+
 void Animator::limbPass() {
-  if (cullWhenUnwatched_ && !watched(services())) return;
+  if (!limbsSolved()) return;
   callLimbPassHooks();
   for (Goal& g : goals_)
     if (g.configured) solveGoal(g);

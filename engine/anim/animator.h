@@ -82,6 +82,9 @@ class Animator : public ComponentOf<Animator> {
   // moment.
   bool cullWhenUnwatched() const { return cullWhenUnwatched_; }
   void setCullWhenUnwatched(bool on) { cullWhenUnwatched_ = on; }
+  // Whether this frame's limb pass solves: a driver that only aims the limbs can rest
+  // when it does not.
+  bool limbsSolved() const;
 
   // Steps of the animation pass.
   void driveClips();

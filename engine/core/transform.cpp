@@ -124,29 +124,33 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Mat4 Transform::localToWorld() const {
+const Mat4& Transform::worldMatrix() const {
   if (worldStale_) {
     if (localStale_) {
       local_ = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                glm::scale(Mat4(1.f), localScale_);
       localStale_ = false;
     }
-    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
+    world_ = parent_ ? parent_->worldMatrix() * local_ : local_;
     worldStale_ = false;
   }
   return world_;
 }
 
+Mat4 Transform::localToWorld() const {
+  return worldMatrix();
+}
+
 Mat4 Transform::worldToLocal() const {
-  return glm::inverse(localToWorld());
+  return glm::inverse(worldMatrix());
 }
 
 Vec3 Transform::transformPoint(const Vec3& p) const {
-  return Vec3(localToWorld() * Vec4(p, 1.f));
+  return Vec3(worldMatrix() * Vec4(p, 1.f));
 }
 
 Vec3 Transform::inverseTransformPoint(const Vec3& p) const {
-  return Vec3(worldToLocal() * Vec4(p, 1.f));
+  return Vec3(glm::inverse(worldMatrix()) * Vec4(p, 1.f));
 }
 
 void Transform::translate(const Vec3& delta, Space space) {

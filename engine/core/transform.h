@@ -97,6 +97,8 @@ class Transform {
   // changes. A stale transform's whole subtree is stale too, so marking stops at one
   // already so.
   void invalidate();
+  // The world matrix brought up to date, without a copy.
+  const Mat4& worldMatrix() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

@@ -180,7 +180,11 @@ TEST_F(AnimatorTest, AnUnwatchedRunSkipsTheLimbPassOfAnimatorsThatAskIt) {
   target.setPosition({0.4f, 1.f, 0.6f});
   auto& pin = rider->addComponent<HandPin>(&target);
   int drives = 0;
-  animator->setDriver([&](engine::Animator&) { ++drives; });
+  bool toldSolved = false;
+  animator->setDriver([&](engine::Animator& a) {
+    ++drives;
+    toldSolved = a.limbsSolved();
+  });
   engine::Audience audience;
   engine.services().provide<engine::Audience>(&audience);
   for (const Case& c : cases) {
@@ -194,6 +198,7 @@ TEST_F(AnimatorTest, AnUnwatchedRunSkipsTheLimbPassOfAnimatorsThatAskIt) {
     run(0.25f);
     EXPECT_EQ(pin.passes - passesBefore, c.solved ? 2 : 0);
     EXPECT_EQ(drives - drivesBefore, 2);
+    EXPECT_EQ(toldSolved, c.solved) << "the driver is told whether the limbs are solved";
     expectNear(hand->position(), c.solved ? target.position() : unsolved);
     audience.watching = true;
     run(0.125f);
