@@ -249,7 +249,7 @@ namespace {
 // What the crowd does for an agent this step besides steering it along its corridor.
 struct StepWork {
   bool shortcut = true;    // look for a straighter corridor
-  bool neighbours = true;  // someone was near in the last step
+  bool neighbours = true;  // a neighbour is on course to meet the agent
 };
 
 dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float stepSpeed,
@@ -259,8 +259,8 @@ dtCrowdAgentParams agentParams(const NavAgent& a, const NavSettings& s, float st
   p.height = s.agentHeight;
   p.maxAcceleration = std::max(a.acceleration, 0.f);
   p.maxSpeed = stepSpeed;
-  // Neighbours are looked up on a grid of 3 radii: a wide range is costly. Without
-  // avoidance they serve only to push touching agents apart.
+  // Neighbours (and, for the sampling, the banks' edges) are searched for in this range
+  // every step. Without avoidance they serve only to push touching agents apart.
   const bool avoids = a.avoidance != NavAgent::Avoidance::None;
   p.collisionQueryRange = p.radius * (avoids ? kNeighbourRadii : 4.f);
   // The ray is always cast this far, whatever the distance to the corner: a longer one
