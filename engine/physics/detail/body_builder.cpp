@@ -250,6 +250,7 @@ void World::refreshBounds(btRigidBody& rigid, const btVector3& moved) {
     hi.setMax(hi + ahead);
   }
   broadphase_->setAabb(proxy, lo, hi, dispatcher_.get());
+  bullet_->boundsSet(rigid);
 }
 
 }  // namespace engine::physics_impl

@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
+#include "engine/physics/detail/step_world.h"
+
 namespace engine::physics_impl {
 namespace {
 
@@ -35,7 +37,7 @@ void RayBroadphase::rebuild(const btCollisionWorld& world) {
   for (int i = 0; i < objects.size(); ++i) {
     btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle();
     if (!proxy) continue;
-    if (!objects[i]->isStaticObject()) {
+    if (canMove(*objects[i])) {
       moving_.push_back(proxy);
       continue;
     }

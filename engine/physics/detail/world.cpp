@@ -36,8 +36,8 @@ World::World(Scene& scene) : scene_(&scene) {
   dispatcher_ = std::make_unique<ClearanceDispatcher>(config_.get(), clearance_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  bullet_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                      solver_.get(), config_.get());
+  bullet_ = std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                        config_.get());
   bullet_->setGravity(btVector3(0.f, -9.81f, 0.f));
   // Static shapes only move when we move them, and then we update their bounds.
   bullet_->setForceUpdateAllAabbs(false);
@@ -86,6 +86,7 @@ void World::removeBody(Rigidbody& body) {
   body.proxy_.set(nullptr);
   eraseRecord(bodies_, b);
   rays_.changed();
+  bullet_->objectsChanged();
   ownersDirty_ = pending_ = true;
 }
 
@@ -159,6 +160,7 @@ void World::flush() {
   if (!pending_) return;
   pending_ = false;
   rays_.changed();
+  bullet_->objectsChanged();
   if (ownersDirty_) resolveOwners();
   for (auto& cp : colliders_)
     if (!cp->placed) place(*cp);
@@ -218,6 +220,7 @@ void World::unplace(ColliderProxy& cp) {
   cp.placed = false;
   pending_ = true;
   rays_.changed();
+  bullet_->objectsChanged();
   contacts_.forget(cp.collider);
   if (cp.object) {
     bullet_->removeCollisionObject(cp.object.get());

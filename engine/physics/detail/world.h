@@ -15,6 +15,7 @@
 #include "engine/physics/detail/proxies.h"
 #include "engine/physics/detail/ray_broadphase.h"
 #include "engine/physics/detail/shape_factory.h"
+#include "engine/physics/detail/step_world.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -157,7 +158,7 @@ class World {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
+  std::unique_ptr<StepWorld> bullet_;
   PairFilter pairFilter_;
   ShapeFactory shapes_;
   ContactTracker contacts_;

@@ -95,8 +95,14 @@ TEST_F(RaycastTest, ListsEveryHitNearestFirstAndIgnoresTheOneItStartsIn) {
   EXPECT_FALSE(world().raycast(Vec3(0.f), Vec3(0.f))) << "no direction";
 }
 
-// Queries see where bodies are after each step.
+// Queries see where bodies are after each step, also after rays that came before.
 TEST_F(RaycastTest, FollowsMovingBodies) {
+  // Something far off, so that the craft is a small thing in a large world.
+  engine::GameObject& rock = engine.scene()->createObject("Rock");
+  rock.transform().setPosition({300.f, 0.f, 300.f});
+  rock.addComponent<engine::SphereCollider>();
+  steps(2);
+  ASSERT_TRUE(world().raycast({0.f, 0.f, 6.f}, engine::kForward));
   object("Craft").transform().setPosition({0.f, 10.f, 8.5f});
   steps(1);
   auto hit = world().raycast(Vec3(0.f), engine::kForward, 100.f, engine::kAllLayers,
@@ -104,6 +110,9 @@ TEST_F(RaycastTest, FollowsMovingBodies) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &object("Near"));
   EXPECT_FALSE(world().raycast({0.f, 0.f, 6.f}, engine::kForward));
+  hit = world().raycast({0.f, 10.f, 6.f}, engine::kForward);
+  ASSERT_TRUE(hit) << "found where it went";
+  EXPECT_EQ(hit->object, &object("Far"));
 }
 
 // Static colliders that come, move or go between rays are seen as they are now, a huge
