@@ -36,4 +36,24 @@ void StepWorld::updateAabbs() {
   fresh_.clear();
 }
 
+// Bullet's own pass, less the held bodies.
+void StepWorld::predictUnconstraintMotion(btScalar timeStep) {
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->isStaticOrKinematicObject() || held(*body)) continue;
+    body->applyDamping(timeStep);
+    body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+  }
+}
+
+void StepWorld::integrateTransforms(btScalar timeStep) {
+  // Bullet's extra pass for speculative contacts is not used here.
+  btAssert(!m_applySpeculativeContactRestitution);
+  integrated_.clear();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+    if (!held(*m_nonStaticRigidBodies[i])) integrated_.push_back(m_nonStaticRigidBodies[i]);
+  if (!integrated_.empty())
+    integrateTransformsInternal(integrated_.data(), static_cast<int>(integrated_.size()), timeStep);
+}
+
 }  // namespace engine::physics_impl

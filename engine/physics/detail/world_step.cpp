@@ -127,8 +127,9 @@ void World::pushTransforms() {
   writeOrder_.clear();
   for (auto& b : bodies_) {
     if (!b->inWorld) continue;
-    const bool moved =
-        b->body->kinematic_ ? (b->movePosition || b->moveRotation) : b->rigid->isActive();
+    // A held body was not moved by the step: its object keeps the pose it gave it.
+    const bool moved = b->body->kinematic_ ? (b->movePosition || b->moveRotation)
+                                           : b->rigid->isActive() && !StepWorld::held(*b->rigid);
     if (moved) writeOrder_.emplace_back(depthOf(b->body->gameObject()), b.get());
     b->movePosition.reset();
     b->moveRotation.reset();

@@ -188,6 +188,33 @@ TEST_F(MovedBodyTest, MeshMovedUpToAStillBody) {
   EXPECT_EQ(log("Box").contacts[0].other, &object("Ground"));
 }
 
+// A fully frozen body stays exactly where its object was put, turned as it was, step after
+// step; freed along one axis it falls again and is caught by the ground.
+TEST_F(MovedBodyTest, FrozenBodyKeepsItsPoseAndFallsOnceFreed) {
+  load([](engine::Scene& s) {
+    test::makeGround(s);
+    makeFrozenBox(s, "Box", {1.f, 3.f, 2.f});
+  });
+  const engine::Quat turn = engine::fromEuler({3.f, 37.f, -5.f});
+  object("Box").transform().setRotation(turn);
+  const engine::Quat set = object("Box").transform().rotation();
+  const Vec3 at = object("Box").transform().position();
+  steps(100);
+  const engine::Quat now = object("Box").transform().rotation();
+  EXPECT_EQ(object("Box").transform().position(), at);
+  EXPECT_TRUE(now.x == set.x && now.y == set.y && now.z == set.z && now.w == set.w);
+
+  auto* body = object("Box").getComponent<Rigidbody>();
+  body->setConstraints(Freeze::All & ~Freeze::PositionY);
+  body->wakeUp();  // held still so long, it has fallen asleep
+  seconds(2.f);
+  // Tilted as it was set (its turn stays frozen), it rests on its lowest corner: about
+  // 0.07 above where a level box's bottom would sit on the ground.
+  EXPECT_NEAR(object("Box").transform().position().y, -0.13f, 0.03f);
+  EXPECT_FLOAT_EQ(object("Box").transform().position().x, 1.f);
+  EXPECT_EQ(log("Box").contacts.size(), 1u);
+}
+
 // A wheel's ray is cast inside the step, after the hand-made moves: it finds a frozen plank
 // on the very step the plank is slid under it.
 TEST_F(MovedBodyTest, WheelFindsAPlankSlidUnderItThatStep) {
