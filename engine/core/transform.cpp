@@ -7,14 +7,6 @@
 
 namespace engine {
 
-Transform* Transform::parent() const {
-  return parent_;
-}
-
-Transform& Transform::child(int index) const {
-  return *children_.at(static_cast<size_t>(index));
-}
-
 void Transform::detachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;

@@ -23,10 +23,10 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   // Hierarchy. Children keep their order; setParent appends.
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   void setParent(Transform* parent, bool keepWorldPose = true);
   int childCount() const { return static_cast<int>(children_.size()); }
-  Transform& child(int index) const;
+  Transform& child(int index) const { return *children_.at(static_cast<size_t>(index)); }
   // A direct child by name, or a path "a/b/c"; inactive children count too.
   Transform* find(std::string_view path) const;
   int siblingIndex() const;
