@@ -19,6 +19,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/nav/nav_world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
@@ -110,6 +111,8 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   wireLapTracker(riders, track, ui);
   wirePlayerSide(scene, layout, race, ui, riders);
   wireMiniMap(scene, ui, riders, field);
+  // The riders' nav mesh is made while the loading screen shows, not in the first frame.
+  scene.system<engine::NavWorld>().prepare();
 }
 
 engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {

@@ -173,6 +173,10 @@ bool NavWorld::ensureBuilt() {
   return ready();
 }
 
+void NavWorld::prepare() const {
+  navMeshFor(gatherSurfaces(*scene_), settings);
+}
+
 bool NavWorld::rebuild() {
   if (!scene_->running()) return false;
   attempted_ = true;

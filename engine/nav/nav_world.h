@@ -34,6 +34,10 @@ class NavWorld : public SceneSystem {
   // Builds again (after surfaces or settings changed) and puts every agent back on the
   // new mesh at its object's position.
   bool rebuild();
+  // Makes the mesh of the surfaces the scene holds now, ahead of its first need, for a
+  // scene builder that knows they are all there: the loading screen pays for it instead
+  // of the first frame. The world still builds at first need, finding the mesh made.
+  void prepare() const;
   bool ready() const;
   // Why the last build gave no mesh; empty after a good build.
   const std::string& buildError() const { return buildError_; }
