@@ -60,20 +60,17 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   surface.deepColor = opaque(layout.waterLook.deep);
   surface.shallowColor = opaque(layout.waterLook.shallow);
   surface.clarity = layout.waterLook.depth;
-  // The riders ride on the water's own mesh (world space), so it sits on a child at the
-  // origin.
-  engine::GameObject& sheet = scene.createObject("WaterCollider");
-  sheet.setTag(kWaterTag);
-  addMeshCollider(sheet, layout.water, layout.tuning.waterFriction);
-
-  // The sheet is one triangle thick: a hull that nose-dives off a jump or a bank, pressed
-  // down by the craft's airborne push, can pass through it and would fall for ever. Water
-  // is deep, so under the sheet lies a slab that pushes such a hull back up to it.
-  constexpr float kSlabDepth = 1.f, kSlabGap = 0.05f;
-  engine::GameObject& slab = scene.createObject("WaterBody");
+  // The riders ride on a slab whose top is the water line, over the whole track: the
+  // water is flat, and where the ground stands above the line it hides the slab. A box
+  // costs the physics one cheap test a rider where the water's own mesh cost a walk of
+  // its tree and a test of each triangle under the hull; and being solid, it pushes back
+  // up a hull that nose-dives off a jump or a bank, which a sheet one triangle thick let
+  // through to fall for ever.
+  constexpr float kSlabDepth = 1.f;
+  engine::GameObject& slab = scene.createObject("WaterCollider");
   slab.setTag(kWaterTag);
   slab.transform().setPosition({(box.min.x + box.max.x) * 0.5f,
-                                layout.waterLevel - kSlabGap - kSlabDepth * 0.5f,
+                                layout.waterLevel - kSlabDepth * 0.5f,
                                 (box.min.z + box.max.z) * 0.5f});
   auto& body = slab.addComponent<engine::BoxCollider>();
   body.setSize({box.max.x - box.min.x, kSlabDepth, box.max.z - box.min.z});
