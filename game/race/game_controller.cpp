@@ -45,11 +45,11 @@ void GameController::enter(RacePhase phase) {
 
 // ---- start of the scene -----------------------------------------------------------------------
 
-void GameController::awake() {
+void GameController::onCreate() {
   timer = kStartTimer;
 }
 
-void GameController::start() {
+void GameController::onStart() {
   instance = this;
   CraftRaceLinks::race = this;
   TrackingRaceLinks::race = this;
@@ -59,7 +59,7 @@ void GameController::start() {
   if (engine::GameObject* panel = timerPanel())
     panel->setActive(parseRaceMode(storedMode()) != RaceMode::kTestRide);
   enter(RacePhase::kWaiting);
-  invoke("activateStats", kFirstStepDelay);
+  schedule("activateStats", kFirstStepDelay);
 }
 
 void GameController::activateStats() {
@@ -83,13 +83,13 @@ void GameController::StartCount() {
   hide(control);
   show(Count[0]);
   enter(RacePhase::kCountdown);
-  invoke("count1", kCountStep);
+  schedule("count1", kCountStep);
 }
 
 void GameController::countStep(int hideIndex, int showIndex, const char* next) {
   hide(Count[hideIndex]);
   show(Count[showIndex]);
-  invoke(next, kCountStep);
+  schedule(next, kCountStep);
 }
 
 void GameController::count1() {
@@ -123,7 +123,7 @@ void GameController::launchRiders() {
 
 // ---- every frame ----------------------------------------------------------------------------
 
-void GameController::update() {
+void GameController::frameStep() {
   if (phase_ == RacePhase::kResuming && engine().time().timeScale() > 0.f)
     enter(RacePhase::kRunning);
   showRiderName();
@@ -176,7 +176,7 @@ void GameController::eliminateOnTimeout() {
             EliminatedNameText->transform().child(0).gameObject().getComponent<engine::UiText>())
       label->setText(name + kEliminatedSuffix);
   show(EliminatedNameText);
-  invoke("makeItFalse", kEliminatedLabelTime);
+  schedule("makeItFalse", kEliminatedLabelTime);
   timer = kTimeAttackRestart;
 }
 
