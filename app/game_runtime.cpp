@@ -8,9 +8,9 @@
 #include "content/scenes.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
+#include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
 #include "game/host/call_android_util.h"
-#include "game/race/autopilot.h"
 
 namespace app {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/host/url_opener.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
+#include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
 #include "game/host/call_android_util.h"
-#include "game/race/autopilot.h"
 
 namespace bench {
 

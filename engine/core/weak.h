@@ -59,4 +59,36 @@ class Weak {
   T* ptr_ = nullptr;
 };
 
+// A handle to something tracked, seen through an interface it implements that is not
+// tracked itself (a hook one part of the game offers another): reads empty once the
+// thing is gone, as Weak<T> does.
+template <class I>
+class WeakAs {
+ public:
+  WeakAs() = default;
+  template <class T>
+  WeakAs(T* target) {
+    reset(target);
+  }
+  template <class T>
+  WeakAs& operator=(T* target) {
+    reset(target);
+    return *this;
+  }
+
+  I* get() const { return owner_ ? face_ : nullptr; }
+  I* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  template <class T>
+  void reset(T* target) {
+    owner_ = target;
+    face_ = target;
+  }
+
+ private:
+  Weak<const Tracked> owner_;
+  I* face_ = nullptr;
+};
+
 }  // namespace engine

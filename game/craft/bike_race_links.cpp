@@ -1,29 +1,26 @@
 // What the craft reaches in the race scene's other controllers: the race flow's nitro
-// bar, landing splash and splash trail, the stunts' flags and the rider's signed speed.
-// Each answers "nothing there" while its controller is absent.
-#include "engine/audio/audio_source.h"
-#include "engine/core/game_object.h"
-#include "engine/ui/ui_image.h"
+// bar, landing splash and splash trail (through its race links), the stunts' flags and
+// the rider's signed speed. Each answers "nothing there" while its controller is absent.
 #include "game/craft/bike_animation.h"
 #include "game/craft/bike_control.h"
+#include "game/craft/craft_race_links.h"
 #include "game/craft/do_stunts.h"
-#include "game/race/game_controller.h"
 
 namespace game {
 
 engine::UiImage* BikeControl::nitroBar() const {
-  GameController* race = GameController::instance.get();
-  return race && race->nitroBar ? race->nitroBar->getComponent<engine::UiImage>() : nullptr;
+  const CraftRaceLinks* race = CraftRaceLinks::race.get();
+  return race ? race->nitroBarImage() : nullptr;
 }
 
 engine::GameObject* BikeControl::playerSplashes() const {
-  GameController* race = GameController::instance.get();
-  return race ? race->playerSplashes.get() : nullptr;
+  const CraftRaceLinks* race = CraftRaceLinks::race.get();
+  return race ? race->playerSplashTrail() : nullptr;
 }
 
 engine::AudioSource* BikeControl::waterSound() const {
-  GameController* race = GameController::instance.get();
-  return race ? race->waterSound.get() : nullptr;
+  const CraftRaceLinks* race = CraftRaceLinks::race.get();
+  return race ? race->waterSoundSource() : nullptr;
 }
 
 void BikeControl::setStuntsFall(bool fall) {

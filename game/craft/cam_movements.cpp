@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/craft/bike_control.h"
-#include "game/race/game_controller.h"
+#include "game/craft/craft_race_links.h"
 
 namespace game {
 
@@ -38,11 +38,8 @@ void CamMovements::frameStep() {
 // On the grid the view sits level behind the craft: a phone held askew while the start list
 // and the countdown are on, or the steering keys standing in for its tilt, would roll it.
 bool CamMovements::waitingForStart() {
-  const GameController* race = GameController::instance.get();
-  if (!race) return false;
-  const RacePhase phase = race->phase();
-  return phase == RacePhase::kWaiting || phase == RacePhase::kStartList ||
-         phase == RacePhase::kCountdown;
+  const CraftRaceLinks* race = CraftRaceLinks::race.get();
+  return race && race->waitingForStart();
 }
 
 void CamMovements::holdLevel() {

@@ -51,6 +51,8 @@ void GameController::onCreate() {
 
 void GameController::onStart() {
   instance = this;
+  CraftRaceLinks::race = this;
+  TrackingRaceLinks::race = this;
   isComplete = false;
   engine().time().setTimeScale(1.f);
   setMasterVolume(1.f);

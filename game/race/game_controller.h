@@ -9,11 +9,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
+#include "game/craft/craft_race_links.h"
+#include "game/tracking/tracking_race_links.h"
 
 namespace engine {
 class AudioSource;
 class GameObject;
 class SaveStore;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -36,7 +39,11 @@ enum class RacePhase {
   kFailed,     // the fail panel
 };
 
-class GameController : public engine::ComponentOf<GameController> {
+// It answers the craft and the race tracking through their race links, registered as it
+// starts, so neither names the race flow.
+class GameController : public engine::ComponentOf<GameController>,
+                       public CraftRaceLinks,
+                       public TrackingRaceLinks {
  public:
   using ObjectRef = engine::Weak<engine::GameObject>;
   using TextRef = engine::Weak<engine::UiText>;
@@ -111,6 +118,19 @@ class GameController : public engine::ComponentOf<GameController> {
   void readBackKey();
   void runTimer();
   void eliminateOnTimeout();
+
+  // ---- CraftRaceLinks ----
+  engine::UiImage* nitroBarImage() const override;
+  engine::GameObject* playerSplashTrail() const override;
+  engine::AudioSource* waterSoundSource() const override;
+  bool waitingForStart() const override;
+
+  // ---- TrackingRaceLinks ----
+  bool raceComplete() const override;
+  void timeLap() override;
+  void completeRace() override;
+  void failRace() override;
+  void showStatPanel(bool shown) override;
 
   // ---- shared pieces ----
   void enter(RacePhase phase);

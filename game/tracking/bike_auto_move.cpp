@@ -11,11 +11,10 @@
 #include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
 #include "game/craft/rider_clip_names.h"
-#include "game/race/game_controller.h"
-#include "game/race/object_refs.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/pos_calculator.h"
+#include "game/tracking/tracking_race_links.h"
 
 namespace game {
 
@@ -32,9 +31,9 @@ void BikeAutoMove::onStart() {
 }
 
 void BikeAutoMove::fixedStep() {
-  GameController* race = GameController::instance.get();
+  TrackingRaceLinks* race = TrackingRaceLinks::race.get();
   if (!race) return;
-  if (riderTracked() && !race->isComplete) {
+  if (riderTracked() && !race->raceComplete()) {
     if (cur_wp != total_wps || lapChecker) {
       searchWaypoints();
       showFinishLineNearEnd();
@@ -99,16 +98,16 @@ bool BikeAutoMove::plainlyOutOfReach(int index, const engine::Transform& waypoin
 void BikeAutoMove::showFinishLineNearEnd() {
   const bool nearEnd = total_wps - kFinishLineFrom < cur_wp && cur_wp < total_wps - kFinishLineTo;
   if (nearEnd && curr_laps == total_laps && finishLine && !finishLine->activeSelf())
-    show(finishLine);
+    finishLine->setActive(true);
 }
 
 // The last waypoint reached on an armed lap.
-void BikeAutoMove::completeLap(GameController& race) {
+void BikeAutoMove::completeLap(TrackingRaceLinks& race) {
   const engine::SaveStore* s = services().get<engine::SaveStore>();
   const bool timeAttack = s && get(*s, keys::ModeSel) == mode::kTimeAttack;
-  race.checkTime();
+  race.timeLap();
   if (curr_laps == total_laps && !timeAttack) {
-    race.CompleteFtn();
+    race.completeRace();
     return;
   }
   ++curr_laps;
@@ -124,10 +123,10 @@ void BikeAutoMove::showLaps() {
 void BikeAutoMove::wrongWayCheck() {
   const int step = currPoint - prevPoint;
   if (step == -1 && wrongWayObj && !wrongWayObj->activeSelf()) {
-    show(wrongWayObj);
+    wrongWayObj->setActive(true);
     lapChecker = true;
-  } else {
-    hide(wrongWayObj);
+  } else if (wrongWayObj) {
+    wrongWayObj->setActive(false);
   }
   prevPoint = currPoint;
 }
@@ -135,12 +134,12 @@ void BikeAutoMove::wrongWayCheck() {
 void BikeAutoMove::gameComplete() {
   if (auto* audio = services().get<engine::AudioOutput>()) audio->setMasterVolume(0.f);
   engine().time().setTimeScale(0.f);
-  if (GameController* race = GameController::instance.get()) show(race->statPanel);
+  if (TrackingRaceLinks* race = TrackingRaceLinks::race.get()) race->showStatPanel(true);
 }
 
 void BikeAutoMove::showcompDlg() {
-  show(compDlg);
-  if (GameController* race = GameController::instance.get()) hide(race->statPanel);
+  if (compDlg) compDlg->setActive(true);
+  if (TrackingRaceLinks* race = TrackingRaceLinks::race.get()) race->showStatPanel(false);
 }
 
 const engine::StepTable& BikeAutoMove::steps() const {

@@ -18,7 +18,7 @@ class UiText;
 namespace game {
 
 class BikeControl;
-class GameController;
+class TrackingRaceLinks;
 
 class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
  public:
@@ -77,7 +77,7 @@ class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
   void searchWaypoints();
   bool plainlyOutOfReach(int index, const engine::Transform& waypoint) const;
   void showFinishLineNearEnd();
-  void completeLap(GameController& race);
+  void completeLap(TrackingRaceLinks& race);
   void showLaps();
 
   std::vector<WaypointWatch> watch_;

@@ -8,11 +8,11 @@
 #include "engine/core/scene.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/race/game_controller.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/bike_auto_move.h"
 #include "game/tracking/opponent_racer.h"
+#include "game/tracking/tracking_race_links.h"
 
 namespace game {
 namespace {
@@ -222,11 +222,11 @@ void PosCalculator::showPosFtn() {
 }
 
 void PosCalculator::callFail() {
-  if (GameController* race = GameController::instance.get()) race->FailFtn();
+  if (TrackingRaceLinks* race = TrackingRaceLinks::race.get()) race->failRace();
 }
 
 void PosCalculator::callComplete() {
-  if (GameController* race = GameController::instance.get()) race->CompleteFtn();
+  if (TrackingRaceLinks* race = TrackingRaceLinks::race.get()) race->completeRace();
 }
 
 engine::SaveStore* PosCalculator::store() const {

@@ -2,8 +2,8 @@
 // controls: the lap stores the record under player + mode + scene and the ride ends on
 // the complete panel.
 #include "engine/core/log.h"
+#include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
-#include "game/race/autopilot.h"
 #include "game/race/game_controller.h"
 #include "game/state/vocabulary.h"
 #include "tests/scenario/scenario_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
-#include "game/race/autopilot.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/pos_calculator.h"
 #include "tests/scenario/scenario_fixture.h"

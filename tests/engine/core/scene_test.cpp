@@ -67,6 +67,30 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndDiscardsEverything) {
   EXPECT_EQ(Controller::processWideCounter, countBefore);
 }
 
+// A hook one part of the game offers another, implemented by a component beside it.
+struct Hook {
+  virtual int answer() const = 0;
+
+ protected:
+  ~Hook() = default;
+};
+struct HookedController : engine::ComponentOf<HookedController>, Hook {
+  int answer() const override { return 42; }
+};
+
+TEST_F(SceneTest, AHandleThroughAnInterfaceReadsEmptyOnceItsComponentIsGone) {
+  engine.loadSceneNow("first");
+  auto& controller = engine.scene()->find("root")->addComponent<HookedController>();
+  engine::WeakAs<Hook> hook = &controller;
+  ASSERT_TRUE(hook);
+  EXPECT_EQ(hook.get(), static_cast<Hook*>(&controller));
+  EXPECT_EQ(hook->answer(), 42);
+  engine.loadScene("second");
+  engine.frame(0.001f);
+  EXPECT_FALSE(hook);
+  EXPECT_EQ(hook.get(), nullptr);
+}
+
 TEST_F(SceneTest, ReloadByBuildIndexStartsAfresh) {
   engine.loadSceneNow("first");
   engine.advance(1.f);

@@ -14,7 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
-#include "game/race/autopilot_line.h"
+#include "game/autopilot/autopilot_line.h"
 
 namespace engine {
 class GameObject;

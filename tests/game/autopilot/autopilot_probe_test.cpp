@@ -12,7 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
-#include "game/race/autopilot_line.h"
+#include "game/autopilot/autopilot_line.h"
 
 namespace {
 

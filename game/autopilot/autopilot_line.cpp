@@ -1,4 +1,4 @@
-#include "game/race/autopilot_line.h"
+#include "game/autopilot/autopilot_line.h"
 
 #include <algorithm>
 #include <cmath>

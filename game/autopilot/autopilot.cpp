@@ -1,4 +1,4 @@
-#include "game/race/autopilot.h"
+#include "game/autopilot/autopilot.h"
 
 #include <algorithm>
 #include <cmath>
