@@ -1,6 +1,7 @@
 // The contract between the scene builders and the game's components: every race scene,
 // built headless as the game registers it, carries the tags, layers and object names that
 // game/facts names, so a component that looks one up finds what the builder made.
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +58,8 @@ TEST_P(RaceSceneFacts, ThePlayersCraftAndTheFieldCarryTheirTags) {
   const auto players = engine.scene()->findAllWithTag(game::tag::kPlayer);
   ASSERT_EQ(players.size(), 1u);
   EXPECT_NE(players[0]->getComponent<game::BikeAutoMove>(), nullptr);
-  // Hidden ones count too: the field waits off the water, the copy until the finish.
+  // Hidden ones count too: a find by tag sees only what is shown, and the field and the
+  // copy are not shown yet.
   std::size_t opponents = 0, copies = 0;
   for (const engine::GameObject* o : all()) {
     opponents += o->compareTag(game::tag::kOpponentBike);
