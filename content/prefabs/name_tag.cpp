@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
 
 namespace content {
 namespace {
@@ -43,7 +44,8 @@ engine::GameObject& firstChild(engine::Scene& s, engine::GameObject& root) {
 }  // namespace
 
 game::showHeadInfo& buildNameTag(engine::Scene& scene, engine::GameObject& riderRoot) {
-  engine::GameObject& tag = scene.createObject(kNameTagName, &firstChild(scene, riderRoot));
+  engine::GameObject& tag =
+      scene.createObject(game::object_name::kNameTag, &firstChild(scene, riderRoot));
   tag.transform().setLocalPosition({0.f, kNameTagHeight, 0.f});
   auto& info = tag.addComponent<game::showHeadInfo>();
 

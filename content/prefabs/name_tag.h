@@ -1,6 +1,7 @@
-// A computer rider's name tag: the object "displayInfo" with its showHeadInfo, under the
-// first child of the rider's root object (where the race positions look for it), and a
-// small world canvas with the place, the flag and the name, hidden until shown.
+// A computer rider's name tag: the object "displayInfo" (game::object_name::kNameTag) with
+// its showHeadInfo, under the first child of the rider's root object (where the race
+// positions look for it), and a small world canvas with the place, the flag and the name,
+// hidden until shown.
 #pragma once
 
 #include "game/tracking/show_head_info.h"
@@ -12,7 +13,6 @@ class Scene;
 
 namespace content {
 
-inline constexpr const char* kNameTagName = "displayInfo";
 inline constexpr float kNameTagHeight = 2.4f;  // world units over the rider's first child
 
 // Builds the tag under `riderRoot`'s first child (made, named "Body", when the root has

@@ -25,6 +25,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/texture.h"
 #include "game/craft/rider_clip_names.h"
+#include "game/facts/tags.h"
 #include "game/opponents/opp_collision_detection.h"
 #include "game/opponents/opponent_names.h"
 #include "game/opponents/opponents_bike_ai.h"
@@ -162,7 +163,7 @@ engine::GameObject& buildBody(engine::Scene& scene, engine::GameObject& root, bo
   box.setSize({kCraftWidth, 0.6f, kCraftLength});
   box.setCenter({0.f, 0.3f, 0.f});
   if (crashes) {
-    bike.setTag(std::string(game::opponent::kOpponentBikeTag));
+    bike.setTag(game::tag::kOpponentBike);
     parts.collision = &bike.addComponent<game::OppCollisionDetection>();
   }
   parts.bike = &bike;
@@ -287,7 +288,7 @@ std::vector<OpponentParts> buildOpponentField(engine::Scene& scene, const TrackL
 
 OpponentParts buildPlayerCopy(engine::Scene& scene, int paintIndex, int outfitIndex,
                               const OpponentSetup& setup) {
-  const std::string tag(game::opponent::kPlayerCopyTag);
+  const std::string tag(game::tag::kPlayerCopy);
   OpponentParts parts = buildRider(scene, tag, false, paintIndex, outfitIndex, setup);
   parts.root->setTag(tag);
   parts.bike->setTag(tag);

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/particle_emitter.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/tags.h"
 
 namespace content {
 
@@ -237,7 +238,7 @@ PlayerCraft buildPlayerCraft(engine::Scene& scene, const CraftTuning& tuning,
                              const std::string& name) {
   PlayerCraft c;
   c.root = &scene.createObject(name);
-  c.root->setTag("Player");
+  c.root->setTag(game::tag::kPlayer);
   c.root->transform().setPosition(at.position + engine::Vec3{0.f, craftRideHeight(tuning), 0.f});
   c.root->transform().setEulerAngles({0.f, at.heading, 0.f});
   c.body = &c.root->addComponent<engine::Rigidbody>();

@@ -10,9 +10,6 @@
 namespace content {
 namespace {
 
-static_assert(kFlagCount == game::kRiderFlagCount && kPlayerFlagIndex == game::kPlayerFlag,
-              "the flag pictures follow the riders' flag table");
-
 engine::Sprite toSprite(const Image& image, std::string name) {
   auto texture = std::make_shared<engine::Texture>(image.width, image.height, std::move(name));
   texture->setPixels(image.rgba);
@@ -26,10 +23,10 @@ engine::Sprite toSprite(const Image& image, std::string name) {
 
 }  // namespace
 
-const std::array<engine::Sprite, game::kRiderFlagCount>& flagSprites() {
+const std::array<engine::Sprite, game::kFlagCount>& flagSprites() {
   static const auto sprites = [] {
-    std::array<engine::Sprite, game::kRiderFlagCount> out;
-    for (int i = 0; i < game::kRiderFlagCount; ++i)
+    std::array<engine::Sprite, game::kFlagCount> out;
+    for (int i = 0; i < game::kFlagCount; ++i)
       out[i] = toSprite(flagImage(i), "Flag " + std::string(flagCountries()[i].name));
     return out;
   }();

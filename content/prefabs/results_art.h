@@ -11,7 +11,7 @@
 
 namespace content {
 
-const std::array<engine::Sprite, game::kRiderFlagCount>& flagSprites();
+const std::array<engine::Sprite, game::kFlagCount>& flagSprites();
 const engine::Sprite& skinSprite(UiImage which);
 const engine::Sprite& chequeredBannerSprite();
 

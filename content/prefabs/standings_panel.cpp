@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
 
 namespace content {
 namespace {
@@ -83,7 +84,8 @@ engine::GameObject& buildChampionBanner(engine::Scene& s, engine::GameObject& pa
 
 engine::GameObject& buildStartButton(engine::Scene& s, engine::GameObject& panel,
                                      game::bikersStandings& standings) {
-  engine::GameObject& o = element(s, "startBtn", panel, {0.5f, 0.f}, {0.f, 50.f}, {220.f, 64.f});
+  engine::GameObject& o =
+      element(s, game::object_name::kStartButton, panel, {0.5f, 0.f}, {0.f, 50.f}, {220.f, 64.f});
   image(o, skinSprite(UiImage::ButtonNormal));
   o.addComponent<engine::UiButton>().onClick.add(standings, "startBtnFtn");
   engine::GameObject& caption = s.createObject("Text", &o);

@@ -7,6 +7,7 @@
 namespace content {
 
 using engine::Vec2;
+using game::kFlagCount;
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The twelve country flags of the standings and name tags, indexed as the rider table
-// indexes them; index 8 is the player's, whose default country is "America".
+// indexes them; game::kPlayerFlag is the player's, whose default country is "America".
 // Simplified but recognisable: stripes, crosses, discs and stars drawn in code.
 #pragma once
 
@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "content/procedural/image.h"
+#include "game/facts/flags.h"
 
 namespace content {
 
-inline constexpr int kFlagCount = 12;
-inline constexpr int kPlayerFlagIndex = 8;
 inline constexpr int kFlagWidth = 96;
 inline constexpr int kFlagHeight = 64;
 
@@ -22,7 +21,7 @@ struct Country {
 // Anderson 0 Sweden, Jessy 1 United Kingdom, Aaron 2 Canada, Clark 3 Australia,
 // Edward 4 Germany, Hector 5 Spain, Elliot 6 France, Stark 7 Italy, player 8 America,
 // Rock 9 Brazil, Peter 10 Netherlands, Sammy 11 Japan.
-const std::array<Country, kFlagCount>& flagCountries();
+const std::array<Country, game::kFlagCount>& flagCountries();
 
 // Flag `index` (clamped to 0..11), kFlagWidth x kFlagHeight, opaque.
 Image flagImage(int index);

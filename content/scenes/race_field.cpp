@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/store/save_store.h"
+#include "game/facts/layers.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 
@@ -25,7 +26,7 @@ engine::GameObject& copyCamera(engine::Scene& scene, engine::GameObject& copy) {
   cam.transform().setLocalEulerAngles({12.f, 0.f, 0.f});
   auto& view = cam.addComponent<engine::Camera>();
   view.farClip = 1200.f;
-  view.cullingMask = kRidingViewLayers;
+  view.cullingMask = game::kRidingViewLayers;
   cam.setActive(false);
   return cam;
 }

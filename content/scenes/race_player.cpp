@@ -20,6 +20,8 @@
 #include "engine/ui/ui_key_shortcut.h"
 #include "game/craft/bike_camera.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/layers.h"
+#include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/pos_calculator.h"
 
@@ -110,10 +112,13 @@ void addKeyShortcuts(const RaceUi& ui) {
 
 const std::vector<DriveKey>& driveKeys() {
   static const std::vector<DriveKey> table = {
-      {"accelBtn", {"up", "w"}},    {"brakeBtn", {"down", "s"}},
-      {"handBrakeBtn", {"space"}},  {"boostBtn", {"left shift", "right shift"}},
-      {"leftSteer", {"left", "a"}}, {"rightSteer", {"right", "d"}},
-      {"nitroBtn", {"n"}},
+      {game::object_name::kAccelerateButton, {"up", "w"}},
+      {game::object_name::kBrakeButton, {"down", "s"}},
+      {game::object_name::kHandBrakeButton, {"space"}},
+      {game::object_name::kBoostButton, {"left shift", "right shift"}},
+      {game::object_name::kLeftButton, {"left", "a"}},
+      {game::object_name::kRightButton, {"right", "d"}},
+      {game::object_name::kNitroButton, {"n"}},
   };
   return table;
 }
@@ -123,7 +128,7 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   if (!riders.player || !riders.bike) return;
   const ChaseCameraTuning tuning = loadCraftTuning().chaseCamera;
   ChaseCameraOptions view;
-  view.lineOfSightMask = kLineOfSightMask;
+  view.lineOfSightMask = game::kLineOfSightMask;
   view.height = tuning.height;
   view.angle = tuning.Angle;
   view.smooth = tuning.smooth;
@@ -131,7 +136,7 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   const ChaseCamera chase =
       buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
   race.playerCamera = chase.root;
-  chase.view->cullingMask = kRidingViewLayers;
+  chase.view->cullingMask = game::kRidingViewLayers;
   if (ui.control) chase.bikeCamera->BikeUI = buildDashboard(scene, *ui.control).parts;
   buildCausticsProjector(scene, causticsArea(layout));
   wireSplashes(scene, race, riders);

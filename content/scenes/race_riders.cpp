@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/store/save_store.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/layers.h"
 #include "game/state/keys.h"
 
 namespace content {
@@ -23,7 +24,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr const char* kPlayerTag = "Player";
 constexpr int kPlayerSlot = 0;  // the player starts on the front row
 constexpr float kMiniMapFieldOfView = 60.f;
 constexpr float kMiniMapAspect = kMiniMapSize.x / kMiniMapSize.y;  // the race UI's map frame
@@ -44,7 +44,6 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   const CraftTuning tuning = loadCraftTuning();
   const PlayerCraft craft = buildPlayerCraft(scene, tuning, {slot.position, slot.yaw},
                                              proceduralCraftAssets(storedPaint(scene)), "Player");
-  craft.root->setTag(kPlayerTag);
   buildRider(scene, *craft.riderMount, *craft.control);
   buildStunts(scene);
   riders.player = craft.root;
@@ -71,7 +70,7 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   mapCam.clearColor = kMiniMapClear;
   // Only the water and the coarse ground: from up there props and crafts are a pixel or
   // two, and the riders are the map's own dots.
-  mapCam.cullingMask = kMiniMapLayers;
+  mapCam.cullingMask = game::kMiniMapLayers;
   riders.miniMapCamera = &map;
   return riders;
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
 #include "game/tracking/pos_calculator.h"
@@ -102,7 +103,8 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   buildEnvironment(scene, layout);
   const RaceTrack track = buildTrackObjects(scene, layout);
   // The race flow comes first, so it starts first and its instance is there for the rest.
-  auto& race = scene.createObject("GameController").addComponent<game::GameController>();
+  auto& race =
+      scene.createObject(game::object_name::kController).addComponent<game::GameController>();
   const RaceRiders riders = buildRiders(scene, layout);
   const RaceField field = buildRaceField(scene, layout, *track.waypoints);
   RaceUi ui = buildRaceUi(scene, race);

@@ -19,6 +19,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/water_surface.h"
+#include "game/facts/layers.h"
+#include "game/facts/object_names.h"
+#include "game/facts/tags.h"
 
 namespace content {
 namespace {
@@ -51,8 +54,8 @@ void addMeshCollider(engine::GameObject& o, const engine::MeshData& mesh, float 
 void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   const Bounds& box = layout.trackBounds;
   engine::GameObject& water = scene.createObject("Water");
-  water.setTag(kWaterTag);
-  water.setLayer(kWaterLayer);
+  water.setTag(game::tag::kWater);
+  water.setLayer(game::kWaterLayer);
   water.transform().setPosition(
       {(box.min.x + box.max.x) * 0.5f, layout.waterLevel, (box.min.z + box.max.z) * 0.5f});
   auto& surface = water.addComponent<engine::WaterSurface>();
@@ -67,8 +70,8 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   // up a hull that nose-dives off a jump or a bank, which a sheet one triangle thick let
   // through to fall for ever.
   constexpr float kSlabDepth = 1.f;
-  engine::GameObject& slab = scene.createObject("WaterCollider");
-  slab.setTag(kWaterTag);
+  engine::GameObject& slab = scene.createObject(game::object_name::kWaterCollider);
+  slab.setTag(game::tag::kWater);
   slab.transform().setPosition({(box.min.x + box.max.x) * 0.5f,
                                 layout.waterLevel - kSlabDepth * 0.5f,
                                 (box.min.z + box.max.z) * 0.5f});
@@ -97,8 +100,8 @@ void addGroundTiles(engine::Scene& scene, engine::GameObject& parent, const engi
 
 void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& banks = scene.createObject("Banks");
-  banks.setTag(kBankTag);
-  banks.setLayer(kBankLayer);
+  banks.setTag(game::tag::kBank);
+  banks.setLayer(game::kBankLayer);
   addGroundTiles(scene, banks, layout.banks, "Banks", litMaterial(Vec4(1.f), "Ground"));
   addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
 
@@ -106,7 +109,7 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", litMaterial(Vec4(1.f), "Lake bed"));
 
   engine::GameObject& map = scene.createObject("MapGround");
-  map.setLayer(kMapGroundLayer);
+  map.setLayer(game::kMapGroundLayer);
   addModel(map, toMesh(layout.mapGround, "MapGround"), litMaterial(Vec4(1.f), "Map ground"));
 }
 
@@ -117,7 +120,7 @@ void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
     engine::GameObject& o =
         placed(scene, "Ramp " + std::to_string(i), &parent, ramp.pose.position, ramp.pose.yaw);
     o.setTag(ramp.tag);
-    o.setLayer(kLineOfSightLayer);
+    o.setLayer(game::kLineOfSightLayer);
     addModel(o, toMesh(ramp.mesh, "Ramp"), litMaterial(Vec4(1.f), "Ramp"));
     // A wedge is convex, and colliding as one it is solid: as a sheet of triangles a craft
     // that slid off its edge could end up inside it, held by its faces from within.
@@ -188,7 +191,7 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
     const auto& mesh = meshes.near;
     // Not "Rock": that is a rider's name, and riders are looked up by name.
     engine::GameObject& o = placed(scene, "Boulder", &parent, p.position, p.yaw, p.scale);
-    o.setLayer(kLineOfSightLayer);
+    o.setLayer(game::kLineOfSightLayer);
     addModel(o, mesh, material);
     addDistantMesh(o, kDistantRock * p.scale, meshes.distant);
     auto& collider = o.addComponent<engine::MeshCollider>();

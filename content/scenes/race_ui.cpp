@@ -18,6 +18,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
 
@@ -177,28 +178,28 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f}, {84.f, 84.f}, "", Skin::PauseIcon)
       .onClick.add(race, "pauseBtnFtn");
   // The craft's own handlers are bound to these by the craft's wiring.
-  ui.leftSteer = &button(s, "leftSteer", ui.control, {0.f, 0.f}, {120.f, 120.f}, {170.f, 170.f}, "",
-                         Skin::SteerLeft)
+  ui.leftSteer = &button(s, game::object_name::kLeftButton, ui.control, {0.f, 0.f}, {120.f, 120.f},
+                         {170.f, 170.f}, "", Skin::SteerLeft)
                       .gameObject();
-  ui.rightSteer = &button(s, "rightSteer", ui.control, {0.f, 0.f}, {320.f, 120.f}, {170.f, 170.f},
-                          "", Skin::SteerRight)
+  ui.rightSteer = &button(s, game::object_name::kRightButton, ui.control, {0.f, 0.f},
+                          {320.f, 120.f}, {170.f, 170.f}, "", Skin::SteerRight)
                        .gameObject();
-  ui.accelBtn =
-      &button(s, "accelBtn", ui.control, {1.f, 0.f}, {-120.f, 300.f}, {170.f, 150.f}, "GO")
-           .gameObject();
-  ui.brakeBtn = &button(s, "brakeBtn", ui.control, {1.f, 0.f}, {-320.f, 120.f}, {170.f, 170.f}, "",
-                        Skin::BrakeButton)
+  ui.accelBtn = &button(s, game::object_name::kAccelerateButton, ui.control, {1.f, 0.f},
+                        {-120.f, 300.f}, {170.f, 150.f}, "GO")
                      .gameObject();
-  ui.nitroBtn = &button(s, "nitroBtn", ui.control, {1.f, 0.f}, {-120.f, 120.f}, {170.f, 170.f}, "",
-                        Skin::NitroButton)
+  ui.brakeBtn = &button(s, game::object_name::kBrakeButton, ui.control, {1.f, 0.f}, {-320.f, 120.f},
+                        {170.f, 170.f}, "", Skin::BrakeButton)
                      .gameObject();
-  ui.boostBtn =
-      &button(s, "boostBtn", ui.control, {1.f, 0.f}, {-310.f, 290.f}, {150.f, 110.f}, "BOOST")
-           .gameObject();
+  ui.nitroBtn = &button(s, game::object_name::kNitroButton, ui.control, {1.f, 0.f}, {-120.f, 120.f},
+                        {170.f, 170.f}, "", Skin::NitroButton)
+                     .gameObject();
+  ui.boostBtn = &button(s, game::object_name::kBoostButton, ui.control, {1.f, 0.f}, {-310.f, 290.f},
+                        {150.f, 110.f}, "BOOST")
+                     .gameObject();
   // Above the steering buttons, for the left thumb; alone there in tilt mode.
-  ui.handBrakeBtn =
-      &button(s, "handBrakeBtn", ui.control, {0.f, 0.f}, {120.f, 290.f}, {150.f, 110.f}, "HAND")
-           .gameObject();
+  ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
+                            {120.f, 290.f}, {150.f, 110.f}, "HAND")
+                         .gameObject();
   engine::GameObject& frame =
       element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
   image(frame, skinSprite(Skin::NitroBarFrame));

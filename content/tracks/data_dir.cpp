@@ -9,14 +9,6 @@
 namespace content {
 namespace {
 
-constexpr std::array<TrackEntry, 5> kTracks{{
-    {"First", "GamePlay", "first.json"},
-    {"Second", "GamePlay 1", "second.json"},
-    {"Three", "GamePlay 2", "three.json"},
-    {"Four", "GamePlay 3", "four.json"},
-    {"Five", "GamePlay 4", "five.json"},
-}};
-
 std::filesystem::path executableDir() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -45,12 +37,12 @@ std::filesystem::path dataDir() {
   return SPINDRIFT_CONTENT_DIR;
 }
 
-const std::array<TrackEntry, 5>& trackCatalogue() {
-  return kTracks;
+const std::array<game::Track, 5>& trackCatalogue() {
+  return game::track::kAll;
 }
 
-const TrackEntry* findTrack(std::string_view nameOrScene) {
-  for (const TrackEntry& t : kTracks) {
+const game::Track* findTrack(std::string_view nameOrScene) {
+  for (const game::Track& t : game::track::kAll) {
     if (nameOrScene == t.name || nameOrScene == t.scene) return &t;
   }
   return nullptr;
@@ -64,9 +56,9 @@ std::filesystem::path trackFilePath(std::string_view fileName) {
 }
 
 TrackData loadTrack(std::string_view nameOrScene) {
-  const TrackEntry* entry = findTrack(nameOrScene);
+  const game::Track* entry = findTrack(nameOrScene);
   if (!entry) throw TrackError("\"" + std::string(nameOrScene) + "\": no such track");
-  return loadTrackData(trackFilePath(entry->file));
+  return loadTrackData(trackFilePath(entry->dataFile));
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/tracks/track_data.h"
+#include "game/facts/tracks.h"
 
 namespace content {
 
@@ -15,15 +16,10 @@ namespace content {
 // executable when there is one; else the source tree's content/ baked in at build time.
 std::filesystem::path dataDir();
 
-struct TrackEntry {
-  const char* name;   // the stored track name
-  const char* scene;  // its race scene
-  const char* file;   // under <data>/tracks/data/
-};
-
-const std::array<TrackEntry, 5>& trackCatalogue();
+// The game's track table: name, race scene and file under <data>/tracks/data/.
+const std::array<game::Track, 5>& trackCatalogue();
 // The entry for a track name ("Second") or race scene ("GamePlay 1"), or nullptr.
-const TrackEntry* findTrack(std::string_view nameOrScene);
+const game::Track* findTrack(std::string_view nameOrScene);
 // Path of a track file inside the data folder; throws TrackError for a name that is not a
 // plain file name in that folder (no separators, no "..").
 std::filesystem::path trackFilePath(std::string_view fileName);

@@ -11,19 +11,15 @@
 #include "content/tracks/track_data.h"
 #include "content/tracks/waypoints.h"
 #include "engine/core/mesh_data.h"
+#include "game/facts/tags.h"
 
 namespace content {
-
-// Tags the scene gives the track's colliders.
-inline constexpr const char* kBankTag = "Grass";
-inline constexpr const char* kRampTag = "ramp";
-inline constexpr const char* kWaterTag = "Water";
 
 struct Ramp {
   Pose pose;              // centre of the foot at the water line, heading along the course
   RampData shape;         // size as the track file gives it
   engine::MeshData mesh;  // in the ramp's own space
-  const char* tag = kRampTag;
+  const char* tag = game::tag::kRamp;
 };
 
 struct TrackLayout {
@@ -34,13 +30,13 @@ struct TrackLayout {
   float waterLevel = 0.f;
 
   std::vector<Waypoint> waypoints;      // in order round the lap
-  engine::MeshData water;               // the surface riders ride on; tag kWaterTag
+  engine::MeshData water;               // the surface riders ride on; tag::kWater
   engine::MeshData navSurface;          // where opponents may drive
-  engine::MeshData banks;               // ground at and above the water line; tag kBankTag
+  engine::MeshData banks;               // ground at and above the water line; tag::kBank
   engine::MeshData lakeBed;             // ground under the water, for the caustics
   engine::MeshData mapGround;           // banks and bed in cells four times as wide, drawn
                                         // by the mini-map alone; no collider
-  std::vector<Ramp> ramps;              // tag kRampTag
+  std::vector<Ramp> ramps;              // tag::kRamp
   std::array<Pose, kGridSlots> grid{};  // front row first, left to right
   Pose finishLine;                      // on the start line, facing along the course
   float finishWidth = 0.f;

@@ -141,7 +141,7 @@ void checkGrid(const TrackData& t, const CentreLine& line) {
   if (gridDepth(t.grid) > line.length() * 0.25f) broken(t, "grid: the rows reach too far back");
   // The finish line's waypoint stays where it is, so the front row keeps out of its reach.
   if (nearTheGrid(line, t.grid, line.at(line.length()).position)) {
-    broken(t, "grid: a slot lies within " + metres(kWaypointReach + kGridClearOfWaypoints) +
+    broken(t, "grid: a slot lies within " + metres(game::waypoint::kReach + kGridClearOfWaypoints) +
                   " of the start line's waypoint (a larger setback)");
   }
 }

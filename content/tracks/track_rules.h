@@ -7,15 +7,16 @@
 
 #include "content/tracks/placements.h"
 #include "content/tracks/track_data.h"
+#include "game/facts/waypoints.h"
 
 namespace content {
 
 inline constexpr float kMinCourseWidth = 22.f;
 // Twelve riders abreast at the start.
 inline constexpr float kMinStartWidth = 30.f;
-// A rider passing a centre-line waypoint must come within the 15 m reach of the trackers.
+// A rider passing a centre-line waypoint must come within the trackers' reach
+// (game::waypoint::kReach, 15 m).
 inline constexpr float kMaxCourseWidth = 32.f;
-inline constexpr float kWaypointReach = 15.f;
 // A start slot keeps this much further than the reach from every waypoint: on the grid a
 // rider has reached none, so no lap is counted and no place is shown before the start.
 inline constexpr float kGridClearOfWaypoints = 1.f;

@@ -5,19 +5,20 @@
 
 #include "content/tracks/placements.h"
 #include "content/tracks/track_rules.h"
+#include "game/facts/waypoints.h"
 
 namespace content {
 
 std::string turnName(float curvature, float turnRadius) {
-  if (std::fabs(curvature) * turnRadius <= 1.f) return "Waypoint";
+  if (std::fabs(curvature) * turnRadius <= 1.f) return game::waypoint::kStraight;
   // Positive curvature turns clockwise seen from above: to the right.
-  return curvature > 0.f ? "right_turn" : "left_turn";
+  return curvature > 0.f ? game::waypoint::kRightTurn : game::waypoint::kLeftTurn;
 }
 
 bool nearTheGrid(const CentreLine& line, const GridData& grid, const engine::Vec2& at) {
   for (const Pose& slot : gridSlots(line, grid))
     if (glm::distance(engine::Vec2(slot.position.x, slot.position.z), at) <
-        kWaypointReach + kGridClearOfWaypoints)
+        game::waypoint::kReach + kGridClearOfWaypoints)
       return true;
   return false;
 }
@@ -44,9 +45,9 @@ std::vector<Waypoint> buildWaypoints(const CentreLine& line, const WaypointData&
     w.distance = c.distance;
     w.curvature = line.curvature(c.distance, window);
     if (k == 0) {
-      w.name = "WaypointStart";
+      w.name = game::waypoint::kStart;
     } else if (k == count - 1) {
-      w.name = "WaypointEnd";
+      w.name = game::waypoint::kEnd;
       w.distance = line.length();
     } else {
       w.name = turnName(w.curvature, waypoints.turnRadius);

@@ -8,20 +8,15 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/object_names.h"
+#include "game/facts/tags.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kPlayerTag = "Player";
-constexpr const char* kStartButton = "startBtn";
-constexpr const char* kAccelerateButton = "accelBtn";
-constexpr const char* kBrakeButton = "brakeBtn";
-constexpr const char* kLeftButton = "leftSteer";
-constexpr const char* kRightButton = "rightSteer";
-constexpr const char* kBoostButton = "boostBtn";
-constexpr const char* kNitroButton = "nitroBtn";
+using namespace object_name;  // the race screen's buttons
 constexpr const char* kBoostKey = "left shift";
 constexpr float kButtonDeadZone = 0.15f;  // steering smaller than this lets go of both
 constexpr float kDegrees = 57.2957795f;
@@ -57,12 +52,11 @@ const std::vector<engine::Weak<engine::GameObject>>& Autopilot::named(engine::Sc
   return named_[std::string(name)] = std::move(found);
 }
 
-// What it keeps of a scene, the names and the shore's layers, is gathered again when the
-// scene or its number of objects changes.
+// What it keeps of a scene, the names, is gathered again when the scene or its number of
+// objects changes.
 void Autopilot::rescan(engine::Scene& scene) {
   if (&scene == namedScene_ && scene.objects().size() == namedCount_) return;
   named_.clear();
-  shore_ = shoreLayers(scene);
   namedScene_ = &scene;
   namedCount_ = scene.objects().size();
 }
@@ -102,8 +96,8 @@ void Autopilot::drive(engine::Scene& scene) {
   // The craft found last frame while it still answers the scene's own search.
   engine::GameObject* craft = craft_.get();
   if (!craft || craft->destroyed() || !craft->activeInHierarchy() ||
-      !craft->compareTag(kPlayerTag) || &craft->scene() != &scene) {
-    craft = scene.findWithTag(kPlayerTag);
+      !craft->compareTag(tag::kPlayer) || &craft->scene() != &scene) {
+    craft = scene.findWithTag(tag::kPlayer);
     craft_ = craft;
   }
   const BikeAutoMove* tracker = craft ? craft->getComponent<BikeAutoMove>() : nullptr;
@@ -127,9 +121,8 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   engine::Vec3 aim = line_.pointAhead(std::clamp(kAimBase + speed * kAimTime, kAimMin, kAimMax));
   const engine::Vec3 bow = at + forward * kBowAhead + engine::Vec3(0.f, kRayHeight, 0.f);
   bool rampAhead = false;
-  rescan(scene);
-  const auto clear = clearAim(scene, shore_, t.root().gameObject(), bow, aim,
-                              kLookBase + speed * kLookTime, dodgeSide_, rampAhead);
+  const auto clear = clearAim(scene, t.root().gameObject(), bow, aim, kLookBase + speed * kLookTime,
+                              dodgeSide_, rampAhead);
   if (clear) {
     if (glm::distance(*clear, aim) > 0.1f)
       dodgeSide_ = offAngle(at, *clear - at, aim) < 0.f ? 1.f : -1.f;

@@ -107,7 +107,6 @@ class Autopilot {
   float backOffWait_ = 0.f;  // seconds since it began to back off
   float dodgeSide_ = 1.f;    // the side it last went round something on, + right
   CourseLine line_;
-  ShoreLayers shore_;
   std::map<std::string, bool, std::less<>> keysHeld_;
   engine::Weak<engine::GameObject> craft_;
   const engine::Scene* namedScene_ = nullptr;

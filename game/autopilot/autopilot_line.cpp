@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/facts/layers.h"
+#include "game/facts/tags.h"
 
 namespace game {
 namespace {
@@ -18,10 +18,9 @@ constexpr float kMinRadius = 4.f;   // no tighter, whatever a hairpin's samples 
 constexpr float kHalfWidth = 0.6f;  // the craft's half width, with a little room
 // Turns tried, each way, clockwise seen from above being right.
 const float kSideAngles[] = {5.f, 10.f, 16.f, 24.f};
-// The shore and the jumps are the course, not things in the way: the line keeps off the
-// shore by itself, and turning away from the inside shore of a bend would run it wide.
-constexpr std::string_view kShoreTag = "Grass";
-constexpr std::string_view kRampTag = "ramp";
+// The shore (tag::kBank) and the jumps (tag::kRamp) are the course, not things in the
+// way: the line keeps off the shore by itself, and turning away from the inside shore of a
+// bend would run it wide.
 
 engine::Vec3 flat(const engine::Vec3& v) {
   return {v.x, 0.f, v.z};
@@ -133,39 +132,23 @@ float CourseLine::safeSpeed(float reach) const {
   return safest;
 }
 
-ShoreLayers shoreLayers(const engine::Scene& scene) {
-  ShoreLayers shore;
-  auto onLayer = [](int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; };
-  for (const auto& o : scene.objects())
-    if (o->compareTag(kShoreTag) && o->getComponent<engine::Collider>())
-      shore.mask |= onLayer(o->layer());
-  shore.alone = shore.mask != 0;
-  for (const auto& o : scene.objects())
-    if ((onLayer(o->layer()) & shore.mask) && !o->compareTag(kShoreTag) &&
-        o->getComponent<engine::Collider>())
-      shore.alone = false;
-  return shore;
-}
-
-std::optional<engine::Vec3> clearAim(engine::Scene& scene, const ShoreLayers& shore,
-                                     const engine::GameObject& self, const engine::Vec3& from,
-                                     const engine::Vec3& aim, float reach, float preferSide,
-                                     bool& rampAhead) {
+std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
+                                     const engine::Vec3& from, const engine::Vec3& aim, float reach,
+                                     float preferSide, bool& rampAhead) {
   rampAhead = false;
   engine::PhysicsWorld& world = scene.system<engine::PhysicsWorld>();
   const engine::Vec3 toAim = flat(aim - from);
   const float distance = glm::length(toAim);
   if (distance < 1e-3f) return aim;
   const engine::Vec3 ahead = toAim / distance;
-  // The nearest thing along a ray, as one ray through everything would find it. With the
-  // shore on layers of its own, nothing else seen means the way is clear whether the
-  // shore is there or not, so its mesh is walked only up to what was seen.
+  // The nearest thing along a ray, as one ray through everything would find it. The banks
+  // have their layer to themselves, so nothing else seen means the way is clear whether
+  // they are there or not, and their mesh is walked only up to what was seen.
   auto nearest = [&](const engine::Vec3& origin, const engine::Vec3& dir, float length) {
     constexpr auto kIgnore = engine::QueryTriggers::Ignore;
-    if (!shore.alone) return world.raycast(origin, dir, length, engine::kAllLayers, kIgnore);
-    const auto hit = world.raycast(origin, dir, length, ~shore.mask, kIgnore);
+    const auto hit = world.raycast(origin, dir, length, ~kBankMask, kIgnore);
     if (!hit) return hit;
-    const auto bank = world.raycast(origin, dir, hit->distance, shore.mask, kIgnore);
+    const auto bank = world.raycast(origin, dir, hit->distance, kBankMask, kIgnore);
     return bank ? bank : hit;
   };
   // Two rays a craft's width apart, so a buoy between them still counts.
@@ -174,11 +157,11 @@ std::optional<engine::Vec3> clearAim(engine::Scene& scene, const ShoreLayers& sh
     for (float s : {-kHalfWidth, kHalfWidth}) {
       const auto hit = nearest(from + side * s, dir, length);
       if (!hit || hit->root == &self || !hit->object) continue;
-      if (hit->object->compareTag(kRampTag)) {
+      if (hit->object->compareTag(tag::kRamp)) {
         rampAhead = true;
         continue;
       }
-      if (hit->object->compareTag(kShoreTag)) continue;
+      if (hit->object->compareTag(tag::kBank)) continue;
       return false;
     }
     return true;

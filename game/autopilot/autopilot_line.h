@@ -3,7 +3,6 @@
 // clear way round whatever stands between the craft and that point.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -55,22 +54,12 @@ class CourseLine {
   float along_ = 0.f;  // metres past the segment's start
 };
 
-// The layers the shore's colliders are on, and whether they have them to themselves. Then
-// a probe can look for everything else first and ask about the shore's big mesh only
-// when something was seen (to know whether the shore stands in front of it).
-struct ShoreLayers {
-  std::uint32_t mask = 0;
-  bool alone = false;
-};
-ShoreLayers shoreLayers(const engine::Scene& scene);
-
 // A clear way from `from` towards `aim` for a craft's width, looking `reach` metres: `aim`
 // itself, or the nearest aim to either side (trying `preferSide` first, + right) whose way
 // is free. None when every way is blocked. `self` is the craft's root, whose own colliders
 // do not count. A ramp on the way is no obstacle; `rampAhead` tells whether one was seen.
-std::optional<engine::Vec3> clearAim(engine::Scene& scene, const ShoreLayers& shore,
-                                     const engine::GameObject& self, const engine::Vec3& from,
-                                     const engine::Vec3& aim, float reach, float preferSide,
-                                     bool& rampAhead);
+std::optional<engine::Vec3> clearAim(engine::Scene& scene, const engine::GameObject& self,
+                                     const engine::Vec3& from, const engine::Vec3& aim, float reach,
+                                     float preferSide, bool& rampAhead);
 
 }  // namespace game

@@ -16,13 +16,13 @@
 #include "engine/render/particle_emitter.h"
 #include "game/craft/bike_control.h"
 #include "game/craft/rider_clip_hooks.h"
+#include "game/facts/tags.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kBrakeLightOn = 8.f;
-constexpr std::string_view kGrassTag = "Grass";
 constexpr float kGrassSpeedLimit = 25.f;
 constexpr float kFallHoldSeconds = 3.f;
 constexpr float kDropsSeconds = 2.f;
@@ -78,7 +78,8 @@ void BikeControl::wheelSpray(int index, const engine::WheelHit& hit) {
     }
     emitter->startColor = entry.brakeColor;
     // On grass the throttle only pulls below walking pace; above it, it brakes.
-    if (tag == kGrassTag && !Backward) accel = speed > kGrassSpeedLimit ? accelBack : accelFwd;
+    if (tag == game::tag::kBank && !Backward)
+      accel = speed > kGrassSpeedLimit ? accelBack : accelFwd;
   }
   if (spray && speed > 5.f && !brake) {
     emitter->setEmitting(true);

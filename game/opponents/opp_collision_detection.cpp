@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
-#include "game/opponents/opponent_names.h"
+#include "game/facts/tags.h"
 #include "game/opponents/opponents_bike_ai.h"
 
 namespace game {
@@ -19,9 +19,9 @@ bool touched(const engine::Contact& contact, std::string_view tag) {
 }  // namespace
 
 void OppCollisionDetection::onContactEnter(const engine::Contact& contact) {
-  if (touched(contact, opponent::kPlayerTag) || touched(contact, opponent::kOpponentBikeTag)) {
+  if (touched(contact, tag::kPlayer) || touched(contact, tag::kOpponentBike)) {
     crash();
-  } else if (touched(contact, opponent::kRampTag)) {
+  } else if (touched(contact, tag::kRamp)) {
     rideOverRamp();
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/store/save_store.h"
+#include "game/facts/waypoints.h"
 #include "game/opponents/opponents_bike_ai.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
@@ -39,7 +40,7 @@ bool OpponentsBikeAI::headForWaypoint() {
 
 void OpponentsBikeAI::reachWaypoint() {
   const engine::Vec3 gap = curr_waypoint->transform().position() - transform().position();
-  if (glm::length(gap) >= kReach) return;
+  if (glm::length(gap) >= waypoint::kReach) return;
   cur_wp += 1;
   wps_covered = level_wps * (curr_lap - 1) + cur_wp;
 }

@@ -15,6 +15,8 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/light.h"
 #include "engine/store/save_store.h"
+#include "game/facts/tags.h"
+#include "game/facts/waypoints.h"
 #include "game/opponents/opponent_names.h"
 #include "game/opponents/opponent_speeds.h"
 #include "game/state/keys.h"
@@ -35,13 +37,14 @@ constexpr float kLaneRate = 0.08f;  // of the gap, per second
 
 enum class Stretch { Straight, Turn, Other };
 
+// Straights run at the top speed, turns at half of it; any other name leaves speed and
+// brake light as they are.
 Stretch stretchOf(const engine::GameObject* waypoint) {
   if (!waypoint) return Stretch::Other;
   const std::string& name = waypoint->name();
-  if (name == opponent::kWaypoint || name == opponent::kWaypointStart ||
-      name == opponent::kWaypointEnd)
+  if (name == waypoint::kStraight || name == waypoint::kStart || name == waypoint::kEnd)
     return Stretch::Straight;
-  if (name == opponent::kLeftTurn || name == opponent::kRightTurn) return Stretch::Turn;
+  if (name == waypoint::kLeftTurn || name == waypoint::kRightTurn) return Stretch::Turn;
   return Stretch::Other;
 }
 
@@ -189,7 +192,7 @@ void OpponentsBikeAI::slideTo(float x) {
 // ---- shared ---------------------------------------------------------------------------------
 
 bool OpponentsBikeAI::isPlayerCopy() const {
-  return gameObject().compareTag(opponent::kPlayerCopyTag);
+  return gameObject().compareTag(tag::kPlayerCopy);
 }
 
 engine::SaveStore* OpponentsBikeAI::store() const {

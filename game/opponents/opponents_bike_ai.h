@@ -29,7 +29,6 @@ class OpponentsBikeAI : public engine::ComponentOf<OpponentsBikeAI>, public Oppo
   static constexpr int kCentreLane = 2;
   static constexpr int kNoLane = 5;
 
-  static constexpr float kReach = 15.f;         // a waypoint counts as reached this close
   static constexpr float kLaunchSpeed = 2.f;    // speed at the launch and at every revive
   static constexpr float kCopySpeed = 30.f;     // the player's copy rides off at once
   static constexpr float kReviveDelay = 1.6f;   // seconds on the water after a crash

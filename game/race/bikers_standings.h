@@ -46,7 +46,7 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
   std::vector<TextRef> nameText;
   std::vector<TextRef> bestTimeText;
   std::vector<ImageRef> flagImg;
-  std::array<engine::Sprite, kRiderFlagCount> flags;
+  std::array<engine::Sprite, kFlagCount> flags;
   std::string timerFormat;
   std::vector<float> TotalTime;
   std::vector<int> finish_L_Counter;

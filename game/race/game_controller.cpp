@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/scenes.h"
 #include "game/host/call_android_util.h"
 #include "game/race/comp_fail_set.h"
 #include "game/race/for_anim.h"
@@ -29,7 +30,6 @@ constexpr float kCountStep = 1.f;
 constexpr float kEliminatedLabelTime = 3.f;
 constexpr const char* kBackKey = "escape";
 constexpr const char* kEliminatedSuffix = " Eliminated...";
-constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kInterstitial = "chaping";
 
 }  // namespace
@@ -321,7 +321,7 @@ void GameController::RestartFtn() {
 }
 
 void GameController::MenuFtn() {
-  engine().loadScene(kMenuScene);
+  engine().loadScene(game::scene::kMainMenu);
 }
 
 void GameController::RateUsBtn() {
@@ -370,7 +370,7 @@ void GameController::continueChampionship() {
   set(s, keys::champTrackNo, done);
   if (done > 4) {
     set(s, keys::champTrackNo, 0);
-    engine().loadScene(kMenuScene);
+    engine().loadScene(game::scene::kMainMenu);
     return;
   }
   set(s, keys::kChampMarks[current], kChampTrackDone);
@@ -397,7 +397,7 @@ void GameController::resetKnockOutFtn() {
 void GameController::loadMenuOnTrackScreen() {
   // mainSceneHandler: set isLodtracksShow here, once the menu's panel switcher is in, so
   // the menu opens on the track screen.
-  engine().loadScene(kMenuScene);
+  engine().loadScene(game::scene::kMainMenu);
 }
 
 // ---- shared pieces --------------------------------------------------------------------------

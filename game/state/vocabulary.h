@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/facts/tracks.h"
+
 namespace game {
 
 // Race mode, stored in "ModeSel".
@@ -20,26 +22,7 @@ inline constexpr std::array<std::string_view, 5> kAll{kQuickRace, kTimeAttack, k
                                                       kKnockOut, kTestRide};
 }  // namespace mode
 
-// A track ("Tracks") and the race scene it is raced on, in championship order.
-struct Track {
-  std::string_view name;
-  std::string_view scene;
-};
-
-namespace track {
-inline constexpr std::string_view kFirst = "First";
-inline constexpr std::string_view kSecond = "Second";
-inline constexpr std::string_view kThree = "Three";
-inline constexpr std::string_view kFour = "Four";
-inline constexpr std::string_view kFive = "Five";
-inline constexpr std::array<Track, 5> kAll{{
-    {kFirst, "GamePlay"},
-    {kSecond, "GamePlay 1"},
-    {kThree, "GamePlay 2"},
-    {kFour, "GamePlay 3"},
-    {kFive, "GamePlay 4"},
-}};
-}  // namespace track
+// The tracks ("Tracks") and their race scenes: game::track::kAll in game/facts/tracks.h.
 
 // Opponent difficulty, stored in "DifficultySel".
 namespace difficulty {

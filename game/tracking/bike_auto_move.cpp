@@ -11,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
 #include "game/craft/rider_clip_names.h"
+#include "game/facts/waypoints.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/pos_calculator.h"
@@ -62,7 +63,7 @@ void BikeAutoMove::searchWaypoints() {
   const int count = std::min(total_wps, parent.childCount());
   // Clearly out of reach by the squared distance; near the edge, by the distance itself,
   // so a waypoint at the very edge counts exactly as it always has.
-  constexpr float kClearlyOut = (kReach + 0.5f) * (kReach + 0.5f);
+  constexpr float kClearlyOut = (waypoint::kReach + 0.5f) * (waypoint::kReach + 0.5f);
   travelled_ += glm::distance(at, watchedFrom_);
   watchedFrom_ = at;
   if (static_cast<int>(watch_.size()) < count) watch_.resize(static_cast<std::size_t>(count));
@@ -75,9 +76,9 @@ void BikeAutoMove::searchWaypoints() {
     w.waypoint = &waypoint;
     w.version = waypoint.worldVersion();
     // A metre to spare, for the roundings of the distances and the sum of the way.
-    w.recheckAt = travelled_ + (static_cast<double>(std::sqrt(squared)) - kReach - 1.0);
+    w.recheckAt = travelled_ + (static_cast<double>(std::sqrt(squared)) - waypoint::kReach - 1.0);
     if (squared > kClearlyOut) continue;
-    if (glm::length(to) >= kReach) continue;
+    if (glm::length(to) >= waypoint::kReach) continue;
     cur_wp = k;
     currPoint = k;
     wps_covered = total_wps * (curr_laps - 1) + k;

@@ -24,8 +24,6 @@ class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
  public:
   using ObjectRef = engine::Weak<engine::GameObject>;
 
-  // A waypoint counts as reached within this many units.
-  static constexpr float kReach = 15.f;
   // Waypoints 2..14 start the position display; 11..14 arm the lap.
   static constexpr int kFirstShowPos = 2;
   static constexpr int kFirstArming = 11;

@@ -8,6 +8,8 @@
 #include "engine/core/scene.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
+#include "game/facts/tags.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/bike_auto_move.h"
@@ -17,8 +19,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kPlayerTag = "Player";
-constexpr const char* kNameTagObject = "displayInfo";
 constexpr float kResultDelay = 2.f;
 
 std::string place(int position, int riders) {
@@ -38,7 +38,7 @@ engine::GameObject* findBelow(engine::GameObject& root, std::string_view name) {
 // run through its public steps (showInfoFtn with the place, hideInfoFtn).
 engine::GameObject* nameTagOf(engine::GameObject& rider) {
   if (rider.transform().childCount() == 0) return nullptr;
-  return findBelow(rider.transform().child(0).gameObject(), kNameTagObject);
+  return findBelow(rider.transform().child(0).gameObject(), object_name::kNameTag);
 }
 
 }  // namespace
@@ -121,13 +121,13 @@ void PosCalculator::fixedStep() {
     engine::GameObject* rider = allRaceBikes[i].get();
     // A rider that is gone sinks to the back.
     tempWps[i] = rider ? progressOf(*rider) : -1;
-    if (rider && rider->compareTag(kPlayerTag) && showPos) showPlayerPlace(i);
+    if (rider && rider->compareTag(tag::kPlayer) && showPos) showPlayerPlace(i);
   }
   sortByProgress();
 }
 
 int PosCalculator::progressOf(const engine::GameObject& rider) {
-  if (rider.compareTag(kPlayerTag)) {
+  if (rider.compareTag(tag::kPlayer)) {
     const BikeAutoMove* tracker = rider.getComponent<BikeAutoMove>();
     return tracker ? tracker->wps_covered : 0;
   }
@@ -204,7 +204,7 @@ std::string PosCalculator::EliminateLastBiker() {
   // Never past the front of the list, however often the countdown runs out.
   eliminatedBikers = std::min(eliminatedBikers + 1, riders);
   engine::GameObject* rider = allRaceBikes[riders - eliminatedBikers].get();
-  if (rider && rider->compareTag(kPlayerTag)) {
+  if (rider && rider->compareTag(tag::kPlayer)) {
     schedule("callFail", kResultDelay);
     return kPlayerEliminated;
   }

@@ -1,10 +1,12 @@
 // The computer riders' countries: which of the twelve flag images stands beside each
 // rider's name in the standings and on the name tags. Any other name is the player's,
-// who rides under flag 8.
+// who rides under kPlayerFlag.
 #pragma once
 
 #include <array>
 #include <string_view>
+
+#include "game/facts/flags.h"
 
 namespace game {
 
@@ -12,9 +14,6 @@ struct RiderFlag {
   std::string_view rider;  // the rider's object name, as in kOpponentNames
   int flag;                // index into the twelve flag images
 };
-
-inline constexpr int kRiderFlagCount = 12;
-inline constexpr int kPlayerFlag = 8;
 
 inline constexpr std::array<RiderFlag, 11> kRiderFlags{{
     {"Anderson", 0},

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_text.h"
+#include "game/tracking/rider_flags.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
 #include "engine/ui/ui_image.h"
-#include "game/tracking/rider_flags.h"
+#include "game/facts/flags.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +29,7 @@ class showHeadInfo : public engine::ComponentOf<showHeadInfo> {
   engine::Weak<engine::UiText> myName;
   engine::Weak<engine::UiText> myPos;
   bool isShowinfo = false;
-  std::array<engine::Sprite, kRiderFlagCount> flagSprite;
+  std::array<engine::Sprite, kFlagCount> flagSprite;
   engine::Weak<engine::UiImage> myflag;
   std::string myNameIs;
   int myPosIs = 0;

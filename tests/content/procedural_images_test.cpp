@@ -46,7 +46,7 @@ struct Generated {
 
 std::vector<Generated> everyPicture() {
   std::vector<Generated> all;
-  for (int i = 0; i < kFlagCount; ++i)
+  for (int i = 0; i < game::kFlagCount; ++i)
     all.push_back(
         {"flag " + std::to_string(i), [i] { return flagImage(i); }, kFlagWidth, kFlagHeight});
   for (int i = 0; i < kCraftPaintCount; ++i)
@@ -83,14 +83,14 @@ TEST(ProceduralImages, EveryPictureHasItsSizeRealContentAndComesOutTheSameTwice)
 
 TEST(ProceduralImages, FlagsAreOpaqueAndPairwiseDistinct) {
   std::vector<Image> flags;
-  for (int i = 0; i < kFlagCount; ++i) flags.push_back(flagImage(i));
+  for (int i = 0; i < game::kFlagCount; ++i) flags.push_back(flagImage(i));
   for (const Image& f : flags)
     for (std::size_t i = 3; i < f.rgba.size(); i += 4) ASSERT_EQ(f.rgba[i], 255);
-  for (int a = 0; a < kFlagCount; ++a)
-    for (int b = a + 1; b < kFlagCount; ++b)
+  for (int a = 0; a < game::kFlagCount; ++a)
+    for (int b = a + 1; b < game::kFlagCount; ++b)
       EXPECT_GT(difference(flags[a], flags[b]), 10.0)
           << flagCountries()[a].name << " vs " << flagCountries()[b].name;
-  EXPECT_EQ(flagCountries()[kPlayerFlagIndex].name, "America");
+  EXPECT_EQ(flagCountries()[game::kPlayerFlag].name, "America");
 }
 
 TEST(ProceduralImages, PaintsFollowTheGarageOrderAndLookDifferent) {

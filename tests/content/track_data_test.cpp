@@ -54,7 +54,7 @@ std::string errorOf(const std::string& text, const std::string& label = "fixture
 }
 
 TEST(TrackData, EveryCatalogueTrackLoadsAndBuildsUnderItsNameAndScene) {
-  for (const TrackEntry& entry : trackCatalogue()) {
+  for (const game::Track& entry : trackCatalogue()) {
     SCOPED_TRACE(entry.name);
     const TrackData byName = loadTrack(entry.name);
     EXPECT_EQ(byName.name, entry.name);

@@ -11,6 +11,7 @@
 #include "content/tracks/data_dir.h"
 #include "content/tracks/track_layout.h"
 #include "content/tracks/track_rules.h"
+#include "game/facts/waypoints.h"
 
 namespace content {
 namespace {
@@ -171,7 +172,7 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
 TEST_P(TrackLayoutTest, NoWaypointLiesWithinTheTrackersReachOfTheGrid) {
   for (const Pose& slot : t().grid)
     for (const Waypoint& w : t().waypoints)
-      EXPECT_GT(glm::length(xz(slot.position - w.position)), kWaypointReach) << w.name;
+      EXPECT_GT(glm::length(xz(slot.position - w.position)), game::waypoint::kReach) << w.name;
 }
 
 TEST_P(TrackLayoutTest, TwelveGridSlotsFitSideBySideFacingTheStart) {
@@ -235,7 +236,7 @@ TEST(TrackCatalogue, FiveDistinctLapsTheNightLakeTheLongest) {
   std::set<int> lengths;
   float longest = 0.f;
   std::string longestName;
-  for (const TrackEntry& e : trackCatalogue()) {
+  for (const game::Track& e : trackCatalogue()) {
     const TrackLayout t = buildTrack(loadTrack(e.name));
     EXPECT_GE(t.lapLength, 800.f) << e.name;
     EXPECT_LE(t.lapLength, 2000.f) << e.name;

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_key_shortcut.h"
 #include "game/craft/bike_camera.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/tags.h"
 #include "game/race/game_controller.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/bike_auto_move.h"
@@ -134,9 +135,9 @@ TEST_F(PlayerSide, CameraDashboardSoundAndSplashesAreWired) {
   // Banks, rocks and ramps block the view; the craft and the water do not.
   const std::uint32_t mask = camera->lineOfSightMask;
   EXPECT_TRUE(mask >> object("Banks")->layer() & 1u);
-  EXPECT_TRUE(mask >> engine.scene()->findWithTag("ramp")->layer() & 1u);
+  EXPECT_TRUE(mask >> engine.scene()->findWithTag(game::tag::kRamp)->layer() & 1u);
   EXPECT_FALSE(mask >> race->playerObject->layer() & 1u);
-  EXPECT_FALSE(mask >> engine.scene()->findWithTag("Water")->layer() & 1u);
+  EXPECT_FALSE(mask >> engine.scene()->findWithTag(game::tag::kWater)->layer() & 1u);
   // One drawing camera follows the craft.
   int mainCameras = 0;
   for (const auto& o : engine.scene()->objects())

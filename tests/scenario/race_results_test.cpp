@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/ui_text.h"
+#include "game/facts/tags.h"
 #include "game/race/bikers_standings.h"
 #include "game/race/comp_fail_set.h"
 #include "game/state/vocabulary.h"
@@ -175,7 +176,7 @@ TEST_F(RaceResults, TimeAttackEliminatesRidersDownToCompletionOrThePlayersFail) 
                             .getComponent<engine::UiText>();
     int out = 0;
     for (const auto& r : positions()->allRaceBikes)
-      if (r && !r->compareTag("Player") && !r->activeSelf()) ++out;
+      if (r && !r->compareTag(game::tag::kPlayer) && !r->activeSelf()) ++out;
     if (row.end == RacePhase::kComplete) {
       EXPECT_EQ(out, row.opponents);
       EXPECT_TRUE(race()->compPanel->activeSelf());

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_camera_view.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/facts/tags.h"
 #include "game/state/vocabulary.h"
 #include "tests/scenario/field_race.h"
 
@@ -33,7 +34,7 @@ class RaceView : public FieldRace {
     for (const auto& r : positions()->allRaceBikes) {
       if (!r || !r->activeInHierarchy()) continue;
       engine::GameObject* bike =
-          r->tag() == "Player" ? r.get() : &r->transform().child(0).gameObject();
+          r->compareTag(game::tag::kPlayer) ? r.get() : &r->transform().child(0).gameObject();
       out.push_back(bike);
     }
     return out;
@@ -75,7 +76,7 @@ TEST_F(RaceView, EveryRidersSplashRidesBehindItsOwnCraft) {
     run(5.f);
     ASSERT_EQ(crafts().size(), 4u);
     for (engine::GameObject* craft : crafts()) {
-      if (craft->tag() == "Player") continue;
+      if (craft->compareTag(game::tag::kPlayer)) continue;
       SCOPED_TRACE(craft->transform().parent()->gameObject().name());
       engine::Transform* spray = craft->transform().find("Spray");
       ASSERT_NE(spray, nullptr);

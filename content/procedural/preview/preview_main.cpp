@@ -35,7 +35,7 @@ void save(const Image& img, const std::string& dir, const std::string& name) {
 
 void pictures(const std::string& dir) {
   std::vector<Image> flags, paints, outfits, signs, ui;
-  for (int i = 0; i < kFlagCount; ++i) flags.push_back(flagImage(i));
+  for (int i = 0; i < game::kFlagCount; ++i) flags.push_back(flagImage(i));
   for (int i = 0; i < kCraftPaintCount; ++i) paints.push_back(craftPaintTexture(i));
   for (int i = 0; i < kRiderOutfitCount; ++i) outfits.push_back(riderOutfitTexture(i));
   for (int i = 0; i < kCountdownStepCount; ++i) signs.push_back(countdownImage(i));

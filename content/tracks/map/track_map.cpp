@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include "content/tracks/track_rules.h"
+#include "game/facts/waypoints.h"
 
 namespace content {
 namespace {
@@ -123,10 +124,10 @@ void drawMesh(Canvas& canvas, const engine::MeshData& mesh, float alpha, const V
 }
 
 Vec3 waypointColour(const std::string& name) {
-  if (name == "WaypointStart") return {1.f, 1.f, 1.f};
-  if (name == "WaypointEnd") return {0.f, 0.f, 0.f};
-  if (name == "left_turn") return {1.f, 0.85f, 0.1f};
-  if (name == "right_turn") return {0.95f, 0.2f, 0.85f};
+  if (name == game::waypoint::kStart) return {1.f, 1.f, 1.f};
+  if (name == game::waypoint::kEnd) return {0.f, 0.f, 0.f};
+  if (name == game::waypoint::kLeftTurn) return {1.f, 0.85f, 0.1f};
+  if (name == game::waypoint::kRightTurn) return {0.95f, 0.2f, 0.85f};
   return {0.2f, 0.95f, 1.f};
 }
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         failures += mapOne(data, folder / ("track_" + data.name + ".png"));
       }
     } else {
-      for (const content::TrackEntry& e : content::trackCatalogue()) {
+      for (const game::Track& e : content::trackCatalogue()) {
         failures +=
             mapOne(content::loadTrack(e.name), folder / ("track_" + std::string(e.name) + ".png"));
       }

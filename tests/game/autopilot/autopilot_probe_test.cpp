@@ -1,7 +1,7 @@
 // The autopilot's probe for a clear way: the nearest thing along its rays decides, so a
 // bank in front hides a buoy or a ramp behind it, and a buoy in front of a bank blocks.
-// The same answers whether the banks have a layer of their own (the probe then asks
-// about them only up to what else it saw) or share it with the obstacles.
+// The same answers with the banks on their own layer (the probe then asks about them only
+// up to what else it saw) as with a bank that shares the obstacles' layer.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,13 +13,14 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 #include "game/autopilot/autopilot_line.h"
+#include "game/facts/layers.h"
+#include "game/facts/tags.h"
 
 namespace {
 
 using engine::Vec3;
 
-constexpr int kObstacleLayer = 8;
-constexpr int kBankLayer = 11;
+constexpr int kObstacleLayer = game::kLineOfSightLayer;
 
 struct ProbeCase {
   const char* what;
@@ -50,7 +51,8 @@ TEST_P(AutopilotProbe, TheNearestThingAlongTheRaysDecides) {
   const ProbeCase& c = GetParam();
   engine.scenes().add("probe", [&c](engine::Scene& s) {
     if (c.bankAt > 0.f)
-      wall(s, "Banks", c.bankAt, "Grass", c.bankSharesLayer ? kObstacleLayer : kBankLayer);
+      wall(s, "Banks", c.bankAt, game::tag::kBank,
+           c.bankSharesLayer ? kObstacleLayer : game::kBankLayer);
     wall(s, "Other", c.otherAt, c.otherTag, kObstacleLayer);
     s.createObject("Craft");
   });
@@ -58,15 +60,10 @@ TEST_P(AutopilotProbe, TheNearestThingAlongTheRaysDecides) {
   engine::Scene& scene = *engine.scene();
   engine.frame(engine::Time::kFixedStep);
 
-  const game::ShoreLayers shore = game::shoreLayers(scene);
-  if (c.bankAt > 0.f) {
-    EXPECT_EQ(shore.alone, !c.bankSharesLayer);
-    EXPECT_EQ(shore.mask, 1u << (c.bankSharesLayer ? kObstacleLayer : kBankLayer));
-  }
   const Vec3 aim{0.f, 0.f, 25.f};
   bool rampAhead = false;
   const auto way =
-      game::clearAim(scene, shore, *scene.find("Craft"), Vec3(0.f), aim, 30.f, 1.f, rampAhead);
+      game::clearAim(scene, *scene.find("Craft"), Vec3(0.f), aim, 30.f, 1.f, rampAhead);
   EXPECT_EQ(way.has_value(), c.clear);
   if (c.clear) {
     EXPECT_EQ(*way, aim);

@@ -19,6 +19,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/store/save_store.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/tags.h"
 
 namespace test {
 
@@ -57,15 +58,15 @@ struct CraftFixture : ::testing::Test {
 
   void build(const CraftWorld& world = {}, float heading = 0.f) {
     engine.scenes().add("craft", [this, world, heading](engine::Scene& s) {
-      slab(s, "Water", "Water", {0.f, -0.5f, 0.f}, {4000.f, 1.f, 4000.f});
-      if (world.grass) slab(s, "Bank", "Grass", {0.f, -0.49f, 540.f}, {60.f, 1.f, 1000.f});
+      slab(s, "Water", game::tag::kWater, {0.f, -0.5f, 0.f}, {4000.f, 1.f, 4000.f});
+      if (world.grass) slab(s, "Bank", game::tag::kBank, {0.f, -0.49f, 540.f}, {60.f, 1.f, 1000.f});
       if (world.ramp) {
         const float length = 14.f;
         const float a = glm::radians(world.rampAngle);
         // Tilted slab whose top surface starts at the water line at z = 60.
         const engine::Vec3 centre{0.f, std::sin(a) * length * 0.5f - 0.5f * std::cos(a),
                                   60.f + std::cos(a) * length * 0.5f + 0.5f * std::sin(a)};
-        slab(s, "Ramp", "ramp", centre, {8.f, 1.f, length}, -world.rampAngle);
+        slab(s, "Ramp", game::tag::kRamp, centre, {8.f, 1.f, length}, -world.rampAngle);
       }
       craft = content::buildPlayerCraft(s, tuning, {{0.f, 0.f, 0.f}, heading});
       if (beforeStart) beforeStart(*craft.control);

@@ -3,6 +3,7 @@
 #include "craft_fixture.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 
 namespace {
@@ -14,7 +15,8 @@ struct Nitro : test::CraftFixture {
   void buildWithBar(float fill) {
     beforeStart = [this, fill](game::BikeControl& b) {
       engine::Scene& s = b.scene();
-      auto& race = s.createObject("GameController").addComponent<game::GameController>();
+      auto& race =
+          s.createObject(game::object_name::kController).addComponent<game::GameController>();
       engine::GameObject& barObject = s.createObject("NitroBar");
       bar = &barObject.addComponent<engine::UiImage>();
       bar->setFillAmount(fill);

@@ -14,7 +14,7 @@ using test::CraftFixture;
 TEST_F(CraftFixture, PrefabBuildsTheWholeCraftWithTheProceduralArt) {
   const content::CraftAssets assets = content::proceduralCraftAssets(3);
   engine.scenes().add("prefab", [&](engine::Scene& s) {
-    slab(s, "Water", "Water", {0.f, -0.5f, 0.f}, {400.f, 1.f, 400.f});
+    slab(s, "Water", game::tag::kWater, {0.f, -0.5f, 0.f}, {400.f, 1.f, 400.f});
     craft = content::buildPlayerCraft(s, tuning, {{0.f, 0.f, 0.f}, 90.f}, assets);
   });
   engine.loadSceneNow("prefab");

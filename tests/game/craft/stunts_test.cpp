@@ -4,6 +4,7 @@
 
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_image.h"
+#include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 #include "rider_fixture.h"
 
@@ -41,7 +42,8 @@ struct Stunts : test::RiderFixture {
   // The race flow's nitro bar, as the craft reads it.
   void withNitroBar(float fill) {
     alsoBuild = [this, fill](engine::Scene& s) {
-      auto& race = s.createObject("GameController").addComponent<game::GameController>();
+      auto& race =
+          s.createObject(game::object_name::kController).addComponent<game::GameController>();
       engine::GameObject& o = s.createObject("NitroBar");
       bar = &o.addComponent<engine::UiImage>();
       bar->setFillAmount(fill);

@@ -22,6 +22,8 @@
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
+#include "game/facts/tags.h"
 #include "game/host/call_android_util.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
@@ -176,7 +178,7 @@ class RaceFixture : public ::testing::Test {
   }
 
   void buildController(engine::Scene& s) {
-    engine::GameObject& root = s.createObject("GameController");
+    engine::GameObject& root = s.createObject(game::object_name::kController);
     race = &root.addComponent<game::GameController>();
     control = &panel(s, "control", false);
     pausePanel = &panel(s, "pausePanel", false);
@@ -235,13 +237,13 @@ class RaceFixture : public ::testing::Test {
     for (int j = 0; j < options.candidates; ++j) {
       engine::GameObject& rider = panel(s, "", false);
       rider.setName(std::string(game::kOpponentNames[j]));
-      rider.setTag("OpponentBike");
+      rider.setTag(game::tag::kOpponentBike);
       rider.transform().setPosition({0.f, 0.f, -500.f});
       opponents.push_back(&rider.addComponent<StandInOpponent>());
       positions->rider_obj.push_back(&rider);
     }
     player = &s.createObject("Player");
-    player->setTag("Player");
+    player->setTag(game::tag::kPlayer);
     player->transform().setPosition({0.f, 0.f, -500.f});  // far from every waypoint
     tracker = &player->addComponent<game::BikeAutoMove>();
     tracker->waypoint_parent = waypoints;

@@ -1,5 +1,6 @@
 // The player's lap tracker: waypoints reached, the arming window, the wrong-way sign,
 // the finish line and the end of the race.
+#include "game/facts/waypoints.h"
 #include "game/state/vocabulary.h"
 #include "tests/game/race/race_fixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(LapTracker, WaypointsCountTheStepTheCraftIsNearWhateverMoved) {
   ring.setPosition(engine::Vec3(0.f));
   rideTo(30);
   const engine::Vec3 from = waypointPosition(30), to = waypointPosition(31);
-  const engine::Vec3 edge = to + glm::normalize(from - to) * (game::BikeAutoMove::kReach + 0.01f);
+  const engine::Vec3 edge = to + glm::normalize(from - to) * (game::waypoint::kReach + 0.01f);
   for (int i = 1; i <= 20; ++i) {
     player->transform().setPosition(glm::mix(from, edge, float(i) / 20.f));
     frames(1);
