@@ -3,12 +3,12 @@
 #include <iostream>
 #include <random>
 
-#include "app/race_setup.h"
 #include "app/sdl_url_opener.h"
 #include "content/scenes.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/craft/bike_control.h"
+#include "game/flow/race_setup.h"
 #include "game/host/call_android_util.h"
 #include "game/race/autopilot.h"
 
@@ -52,7 +52,7 @@ GameRuntime::GameRuntime(const Options& options)
     // The host's messages go to the named object's public step, like any message by name.
     for (const auto& m : host_->takeMessages()) e.sendMessage(m.object, m.step, m.text);
   });
-  if (options.race.autopilot) {
+  if (options.autopilot) {
     // The autopilot sets this frame's input after the devices have been read, as a
     // player's hands would.
     autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
@@ -74,7 +74,7 @@ GameRuntime::GameRuntime(const Options& options)
 void GameRuntime::openSavedGame() {
   if (store_) return;
   store_ = openStore(options_);
-  applyRaceSetup(options_.race, *store_);
+  game::flow::storeRaceSetup(options_.race, *store_);
   engine_.services().provide<engine::SaveStore>(store_.get());
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include <string>
 #include <string_view>
 
 #include "content/scenes/demo_scene.h"
@@ -21,7 +22,7 @@ void registerScenes(engine::SceneRegistry& registry) {
     }
   }
   // Shown by the window in place of a scene with nothing in it yet.
-  registry.add(kDemoSceneName, buildDemoScene);
+  registry.add(std::string(kDemoSceneName), buildDemoScene);
 }
 
 }  // namespace content
