@@ -30,6 +30,15 @@ std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
   });
 }
 
+// What went wrong reaches the person running the game, on stderr whatever the runner
+// (an automation session keeps stdout for its answers). The game's debug lines stay in
+// the log for tests and testers.
+void echoProblem(engine::LogLevel level, std::string_view line) {
+  if (level == engine::LogLevel::kDebug) return;
+  std::cerr << "spindrift: " << (level == engine::LogLevel::kError ? "error: " : "warning: ")
+            << line << "\n";
+}
+
 std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
   if (options.headless) return std::make_unique<engine::RecordingUrlOpener>();
   return std::make_unique<SdlUrlOpener>();
@@ -40,6 +49,7 @@ std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
 GameRuntime::GameRuntime(const Options& options)
     : options_(options), host_(makeHost(options)), urlOpener_(makeUrlOpener(options)) {
   if (options.automation) recordingHost_ = static_cast<engine::RecordingHost*>(host_.get());
+  engine_.log().setEcho(echoProblem);
   game::CallAndroidUtil::GetInstance().setHost(host_.get());
   engine_.services().provide<engine::Host>(host_.get());
   engine_.services().provide<engine::AudioOutput>(&audio_);

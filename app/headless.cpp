@@ -31,15 +31,16 @@ int runHeadless(const Options& options) {
   runtime.openSavedGame();
   engine.loadSceneNow(
       game::flow::sceneToShow(engine.scenes(), scene, game::flow::Runner::kHeadless));
+  if (runtime.failed()) return 1;
   if (options.autopilot)
     return runAutopilotRace(runtime, options.frames >= 0 ? options.frames : kAutopilotFrames,
                             std::cout, std::cerr);
   constexpr float kFrame = 1.f / 60.f;
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (engine.quitRequested()) break;
+    if (engine.quitRequested() || runtime.failed()) break;
     engine.frame(kFrame);
   }
-  return 0;
+  return runtime.exitStatus();
 }
 
 }  // namespace app

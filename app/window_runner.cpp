@@ -92,6 +92,7 @@ class WindowLoop {
           screenshotting() ? kScreenshotFrame : std::chrono::duration<float>(now - last).count();
       last = now;
       runtime_.engine().frame(dt);
+      if (runtime_.failed()) return 1;
       putUpStandIn();
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       // Drawn into the window, the frame is in its back buffer only until the swap.
@@ -292,6 +293,7 @@ int runWindow(const Options& options) {
   runtime.openSavedGame();
   loop.start(scene);
   warmUp.clear();
+  if (runtime.failed()) return 1;
   traceLaunch("scene built");
   const int status = loop.run();
   traceLaunch("exit");
