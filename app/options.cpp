@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/cli_checks.h"
-#include "app/race_setup.h"
+#include "app/race_options.h"
 
 namespace app {
 

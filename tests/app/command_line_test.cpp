@@ -1,6 +1,7 @@
 // The executable's command line, run as a separate process the way a tester would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "run_game.h"
@@ -60,6 +61,7 @@ TEST_F(CommandLineTest, UsageErrorsExitWithStatus2) {
   for (const char* args : {"--frames -1", "--no-such-option", "--frames lots"}) {
     const auto r = test::runGame(args, saveDir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
   }
 }
 

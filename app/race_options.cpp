@@ -1,4 +1,4 @@
-#include "app/race_setup.h"
+#include "app/race_options.h"
 
 #include <CLI/CLI.hpp>
 #include <vector>
