@@ -24,7 +24,9 @@ bool raceOver() {
 int runAutopilotRace(GameRuntime& runtime, long maxFrames, std::ostream& out, std::ostream& err) {
   engine::Engine& engine = runtime.engine();
   long frame = 0;
-  for (; frame < maxFrames && !raceOver() && !engine.quitRequested(); ++frame) engine.frame(kFrame);
+  for (; frame < maxFrames && !raceOver() && !engine.quitRequested() && !runtime.failed(); ++frame)
+    engine.frame(kFrame);
+  if (runtime.failed()) return 1;
   if (!raceOver()) {
     err << "spindrift: the autopilot's race did not end within " << frame << " frames\n";
     return 1;

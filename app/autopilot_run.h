@@ -8,7 +8,8 @@ namespace app {
 
 class GameRuntime;
 
-// Exit status: 0 when the race ended, 1 when it did not within `maxFrames`.
+// Exit status: 0 when the race ended, 1 when it did not within `maxFrames` or an error
+// stopped it.
 int runAutopilotRace(GameRuntime& runtime, long maxFrames, std::ostream& out, std::ostream& err);
 
 }  // namespace app

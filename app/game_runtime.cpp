@@ -3,13 +3,13 @@
 #include <iostream>
 #include <random>
 
-#include "app/race_setup.h"
 #include "app/sdl_url_opener.h"
 #include "content/scenes.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
+#include "game/flow/race_setup.h"
 #include "game/host/call_android_util.h"
 
 namespace app {
@@ -30,6 +30,15 @@ std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
   });
 }
 
+// What went wrong reaches the person running the game, on stderr whatever the runner
+// (an automation session keeps stdout for its answers). The game's debug lines stay in
+// the log for tests and testers.
+void echoProblem(engine::LogLevel level, std::string_view line) {
+  if (level == engine::LogLevel::kDebug) return;
+  std::cerr << "spindrift: " << (level == engine::LogLevel::kError ? "error: " : "warning: ")
+            << line << "\n";
+}
+
 std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
   if (options.headless) return std::make_unique<engine::RecordingUrlOpener>();
   return std::make_unique<SdlUrlOpener>();
@@ -40,6 +49,7 @@ std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
 GameRuntime::GameRuntime(const Options& options)
     : options_(options), host_(makeHost(options)), urlOpener_(makeUrlOpener(options)) {
   if (options.automation) recordingHost_ = static_cast<engine::RecordingHost*>(host_.get());
+  engine_.log().setEcho(echoProblem);
   game::CallAndroidUtil::GetInstance().setHost(host_.get());
   engine_.services().provide<engine::Host>(host_.get());
   engine_.services().provide<engine::AudioOutput>(&audio_);
@@ -52,7 +62,7 @@ GameRuntime::GameRuntime(const Options& options)
     // The host's messages go to the named object's public step, like any message by name.
     for (const auto& m : host_->takeMessages()) e.sendMessage(m.object, m.step, m.text);
   });
-  if (options.race.autopilot) {
+  if (options.autopilot) {
     // The autopilot sets this frame's input after the devices have been read, as a
     // player's hands would.
     autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
@@ -74,7 +84,7 @@ GameRuntime::GameRuntime(const Options& options)
 void GameRuntime::openSavedGame() {
   if (store_) return;
   store_ = openStore(options_);
-  applyRaceSetup(options_.race, *store_);
+  game::flow::storeRaceSetup(options_.race, *store_);
   engine_.services().provide<engine::SaveStore>(store_.get());
 }
 

@@ -42,6 +42,12 @@ class GameRuntime {
   // Opens store pages: the browser with a window; headless runs only note the address.
   engine::UrlOpener& urlOpener() { return *urlOpener_; }
 
+  // An error in the log (a data file that will not load, say): the game cannot go on as
+  // asked, and the runners end with status 1. The error's line is already on stderr.
+  bool failed() { return engine_.log().errorCount() > 0; }
+  // Exit status of a run that got this far: 1 after an error, else 0.
+  int exitStatus() { return failed() ? 1 : 0; }
+
   // The scene to start in: the one asked for, else the first registered.
   std::string startScene() const;
   // Lists the registered scenes, quoted, comma-separated.

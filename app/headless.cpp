@@ -6,6 +6,7 @@
 #include "app/autopilot_run.h"
 #include "app/game_runtime.h"
 #include "engine/core/scene.h"
+#include "game/flow/scene_flow.h"
 
 namespace app {
 
@@ -28,16 +29,18 @@ int runHeadless(const Options& options) {
   }
   if (options.automation) return runAutomationSession(options, runtime);
   runtime.openSavedGame();
-  engine.loadSceneNow(scene);
-  if (options.race.autopilot)
+  engine.loadSceneNow(
+      game::flow::sceneToShow(engine.scenes(), scene, game::flow::Runner::kHeadless));
+  if (runtime.failed()) return 1;
+  if (options.autopilot)
     return runAutopilotRace(runtime, options.frames >= 0 ? options.frames : kAutopilotFrames,
                             std::cout, std::cerr);
   constexpr float kFrame = 1.f / 60.f;
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    if (engine.quitRequested()) break;
+    if (engine.quitRequested() || runtime.failed()) break;
     engine.frame(kFrame);
   }
-  return 0;
+  return runtime.exitStatus();
 }
 
 }  // namespace app

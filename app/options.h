@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/race_setup.h"
+#include "game/flow/race_setup.h"
 
 namespace app {
 
@@ -20,13 +20,18 @@ struct Options {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  std::string screenshot;   // render --frames frames (default 3), write this PNG, exit
-  bool automation = false;  // JSON commands on stdin, answers on stdout
-  RaceSetup race;           // --mode, --laps, --opponents, --difficulty, --track, --autopilot
+  std::string screenshot;      // render --frames frames (default 3), write this PNG, exit
+  bool automation = false;     // JSON commands on stdin, answers on stdout
+  game::flow::RaceSetup race;  // --mode, --laps, --opponents, --difficulty, --track
+  bool autopilot = false;      // the computer rides the player's craft
 };
 
+// Headless runs stop at a day of frames: a larger --frames is a typing slip, not a run.
+inline constexpr long kMaxFrames = 24L * 60L * 60L * 60L;
+
 // Parses the command line. Returns the options, or the exit status when the program
-// should stop at once (0 after --help, 2 after a usage error, with the message printed).
+// should stop at once (0 after --help or --version, 2 after a usage error, with its one
+// line printed).
 struct ParseResult {
   std::optional<Options> options;
   int exitStatus = 0;

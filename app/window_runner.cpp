@@ -11,7 +11,6 @@
 #include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
-#include "content/scenes/demo_scene.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
 #include "engine/audio/openal_backend.h"
@@ -22,12 +21,17 @@
 #include "engine/render/gl/gl_window.h"
 #include "engine/ui/gl/ui_overlay_hook.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
+#include "game/flow/scene_flow.h"
 
 namespace app {
 namespace {
 
 constexpr float kScreenshotFrame = 1.f / 60.f;
 constexpr long kDefaultScreenshotFrames = 3;
+
+game::flow::Runner flowRunner(const Options& options) {
+  return options.automation ? game::flow::Runner::kWindowScripted : game::flow::Runner::kWindow;
+}
 
 // What one pass over the window's events asked for.
 struct WindowEvents {
@@ -45,7 +49,8 @@ class WindowLoop {
         sound_(sound),
         renderer_(window.width(), window.height()),
         ui_(uiSettings()),
-        sdlInput_(runtime.input()) {
+        sdlInput_(runtime.input()),
+        runner_(flowRunner(options)) {
     engine::attachUiOverlay(renderer_, ui_, [this] {
       return loadingScreen_ ? loadingScreen_ : runtime_.engine().scene();
     });
@@ -53,21 +58,18 @@ class WindowLoop {
     // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
     renderer_.setDrawIntoWindow(!options.automation);
     syncSize();
-    // Every scene load the game asks for shows the loading screen while the scene builds.
+    // A scene load the game asks for shows the loading screen while the scene builds.
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
-      if (e.loadPending()) showLoadingScreen();
+      if (e.loadPending() && game::flow::loadRules(runner_).loadingScreen) showLoadingScreen();
     });
   }
 
-  // Loads the scene the window starts in: the loading screen is on screen while it
-  // builds, and a scene with nothing in it yet shows the demo instead.
+  // Loads the scene the window starts in, as the scene flow says: with the loading screen
+  // on screen while it builds, or the demo in its place.
   void start(const std::string& scene) {
-    if (placeholder(scene)) {
-      runtime_.engine().loadSceneNow(content::kDemoSceneName);
-      return;
-    }
-    showLoadingScreen();
-    runtime_.engine().loadSceneNow(scene);
+    const engine::SceneRegistry& scenes = runtime_.engine().scenes();
+    if (game::flow::loadingScreenBefore(scenes, scene, runner_)) showLoadingScreen();
+    runtime_.engine().loadSceneNow(game::flow::sceneToShow(scenes, scene, runner_));
   }
 
   bool rendererOk() const { return renderer_.ok(); }
@@ -90,7 +92,8 @@ class WindowLoop {
           screenshotting() ? kScreenshotFrame : std::chrono::duration<float>(now - last).count();
       last = now;
       runtime_.engine().frame(dt);
-      showDemoInPlaceOfPlaceholder();
+      if (runtime_.failed()) return 1;
+      putUpStandIn();
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       // Drawn into the window, the frame is in its back buffer only until the swap.
       const bool lastShot = screenshotting() && frame + 1 >= screenshotFrames();
@@ -127,15 +130,14 @@ class WindowLoop {
   }
   bool screenshotting() const { return !options_.screenshot.empty(); }
 
-  // A registered scene with no builder yet (the menus) would leave the window blank.
-  bool placeholder(const std::string& name) const {
-    const auto* entry = runtime_.engine().scenes().find(name);
-    return entry && !entry->build;
-  }
-  void showDemoInPlaceOfPlaceholder() {
+  // After a load the game made, the scene the flow shows in its place (the demo for a
+  // scene with nothing in it yet), if any.
+  void putUpStandIn() {
     const engine::Scene* scene = runtime_.engine().scene();
-    if (scene && placeholder(scene->name()))
-      runtime_.engine().loadSceneNow(content::kDemoSceneName);
+    if (!scene) return;
+    const std::string_view shown =
+        game::flow::sceneToShow(runtime_.engine().scenes(), scene->name(), runner_);
+    if (shown != scene->name()) runtime_.engine().loadSceneNow(shown);
   }
 
   // Draws the loading screen alone, as a scene of its own, and puts it on screen.
@@ -209,6 +211,7 @@ class WindowLoop {
   engine::GlRenderer renderer_;
   engine::UiOverlayRenderer ui_;
   engine::SdlInput sdlInput_;
+  game::flow::Runner runner_;
   bool focused_ = true;
   engine::Scene* loadingScreen_ = nullptr;  // drawn instead of the game's scene while set
 };
@@ -254,7 +257,9 @@ int runWindow(const Options& options) {
   quietenSoundWithoutDevice();
   // The start scene's heavy data is made while the window opens and the loading screen
   // shows; joined once the scene is built.
-  auto warmUp = content::warmUpScene(options.scene);
+  std::vector<std::future<void>> warmUp;
+  if (game::flow::warmsUpAtLaunch(options.scene, flowRunner(options)))
+    warmUp = content::warmUpScene(options.scene);
   engine::GlWindowOptions windowOptions;
   windowOptions.width = options.width;
   windowOptions.height = options.height;
@@ -288,6 +293,7 @@ int runWindow(const Options& options) {
   runtime.openSavedGame();
   loop.start(scene);
   warmUp.clear();
+  if (runtime.failed()) return 1;
   traceLaunch("scene built");
   const int status = loop.run();
   traceLaunch("exit");

@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/race_scene.h"
@@ -20,7 +21,7 @@ void registerScenes(engine::SceneRegistry& registry) {
     registry.add(std::string(track.scene), raceSceneBuilder(track.name));
   registry.add(game::scene::kLoading, {});
   // Shown by the window in place of a scene with nothing in it yet.
-  registry.add(kDemoSceneName, buildDemoScene);
+  registry.add(std::string(kDemoSceneName), buildDemoScene);
 }
 
 }  // namespace content

@@ -3,13 +3,17 @@
 // would otherwise land on a scene that has nothing in it yet (the menus).
 #pragma once
 
+#include <string_view>
+
+#include "game/flow/scene_flow.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace content {
 
-inline constexpr const char* kDemoSceneName = "Demo";
+inline constexpr std::string_view kDemoSceneName = game::flow::kDemoScene;
 // Object names tests and tools look for.
 inline constexpr const char* kDemoRideButtonName = "RideButton";
 inline constexpr const char* kDemoTitleName = "Title";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/complete_panel.h"
+#include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/standings_panel.h"
 #include "content/scenes/race_field.h"
 #include "content/scenes/race_mini_map.h"
@@ -119,11 +120,17 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
 
 engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {
   return [track = std::string(trackName)](engine::Scene& scene) {
+    // Every data file of a race is read before anything is built, so a missing or broken
+    // one leaves the scene empty, not half made; the log's error says which, and the app
+    // ends the run on it.
     try {
-      buildRaceScene(scene, *trackLayout(track));
+      const auto layout = trackLayout(track);
+      loadCraftTuning();
+      buildRaceScene(scene, *layout);
     } catch (const TrackError& e) {
-      // A broken track file leaves the scene empty; the log says why.
-      scene.engine().log().write(std::string("track \"") + track + "\": " + e.what());
+      scene.engine().log().error(std::string("track \"") + track + "\": " + e.what());
+    } catch (const CraftTuningError& e) {
+      scene.engine().log().error(std::string("craft tuning: ") + e.what());
     }
   };
 }

@@ -4,14 +4,15 @@
 
 namespace engine {
 
-void Log::write(std::string_view line) {
+void Log::write(LogLevel level, std::string_view line) {
   if (lines_.size() >= kKeep) {
     const std::size_t drop = kKeep / 2;
     lines_.erase(lines_.begin(), lines_.begin() + drop);
     readUpTo_ = readUpTo_ > drop ? readUpTo_ - drop : 0;
   }
   lines_.emplace_back(line);
-  if (echo_) echo_(line);
+  if (level == LogLevel::kError) ++errors_;
+  if (echo_) echo_(level, line);
 }
 
 std::vector<std::string> Log::takeNew() {
@@ -28,6 +29,7 @@ bool Log::contains(std::string_view line) const {
 void Log::clear() {
   lines_.clear();
   readUpTo_ = 0;
+  errors_ = 0;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "game/frontend/demo_ride.h"
 
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/store/save_store.h"
-#include "game/state/keys.h"
+#include "game/flow/race_setup.h"
 #include "game/state/vocabulary.h"
 
 namespace game {
@@ -10,14 +12,9 @@ namespace game {
 void DemoRide::StartRide() {
   const Track& first = track::kAll.front();
   if (engine::SaveStore* store = services().get<engine::SaveStore>()) {
-    set(*store, keys::ModeSel, mode::kTestRide);
-    set(*store, keys::Tracks, first.name);
-    // A ride alone: the field of an earlier race would otherwise line up on the grid.
-    set(*store, keys::Opponents, 0);
-    if (!isLaps(get(*store, keys::Laps))) set(*store, keys::Laps, openingLaps(mode::kTestRide));
-    if (!isDifficulty(get(*store, keys::DifficultySel)))
-      set(*store, keys::DifficultySel, difficulty::kEasy);
-    if (get(*store, keys::playerNamee).empty()) set(*store, keys::playerNamee, guestName);
+    flow::storeRaceSetup(
+        {.mode = std::string(mode::kTestRide), .opponents = 0, .track = std::string(first.name)},
+        *store);
   }
   engine().loadScene(first.scene);
 }

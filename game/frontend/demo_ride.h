@@ -3,8 +3,6 @@
 // who lands on the demo gets onto the water.
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
 
 namespace game {
@@ -13,8 +11,6 @@ class DemoRide : public engine::ComponentOf<DemoRide> {
  public:
   // Public step of the ride button.
   void StartRide();
-  // The rider's name when none is stored yet.
-  std::string guestName = "Guest";
 
   const engine::StepTable& steps() const override;
 };

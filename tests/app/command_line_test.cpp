@@ -1,6 +1,7 @@
 // The executable's command line, run as a separate process the way a tester would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "run_game.h"
@@ -20,11 +21,22 @@ struct CommandLineTest : ::testing::Test {
   void TearDown() override { fs::remove_all(saveDir); }
 };
 
-TEST_F(CommandLineTest, HelpListsTheOptions) {
+TEST_F(CommandLineTest, HelpListsTheOptionsWithTheirRangesAndVocabularies) {
   const auto r = test::runGame("--help", saveDir);
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--headless", "--scene", "--frames", "--save-dir", "--seed"})
-    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+  for (const char* shown :
+       {"--headless", "--scene", "--frames", "--save-dir", "--seed", "--version", "INT in [1 - 10]",
+        "INT in [0 - 11]", "INT in [320 - 16384]",
+        "{Quick Race,Time Attack,ChampionShip,KnockOut,Test Ride}", "{Easy,Medium,Hard}",
+        "{First,Second,Three,Four,Five}"})
+    EXPECT_NE(r.output.find(shown), std::string::npos) << shown << "\n" << r.output;
+}
+
+TEST_F(CommandLineTest, VersionIsTheProjectsAndTouchesNothing) {
+  const auto r = test::runGame("--version", saveDir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "spindrift " SPINDRIFT_VERSION "\n");
+  EXPECT_FALSE(fs::exists(saveDir));
 }
 
 TEST_F(CommandLineTest, HeadlessRunsARegisteredSceneAndExitsCleanly) {
@@ -49,6 +61,7 @@ TEST_F(CommandLineTest, UsageErrorsExitWithStatus2) {
   for (const char* args : {"--frames -1", "--no-such-option", "--frames lots"}) {
     const auto r = test::runGame(args, saveDir);
     EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
   }
 }
 

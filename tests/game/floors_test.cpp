@@ -18,6 +18,7 @@ const std::map<std::string, int> kFloors = {
     {"facts", 0},                                    // shared names and tables
     {"state", 1},                                    // the saved game
     {"craft", 2},     {"tracking", 2}, {"host", 2},  // the subsystems the race runs on
+    {"flow", 2},                                     // which scene follows which
     {"race", 3},                                     // the race flow and its results
     {"opponents", 4}, {"frontend", 4}, {"autopilot", 4}, {"garage", 4},
 };

@@ -2,6 +2,7 @@
 // refuses before the saved game is even opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/app/run_game.h"
@@ -28,25 +29,43 @@ TEST_F(RaceCommandLine, RefusesBadValuesWithStatusTwoAndLeavesTheStoreAlone) {
     const char* says;
   };
   const Row rows[] = {
-      {"--headless --scene GamePlay --mode Sprint", "unknown mode \"Sprint\""},
-      {"--headless --scene GamePlay --mode 'test ride'", "unknown mode \"test ride\""},
-      {"--headless --scene GamePlay --mode 'Test Ride' --laps 0", "--laps must be from 1 to 10"},
-      {"--headless --scene GamePlay --mode 'Test Ride' --laps 11", "--laps must be from 1 to 10"},
+      {"--headless --scene GamePlay --mode Sprint", "--mode: Sprint not in {Quick Race,"},
+      {"--headless --scene GamePlay --mode 'test ride'", "--mode: test ride not in"},
+      {"--headless --scene GamePlay --mode ''", "--mode: an empty value"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --laps 0",
+       "--laps: Value 0 not in range 1 to 10"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --laps 11",
+       "--laps: Value 11 not in range 1 to 10"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --laps ''", "--laps: Value  not in range"},
       {"--headless --scene Nowhere --mode 'Test Ride'", "unknown scene \"Nowhere\""},
+      {"--headless --scene '' --mode 'Test Ride'", "--scene: an empty value"},
       {"--headless --scene GamePlay --laps many", "--laps"},
       {"--headless --scene GamePlay --mode 'Quick Race' --opponents 0",
        "only for --mode \"Test Ride\""},
       {"--headless --scene GamePlay --opponents 0", "only for --mode \"Test Ride\""},
-      {"--headless --scene GamePlay --mode 'Quick Race' --opponents 12", "from 1 to 11"},
-      {"--headless --scene GamePlay --mode 'Test Ride' --opponents -1", "from 1 to 11"},
-      {"--headless --scene GamePlay --difficulty easy", "unknown difficulty \"easy\""},
-      {"--headless --mode 'Quick Race' --track Six", "unknown track \"Six\""},
-      {"--headless --mode 'Quick Race' --track second", "unknown track \"second\""},
+      {"--headless --scene GamePlay --mode 'Quick Race' --opponents 12",
+       "--opponents: Value 12 not in range 0 to 11"},
+      {"--headless --scene GamePlay --mode 'Test Ride' --opponents -1",
+       "--opponents: Value -1 not in range 0 to 11"},
+      {"--headless --scene GamePlay --difficulty easy",
+       "--difficulty: easy not in {Easy,Medium,Hard}"},
+      {"--headless --scene GamePlay --difficulty ''", "--difficulty: an empty value"},
+      {"--headless --mode 'Quick Race' --track Six", "--track: Six not in {First,"},
+      {"--headless --mode 'Quick Race' --track second", "--track: second not in"},
+      {"--headless --mode 'Quick Race' --track ''", "--track: an empty value"},
+      {"--headless --scene GamePlay --save-dir ''", "--save-dir: an empty value"},
+      {"--headless --scene GamePlay --seed -1", "--seed: Value -1 not in range 0 to"},
+      {"--headless --scene GamePlay --seed 18446744073709551616",
+       "--seed: Value 18446744073709551616 not in range 0 to"},
+      {"--headless --scene GamePlay --frames 1000000000",
+       "--frames: Value 1000000000 not in range"},
+      {"--headless --scene GamePlay --frames -1", "--frames: Value -1 not in range"},
   };
   for (const Row& row : rows) {
     const test::RunResult r = test::runGame(row.args, dir);
     EXPECT_EQ(r.status, 2) << row.args << "\n" << r.output;
     EXPECT_NE(r.output.find(row.says), std::string::npos) << row.args << "\n" << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << "one line: " << r.output;
     EXPECT_FALSE(fs::exists(dir)) << row.args;  // no save file, not even its folder
   }
 }

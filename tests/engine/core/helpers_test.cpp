@@ -88,7 +88,7 @@ TEST(RandomTest, SameSeedSameDraws) {
 TEST(LogTest, TakeNewReturnsEachLineOnce) {
   engine::Log log;
   std::vector<std::string> echoed;
-  log.setEcho([&](std::string_view l) { echoed.emplace_back(l); });
+  log.setEcho([&](engine::LogLevel, std::string_view l) { echoed.emplace_back(l); });
   log.write("zt");
   log.write("sb");
   EXPECT_EQ(log.takeNew(), (std::vector<std::string>{"zt", "sb"}));
@@ -97,6 +97,28 @@ TEST(LogTest, TakeNewReturnsEachLineOnce) {
   EXPECT_TRUE(log.takeNew().empty());
   EXPECT_TRUE(log.contains("sb"));
   EXPECT_EQ(echoed.size(), 3u);
+}
+
+// The app echoes warnings and errors and ends a run on an error, so the level must reach
+// the echo and the errors be counted even once their lines have been dropped.
+TEST(LogTest, TheEchoSeesEachLevelAndErrorsAreCountedPastTheKeptLines) {
+  engine::Log log;
+  std::vector<std::pair<engine::LogLevel, std::string>> echoed;
+  log.setEcho([&](engine::LogLevel level, std::string_view l) { echoed.emplace_back(level, l); });
+  log.write("zt");
+  log.warning("odd");
+  log.error("first.json: cannot open the file");
+  EXPECT_EQ(echoed, (std::vector<std::pair<engine::LogLevel, std::string>>{
+                        {engine::LogLevel::kDebug, "zt"},
+                        {engine::LogLevel::kWarning, "odd"},
+                        {engine::LogLevel::kError, "first.json: cannot open the file"}}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"zt", "odd", "first.json: cannot open the file"}));
+  for (std::size_t i = 0; i < engine::Log::kKeep; ++i) log.write("111");
+  EXPECT_FALSE(log.contains("first.json: cannot open the file"));
+  EXPECT_EQ(log.errorCount(), 1u);
+  log.clear();
+  EXPECT_EQ(log.errorCount(), 0u);
 }
 
 }  // namespace
