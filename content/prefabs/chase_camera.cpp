@@ -63,7 +63,7 @@ ChaseCamera buildChaseCamera(engine::Scene& scene, engine::GameObject& craft,
   placeBehind(rig.root->transform(), craft.transform(), *rig.bikeCamera);
 
   rig.camera = &scene.createObject("Camera", rig.root);
-  rig.camera->setTag("MainCamera");
+  rig.camera->setTag(std::string(engine::Camera::kMainTag));
   rig.camera->transform().setLocalPosition(options.lensOffset);
   rig.view = &rig.camera->addComponent<engine::Camera>();
   rig.view->farClip = options.farClip;

@@ -88,7 +88,7 @@ void buildBuoys(engine::Scene& scene) {
 
 void buildCamera(engine::Scene& scene) {
   engine::GameObject& eye = scene.createObject("DemoCamera");
-  eye.setTag("MainCamera");
+  eye.setTag(std::string(engine::Camera::kMainTag));
   eye.transform().setPosition({1.6f, 2.1f, -5.2f});
   eye.transform().lookAt({-0.6f, 0.4f, 4.f});
   eye.addComponent<engine::Camera>().farClip = 800.f;

@@ -10,7 +10,7 @@
 namespace engine {
 
 Camera* Camera::main(const Scene& scene) {
-  for (GameObject* o : scene.findAllWithTag("MainCamera"))
+  for (GameObject* o : scene.findAllWithTag(kMainTag))
     for (Camera* c : o->getComponents<Camera>())
       if (c->isLive()) return c;
   return nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -49,7 +50,9 @@ class Camera : public ComponentOf<Camera> {
     return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0;
   }
 
-  // The enabled camera on the first active object tagged "MainCamera", or none.
+  // The tag that marks the main camera's object.
+  static constexpr std::string_view kMainTag = "MainCamera";
+  // The enabled camera on the first active object tagged kMainTag, or none.
   static Camera* main(const Scene& scene);
 
   Mat4 viewMatrix() const;

@@ -3,6 +3,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "game/tracking/rider_flags.h"
 
@@ -34,7 +35,7 @@ void showHeadInfo::hideInfoFtn() {
 // Without a main camera the tag keeps the way it last faced.
 void showHeadInfo::frameStep() {
   if (!isShowinfo) return;
-  if (const engine::GameObject* camera = scene().findWithTag(kCameraTag))
+  if (const engine::GameObject* camera = scene().findWithTag(engine::Camera::kMainTag))
     transform().lookAt(camera->transform().position());
 }
 

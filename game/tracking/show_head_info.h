@@ -20,8 +20,6 @@ namespace game {
 
 class showHeadInfo : public engine::ComponentOf<showHeadInfo> {
  public:
-  static constexpr const char* kCameraTag = "MainCamera";
-
   // The last tag started; nothing reads it, it is kept for scene scripts.
   static inline engine::Weak<showHeadInfo> instance;
 
