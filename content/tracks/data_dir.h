@@ -1,5 +1,5 @@
-// Where the game's content data lives at run time, and the five tracks in it. Track files
-// are only ever read from the data folder, by name from the catalogue.
+// The five tracks of the data folder. Track files are only ever read from there, by name
+// from the catalogue.
 #pragma once
 
 #include <array>
@@ -7,13 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "content/files/data_dir.h"
 #include "content/tracks/track_data.h"
 
 namespace content {
-
-// The content folder: $SPINDRIFT_DATA_DIR when set; else a "content" folder next to the
-// executable when there is one; else the source tree's content/ baked in at build time.
-std::filesystem::path dataDir();
 
 struct TrackEntry {
   const char* name;   // the stored track name

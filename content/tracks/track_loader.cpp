@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/tracks/json_reader.h"
+#include "content/files/json_reader.h"
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_rules.h"
 
@@ -254,13 +254,7 @@ TrackData readTrack(const nlohmann::json& json, const std::string& label) {
 }  // namespace
 
 TrackData parseTrackData(std::string_view text, const std::string& label) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw TrackError(label + ": not valid JSON (" + e.what() + ")");
-  }
-  TrackData track = readTrack(json, label);
+  TrackData track = readAs<TrackError>([&] { return readTrack(parseJson(text, label), label); });
   checkTrack(track);
   return track;
 }
