@@ -102,9 +102,8 @@ float JsonReader::number(const std::string& key, float fallback) const {
   return optional(key) ? number(key) : fallback;
 }
 
-int JsonReader::integer(const std::string& key, int fallback) const {
-  const nlohmann::json* v = optional(key);
-  if (!v) return fallback;
+int JsonReader::integer(const std::string& key) const {
+  const nlohmann::json* v = &field(key);
   // Checked as a 64-bit value first: a larger number must not wrap into range.
   const bool whole =
       v->is_number_integer() &&
@@ -114,6 +113,10 @@ int JsonReader::integer(const std::string& key, int fallback) const {
                  v->get<std::int64_t>() <= std::numeric_limits<int>::max());
   if (!whole) fail(key, "expected a whole number");
   return int(v->get<std::int64_t>());
+}
+
+int JsonReader::integer(const std::string& key, int fallback) const {
+  return optional(key) ? integer(key) : fallback;
 }
 
 bool JsonReader::flag(const std::string& key, bool fallback) const {

@@ -33,6 +33,7 @@ class JsonReader {
   // Without a fallback the field is required.
   float number(const std::string& key) const;
   float number(const std::string& key, float fallback) const;
+  int integer(const std::string& key) const;
   int integer(const std::string& key, int fallback) const;
   bool flag(const std::string& key, bool fallback) const;
   std::string text(const std::string& key) const;

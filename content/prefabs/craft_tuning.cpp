@@ -16,10 +16,26 @@ void readBody(const JsonReader& f, CraftTuning& t) {
   if (t.mass <= 0.f) f.fail("mass", "must be above 0");
 }
 
+std::optional<game::FrictionShape> readFriction(const JsonReader& wheels, const char* key) {
+  const auto f = wheels.object(key);
+  if (!f) return std::nullopt;
+  game::FrictionShape shape;
+  shape.extremumSlip = f->number("extremumSlip");
+  shape.asymptoteSlip = f->number("asymptoteSlip");
+  shape.asymptoteValue = f->number("asymptoteValue");
+  if (!(shape.extremumSlip > 0.f)) f->fail("extremumSlip", "must be above 0");
+  if (!(shape.asymptoteSlip > shape.extremumSlip))
+    f->fail("asymptoteSlip", "must be above extremumSlip");
+  f->finish();
+  return shape;
+}
+
 void readWheels(const JsonReader& f, CraftTuning& t) {
   t.wheel.Radius = f.number("Radius", t.wheel.Radius);
   t.wheel.Weight = f.number("Weight", t.wheel.Weight);
   t.wheel.Distance = f.number("Distance", t.wheel.Distance);
+  t.wheel.forwardFriction = readFriction(f, "forwardFriction");
+  t.wheel.sidewaysFriction = readFriction(f, "sidewaysFriction");
   t.wheelBase = f.number("wheelBase", t.wheelBase);
   t.mountHeight = f.number("mountHeight", t.mountHeight);
 }

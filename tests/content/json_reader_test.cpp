@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/files/data_file_error.h"
+#include "tests/content/expect_problem.h"
 
 namespace content {
 namespace {
@@ -56,12 +57,7 @@ TEST(JsonReader, NamesTheFileAndTheFieldOfEveryProblem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::string message = errorOf(c.text);
-    if (*c.message == 0) {
-      EXPECT_EQ(message, "");
-    } else {
-      EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-    }
+    expectProblem(errorOf(c.text), c.message);
   }
 }
 
