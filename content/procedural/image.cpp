@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "content/procedural/noise.h"
+#include "engine/core/tile_noise.h"
 
 namespace content {
 
@@ -153,10 +153,10 @@ void fillGradient(Image& img, const Rect& r, Rgba top, Rgba bottom) {
 }
 
 void addNoise(Image& img, int cells, float amount, std::uint32_t seed) {
-  const float sx = float(cells) / img.width, sy = float(cells) / img.height;
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
-      const float n = fractalNoise(x * sx, y * sy, seed, 3, cells) * 2.f - 1.f;
+      const float u = float(x) / float(img.width), v = float(y) / float(img.height);
+      const float n = engine::tileFbm(u, v, cells, seed, 3) * 2.f - 1.f;
       const Rgba p = img.pixel(x, y);
       img.setPixel(x, y, withAlpha(shade(p, 1.f + n * amount), p.a));
     }

@@ -46,8 +46,8 @@ void drawLine(Image& img, engine::Vec2 a, engine::Vec2 b, float width, Rgba c);
 void fillPolygon(Image& img, std::span<const engine::Vec2> points, Rgba c);
 // Vertical gradient over a rectangle.
 void fillGradient(Image& img, const Rect& r, Rgba top, Rgba bottom);
-// Multiplies brightness by 1 +- `amount` of fractal noise with `cells` across the image;
-// tiles when the image is square and cells is whole.
+// Multiplies brightness by 1 +- `amount` of tileable fractal noise with `cells` across the
+// image, so a texture's grain wraps at its edges.
 void addNoise(Image& img, int cells, float amount, std::uint32_t seed);
 
 // Mask shapes.
