@@ -45,12 +45,16 @@ nlohmann::json parseJson(std::string_view text, const std::string& label) {
   }
 }
 
-nlohmann::json readJsonFile(const std::filesystem::path& path, const std::string& label) {
+std::string readTextFile(const std::filesystem::path& path, const std::string& label) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw DataFileError(label + ": cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
-  return parseJson(text.str(), label);
+  return text.str();
+}
+
+nlohmann::json readJsonFile(const std::filesystem::path& path, const std::string& label) {
+  return parseJson(readTextFile(path, label), label);
 }
 
 JsonReader::JsonReader(const nlohmann::json& object, std::string file, std::string path)

@@ -18,6 +18,8 @@
 
 namespace content {
 
+// A whole file; throws DataFileError "label: cannot be read".
+std::string readTextFile(const std::filesystem::path& path, const std::string& label);
 // The parsed text; throws DataFileError "label: not valid JSON at line L, column C".
 nlohmann::json parseJson(std::string_view text, const std::string& label);
 // The same from a file; `label` names it in messages ("cannot be read" when unreadable).

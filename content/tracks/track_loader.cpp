@@ -1,6 +1,5 @@
 #include "content/tracks/track_loader.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "content/files/json_reader.h"
@@ -260,11 +259,8 @@ TrackData parseTrackData(std::string_view text, const std::string& label) {
 }
 
 TrackData loadTrackData(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TrackError(path.string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseTrackData(text.str(), path.string());
+  const std::string label = path.string();
+  return parseTrackData(readAs<TrackError>([&] { return readTextFile(path, label); }), label);
 }
 
 }  // namespace content
