@@ -35,6 +35,14 @@ std::string placeOf(std::string_view text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Compared as a 64-bit value: a larger number must not wrap into range.
+bool fitsInt(const nlohmann::json& whole) {
+  constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  if (whole.is_number_unsigned()) return whole.get<std::uint64_t>() <= std::uint64_t(kMax);
+  const std::int64_t v = whole.get<std::int64_t>();
+  return v >= kMin && v <= kMax;
+}
+
 }  // namespace
 
 nlohmann::json parseJson(std::string_view text, const std::string& label) {
@@ -107,16 +115,9 @@ float JsonReader::number(const std::string& key, float fallback) const {
 }
 
 int JsonReader::integer(const std::string& key) const {
-  const nlohmann::json* v = &field(key);
-  // Checked as a 64-bit value first: a larger number must not wrap into range.
-  const bool whole =
-      v->is_number_integer() &&
-      (v->is_number_unsigned()
-           ? v->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-           : v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                 v->get<std::int64_t>() <= std::numeric_limits<int>::max());
-  if (!whole) fail(key, "expected a whole number");
-  return int(v->get<std::int64_t>());
+  const nlohmann::json& v = field(key);
+  if (!v.is_number_integer() || !fitsInt(v)) fail(key, "expected a whole number");
+  return int(v.get<std::int64_t>());
 }
 
 int JsonReader::integer(const std::string& key, int fallback) const {
