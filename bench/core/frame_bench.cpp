@@ -13,16 +13,16 @@ namespace {
 
 struct Spinner : engine::ComponentOf<Spinner> {
   float angle = 0.f;
-  void update() override { angle += time().deltaTime() * 90.f; }
+  void frameStep() override { angle += time().deltaTime() * 90.f; }
 };
 struct Counter : engine::ComponentOf<Counter> {
   int frames = 0;
-  void update() override { ++frames; }
-  void lateUpdate() override { frames += 0; }
+  void frameStep() override { ++frames; }
+  void afterFrameStep() override { frames += 0; }
 };
 struct Physicsy : engine::ComponentOf<Physicsy> {
   float v = 0.f;
-  void fixedUpdate() override { v += 0.1f; }
+  void fixedStep() override { v += 0.1f; }
 };
 
 void BM_Frame1000Objects3Components(benchmark::State& state) {

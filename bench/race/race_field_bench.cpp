@@ -67,7 +67,7 @@ struct FieldBench : bench::RaceHarness {
       }
     }
     o.over = raceOver();
-    o.seconds = engine.time().timeSinceLevelLoad();
+    o.seconds = engine.time().timeSinceSceneLoaded();
     const std::string mode(game::mode::kQuickRace);
     for (const game::OpponentsBikeAI* ai :
          engine.scene()->findObjectsOfType<game::OpponentsBikeAI>()) {

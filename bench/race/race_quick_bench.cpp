@@ -78,14 +78,14 @@ struct Bench : bench::RaceHarness {
     auto start = Clock::now();
     engine.loadSceneNow(o.scene);
     r.buildSeconds = secondsSince(start);
-    const double simStart = engine.time().timeSinceLevelLoad();
+    const double simStart = engine.time().timeSinceSceneLoaded();
     start = Clock::now();
     for (; r.frames < kMaxFrames && !over(); ++r.frames) {
-      if (engine.time().timeSinceLevelLoad() - simStart >= seconds) break;
+      if (engine.time().timeSinceSceneLoaded() - simStart >= seconds) break;
       engine.frame(kFrame);
     }
     r.wallSeconds = secondsSince(start);
-    r.simulated = engine.time().timeSinceLevelLoad() - simStart;
+    r.simulated = engine.time().timeSinceSceneLoaded() - simStart;
     r.over = over();
     r.fingerprint = bench::raceFingerprint();
     return r;

@@ -53,11 +53,11 @@ struct Bench : bench::RaceHarness {
     auto start = Clock::now();
     engine.loadSceneNow("GamePlay");
     r.buildSeconds = secondsSince(start);
-    const double simStart = engine.time().timeSinceLevelLoad();
+    const double simStart = engine.time().timeSinceSceneLoaded();
     start = Clock::now();
     for (; r.frames < kMaxFrames && !over(); ++r.frames) engine.frame(kFrame);
     r.rideSeconds = secondsSince(start);
-    r.simulated = engine.time().timeSinceLevelLoad() - simStart;
+    r.simulated = engine.time().timeSinceSceneLoaded() - simStart;
     r.finished = over();
     r.fingerprint = bench::raceFingerprint();
     return r;

@@ -61,7 +61,7 @@ BENCHMARK(BM_CollectHud200Elements);
 // Eleven riders' tags (a back panel, the place, the flag, the name) spread 10 to 60 units
 // ahead of the main camera, each facing it, as a full field shows them.
 void buildTags(engine::Scene& s) {
-  engine::GameObject& eye = s.createObject("Main Camera");
+  engine::GameObject& eye = s.createObject("Camera");
   eye.setTag("MainCamera");
   eye.addComponent<engine::Camera>();
   for (int i = 0; i < 11; ++i) {

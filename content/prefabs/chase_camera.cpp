@@ -62,7 +62,7 @@ ChaseCamera buildChaseCamera(engine::Scene& scene, engine::GameObject& craft,
   rig.bikeCamera->smooth = options.smooth;
   placeBehind(rig.root->transform(), craft.transform(), *rig.bikeCamera);
 
-  rig.camera = &scene.createObject("Main Camera", rig.root);
+  rig.camera = &scene.createObject("Camera", rig.root);
   rig.camera->setTag("MainCamera");
   rig.camera->transform().setLocalPosition(options.lensOffset);
   rig.view = &rig.camera->addComponent<engine::Camera>();

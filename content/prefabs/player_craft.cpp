@@ -53,7 +53,7 @@ engine::AudioSource& sound(engine::Scene& scene, engine::GameObject& parent, con
   auto& source = child(scene, parent, name, {0.f, 0.f, 0.f}).addComponent<engine::AudioSource>();
   source.setClip(clip);
   source.loop = loop;
-  source.playOnAwake = loop;  // the engine layers run all the time; the rest on demand
+  source.playWhenEnabled = loop;  // the engine layers run all the time; the rest on demand
   source.setVolume(volume);
   return source;
 }
@@ -159,7 +159,7 @@ void buildSounds(engine::Scene& scene, const CraftAssets& a, PlayerCraft& c,
   bike.bikeSounds.LowEngine = c.lowEngine;
   bike.bikeSounds.HighEngine = c.highEngine;
   bike.bikeSounds.nitro = &sound(scene, audio, "Nitro", a.nitro, true, 0.f);
-  bike.bikeSounds.nitro->playOnAwake = false;
+  bike.bikeSounds.nitro->playWhenEnabled = false;
   bike.bikeSounds.switchGear = &sound(scene, audio, "SwitchGear", a.switchGear, false, 1.f);
   bike.bikeSounds.lowCrash = &sound(scene, audio, "LowCrash", a.lowCrash, false, 1.f);
 }

@@ -261,7 +261,7 @@ RiderParts buildRider(engine::Scene& scene, engine::GameObject& mountPoint, game
   parts.side = &side;
   auto& sound = side.addComponent<engine::AudioSource>();
   sound.setClip(options.crashSound);
-  sound.playOnAwake = false;
+  sound.playWhenEnabled = false;
 
   auto& anim = side.addComponent<game::BikeAnimation>();
   anim.myBike = &craft;

@@ -57,7 +57,7 @@ void wireSplashes(engine::Scene& scene, game::GameController& race, const RaceRi
   engine::GameObject& sound = scene.createObject("waterSound", riders.player);
   auto& landing = sound.addComponent<engine::AudioSource>();
   landing.setClip(effectClip(Effect::Landing));
-  landing.playOnAwake = false;
+  landing.playWhenEnabled = false;
   landing.setVolume(kLandingVolume);
   race.waterSound = &landing;
 

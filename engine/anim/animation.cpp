@@ -154,7 +154,7 @@ void Animation::fire(const std::vector<AnimationEvent>& due) {
   }
 }
 
-void Animation::onEnable() {
+void Animation::onEnabled() {
   scene().system<AnimationSystem>().add(*this);
   if (playAutomatically_) {
     if (AnimationState* s = state(defaultClip_)) {
@@ -164,7 +164,7 @@ void Animation::onEnable() {
   }
 }
 
-void Animation::onDisable() {
+void Animation::onDisabled() {
   if (auto* system = scene().findSystem<AnimationSystem>()) system->remove(*this);
 }
 

@@ -77,8 +77,8 @@ class Animation : public ComponentOf<Animation> {
   void advance(float scaledDt, float realDt);
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   void stopOthers(const AnimationState& keep, PlayMode mode);

@@ -42,14 +42,11 @@ void AnimationSystem::frameStep(float dt, float unscaledDt) {
   animators.assign(animators_.begin(), animators_.end());
   players.assign(players_.begin(), players_.end());
   for (const auto& a : animators)
-    if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
-      animator->driveClips();
+    if (Animator* animator = a.get(); animator && animator->isLive()) animator->driveClips();
   for (const auto& p : players)
-    if (Animation* player = p.get(); player && player->isActiveAndEnabled())
-      player->advance(dt, unscaledDt);
+    if (Animation* player = p.get(); player && player->isLive()) player->advance(dt, unscaledDt);
   for (const auto& a : animators)
-    if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled())
-      animator->limbPass();
+    if (Animator* animator = a.get(); animator && animator->isLive()) animator->limbPass();
   animators.clear();  // nothing held between frames but the storage
   players.clear();
   animatorsScratch_ = std::move(animators);

@@ -145,7 +145,7 @@ void Animator::callLimbPassHooks() {
   components.clear();
   for (const auto& c : gameObject().components()) components.push_back(c.get());
   for (Component* c : components)
-    if (auto* listener = dynamic_cast<LimbPassListener*>(c); listener && c->isActiveAndEnabled())
+    if (auto* listener = dynamic_cast<LimbPassListener*>(c); listener && c->isLive())
       listener->onLimbPass(*this, kBaseLayer);
   componentsScratch_ = std::move(components);
   std::erase_if(hooks_, [](const Hook& h) { return !h.owner; });
@@ -199,11 +199,11 @@ void Animator::solveLookAt() {
   remember(lookAt_.head);
 }
 
-void Animator::onEnable() {
+void Animator::onEnabled() {
   scene().system<AnimationSystem>().add(*this);
 }
 
-void Animator::onDisable() {
+void Animator::onDisabled() {
   if (auto* system = scene().findSystem<AnimationSystem>()) system->remove(*this);
 }
 

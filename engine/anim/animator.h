@@ -91,8 +91,8 @@ class Animator : public ComponentOf<Animator> {
   void limbPass();
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   // One bone the pass turns. It remembers what it wrote, so a bone that no clip has

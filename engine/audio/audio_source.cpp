@@ -25,7 +25,7 @@ float clampOr(float v, float lo, float hi) {
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf<AudioSource>(other),
       loop(other.loop),
-      playOnAwake(other.playOnAwake),
+      playWhenEnabled(other.playWhenEnabled),
       mute(other.mute),
       clip_(other.clip_),
       volume_(other.volume_),
@@ -153,12 +153,12 @@ void AudioSource::appendVoices(std::vector<AudioVoice>& out, float masterVolume)
   }
 }
 
-void AudioSource::onEnable() {
+void AudioSource::onEnabled() {
   scene().system<AudioSystem>().add(*this);
-  if (playOnAwake) play();
+  if (playWhenEnabled) play();
 }
 
-void AudioSource::onDisable() {
+void AudioSource::onDisabled() {
   stop();
   if (auto* system = scene().findSystem<AudioSystem>()) system->remove(*this);
 }

@@ -19,8 +19,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   AudioSource(const AudioSource& other);
 
   bool loop = false;
-  bool playOnAwake = true;  // plays whenever the source comes on, if it has a clip
-  bool mute = false;        // keeps playing, at gain 0
+  bool playWhenEnabled = true;  // plays whenever the source comes on, if it has a clip
+  bool mute = false;            // keeps playing, at gain 0
 
   const ClipRef& clip() const { return clip_; }
   // Another clip stops the source, as the old clip's playback means nothing for the new.
@@ -55,8 +55,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   void appendVoices(std::vector<AudioVoice>& out, float masterVolume) const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   struct Voice {

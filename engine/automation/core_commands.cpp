@@ -78,7 +78,7 @@ void addSceneCommands(AutomationServer& server) {
                 {"buildIndex", e.scene() ? e.scene()->buildIndex() : -1},
                 {"timeScale", e.time().timeScale()},
                 {"frame", e.time().frameCount()},
-                {"timeSinceLevelLoad", e.time().timeSinceLevelLoad()}};
+                {"timeSinceSceneLoaded", e.time().timeSinceSceneLoaded()}};
   });
 }
 

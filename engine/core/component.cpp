@@ -33,16 +33,16 @@ void Component::setEnabled(bool enabled) {
   if (object_) scene().refresh(*this);
 }
 
-void Component::fixedUpdate() {
+void Component::fixedStep() {
   scene().markHookUnused(*this, Scene::kFixedHook);
 }
-void Component::update() {
-  scene().markHookUnused(*this, Scene::kUpdateHook);
+void Component::frameStep() {
+  scene().markHookUnused(*this, Scene::kFrameHook);
 }
-void Component::lateUpdate() {
-  scene().markHookUnused(*this, Scene::kLateHook);
+void Component::afterFrameStep() {
+  scene().markHookUnused(*this, Scene::kAfterFrameHook);
 }
-void Component::onGui() {
+void Component::guiStep() {
   scene().markHookUnused(*this, Scene::kGuiHook);
 }
 
@@ -58,26 +58,27 @@ bool Component::callStep(std::string_view name, const StepValue& value) {
   return true;
 }
 
-void Component::invoke(std::string_view step, float delay) {
+void Component::schedule(std::string_view step, float delay) {
   Scene& s = scene();
-  s.scheduler().schedule(*this, step, engine().time().timeSinceLevelLoad() + delay, 0.f, false);
+  s.scheduler().schedule(*this, step, engine().time().timeSinceSceneLoaded() + delay, 0.f, false);
 }
 
-void Component::invokeRepeating(std::string_view step, float delay, float interval) {
+void Component::scheduleRepeating(std::string_view step, float delay, float interval) {
   Scene& s = scene();
-  s.scheduler().schedule(*this, step, engine().time().timeSinceLevelLoad() + delay, interval, true);
+  s.scheduler().schedule(*this, step, engine().time().timeSinceSceneLoaded() + delay, interval,
+                         true);
 }
 
-void Component::cancelInvoke(std::string_view step) {
+void Component::cancel(std::string_view step) {
   scene().scheduler().cancel(*this, step);
 }
-void Component::cancelInvoke() {
+void Component::cancelAll() {
   scene().scheduler().cancelAll(*this);
 }
-bool Component::isInvoking(std::string_view step) const {
+bool Component::isScheduled(std::string_view step) const {
   return scene().scheduler().isScheduled(*this, step);
 }
-bool Component::isInvoking() const {
+bool Component::isScheduled() const {
   return scene().scheduler().isScheduled(*this);
 }
 

@@ -41,15 +41,15 @@ class Component : public Tracked {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   // Enabled, its object active in the scene, and created.
-  bool isActiveAndEnabled() const { return live_; }
+  bool isLive() const { return live_; }
 
   // Scheduled steps count scaled time, so they wait while the time scale is 0.
-  void invoke(std::string_view step, float delay);
-  void invokeRepeating(std::string_view step, float delay, float interval);
-  void cancelInvoke(std::string_view step);
-  void cancelInvoke();
-  bool isInvoking(std::string_view step) const;
-  bool isInvoking() const;
+  void schedule(std::string_view step, float delay);
+  void scheduleRepeating(std::string_view step, float delay, float interval);
+  void cancel(std::string_view step);
+  void cancelAll();
+  bool isScheduled(std::string_view step) const;
+  bool isScheduled() const;
 
   // Runs a public step by name; false when the type has no such step.
   bool callStep(std::string_view name, const StepValue& value = {});
@@ -64,17 +64,17 @@ class Component : public Tracked {
   virtual void remapReferences(const CloneMap& /*map*/) {}
 
  protected:
-  virtual void awake() {}
-  virtual void onEnable() {}
-  virtual void onDisable() {}
-  virtual void start() {}
+  virtual void onCreate() {}
+  virtual void onEnabled() {}
+  virtual void onDisabled() {}
+  virtual void onStart() {}
   // The per-step hooks: a type that does not override one is never called for it again
   // after the first time (the base version notes that), so overrides must not call these.
-  virtual void fixedUpdate();
-  virtual void update();
-  virtual void lateUpdate();
-  virtual void onGui();
-  virtual void onDestroy() {}
+  virtual void fixedStep();
+  virtual void frameStep();
+  virtual void afterFrameStep();
+  virtual void guiStep();
+  virtual void onRemove() {}
   virtual void onContactEnter(const Contact& /*contact*/) {}
   virtual void onTriggerEnter(const TriggerContact& /*trigger*/) {}
 
@@ -86,7 +86,7 @@ class Component : public Tracked {
   std::uint64_t sequence_ = 0;  // creation order within the scene
   int order_ = 0;               // executionOrder(), read once at attach
   bool enabled_ = true;
-  bool awoken_ = false;
+  bool created_ = false;
   bool started_ = false;
   bool live_ = false;             // onEnable called, onDisable not yet
   bool destroyed_ = false;        // removal queued

@@ -9,7 +9,9 @@ namespace engine {
 
 Engine::Engine() = default;
 
-Engine::~Engine() { unloadScene(); }
+Engine::~Engine() {
+  unloadScene();
+}
 
 void Engine::unloadScene() {
   if (scene_) scene_->end();
@@ -41,7 +43,7 @@ bool Engine::loadSceneNow(std::string_view name) {
 bool Engine::loadEntry(const SceneRegistry::Entry& entry) {
   if (scene_) scene_->end();
   scene_.reset();
-  time_.timeSinceLevelLoad_ = 0.0;
+  time_.timeSinceSceneLoaded_ = 0.0;
   time_.fixedAccumulator_ = 0.0;
   scene_ = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
   if (entry.build) entry.build(*scene_);
@@ -83,13 +85,13 @@ void Engine::frame(float realSeconds) {
   runFixedSteps();
 
   time_.time_ += time_.deltaTime_;
-  time_.timeSinceLevelLoad_ += time_.deltaTime_;
+  time_.timeSinceSceneLoaded_ += time_.deltaTime_;
   if (scene_) {
     scene_->startPending();
     scene_->frameStep();
     scene_->runScheduled();
     scene_->startPending();
-    scene_->lateFrameStep();
+    scene_->afterFrameStep();
     scene_->guiStep();
     // Removal last, so nothing above walks a freed component.
     scene_->removeDestroyed();

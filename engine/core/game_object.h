@@ -127,7 +127,7 @@ class GameObject : public Tracked {
 
   Scene* scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_ = "";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;

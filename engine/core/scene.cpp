@@ -35,19 +35,19 @@ void Scene::refresh(Component& c) {
   auto objectLive = [&] {
     return running_ && !ending_ && !c.destroyed_ && c.object_->activeInHierarchy();
   };
-  if (objectLive() && !c.awoken_) {
-    c.awoken_ = true;
-    c.awake();
+  if (objectLive() && !c.created_) {
+    c.created_ = true;
+    c.onCreate();
   }
   const bool wanted = objectLive() && c.enabled_;
   if (wanted != c.live_) hookListsDirty_ = true;
   if (wanted && !c.live_) {
     c.live_ = true;
     if (!c.started_) pendingStart_.emplace_back(&c);
-    c.onEnable();
+    c.onEnabled();
   } else if (!wanted && c.live_) {
     c.live_ = false;
-    c.onDisable();
+    c.onDisabled();
   }
 }
 
@@ -78,11 +78,11 @@ void Scene::end() {
   for (Component* c : ordered_) {
     if (c->live_) {
       c->live_ = false;
-      c->onDisable();
+      c->onDisabled();
     }
   }
   for (Component* c : ordered_)
-    if (c->awoken_) c->onDestroy();
+    if (c->created_) c->onRemove();
   ordered_.clear();
   for (auto& list : hookLists_) list.clear();
   pendingStart_.clear();
@@ -157,33 +157,33 @@ void Scene::startPending() {
       if (!c || c->started_ || !c->live_) continue;
       c->started_ = true;
       hookListsDirty_ = true;
-      c->start();
+      c->onStart();
     }
   }
 }
 
 void Scene::fixedStep() {
-  forEachLive(kFixedHook, [](Component& c) { c.fixedUpdate(); });
+  forEachLive(kFixedHook, [](Component& c) { c.fixedStep(); });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(Time::kFixedStep);
 }
 
 void Scene::frameStep() {
-  forEachLive(kUpdateHook, [](Component& c) { c.update(); });
+  forEachLive(kFrameHook, [](Component& c) { c.frameStep(); });
 }
 
 void Scene::runScheduled() {
-  scheduler_.run(engine_->time().timeSinceLevelLoad());
+  scheduler_.run(engine_->time().timeSinceSceneLoaded());
   const Time& t = engine_->time();
   for (size_t i = 0; i < systems_.size(); ++i)
     systems_[i]->frameStep(t.deltaTime(), t.unscaledDeltaTime());
 }
 
-void Scene::lateFrameStep() {
-  forEachLive(kLateHook, [](Component& c) { c.lateUpdate(); });
+void Scene::afterFrameStep() {
+  forEachLive(kAfterFrameHook, [](Component& c) { c.afterFrameStep(); });
 }
 
 void Scene::guiStep() {
-  forEachLive(kGuiHook, [](Component& c) { c.onGui(); });
+  forEachLive(kGuiHook, [](Component& c) { c.guiStep(); });
 }
 
 void Scene::sendContactEnter(GameObject& object, const Contact& contact) {
@@ -204,7 +204,7 @@ void Scene::destroy(GameObject& object, float delay) {
   if (object.destroyed_) return;
   if (delay > 0.f) {
     delayedRemovals_.push_back(
-        {Weak<GameObject>(&object), engine_->time().timeSinceLevelLoad() + delay});
+        {Weak<GameObject>(&object), engine_->time().timeSinceSceneLoaded() + delay});
     return;
   }
   destroyQueue_.push_back(&object);
@@ -226,7 +226,7 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::removeDestroyed() {
-  const double now = engine_->time().timeSinceLevelLoad();
+  const double now = engine_->time().timeSinceSceneLoaded();
   std::vector<Weak<GameObject>> due;
   std::erase_if(delayedRemovals_, [&](const DelayedRemoval& d) {
     if (!d.object) return true;
@@ -246,11 +246,11 @@ void Scene::removeDestroyed() {
   for (Component* c : dying) {
     if (c->live_) {
       c->live_ = false;
-      c->onDisable();
+      c->onDisabled();
     }
   }
   for (Component* c : dying)
-    if (c->awoken_) c->onDestroy();
+    if (c->created_) c->onRemove();
   std::erase_if(ordered_, [](const Component* c) { return c->destroyed_; });
   hookListsDirty_ = true;
 

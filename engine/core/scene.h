@@ -94,13 +94,13 @@ class Scene {
   void startPending();
   void fixedStep();
   void frameStep();
-  void lateFrameStep();
+  void afterFrameStep();
   void runScheduled();
   void guiStep();
   void removeDestroyed();
 
   // The per-step hooks, as indices of the lists the frame stages walk.
-  enum Hook : int { kFixedHook, kUpdateHook, kLateHook, kGuiHook, kHookCount };
+  enum Hook : int { kFixedHook, kFrameHook, kAfterFrameHook, kGuiHook, kHookCount };
   void markHookUnused(Component& component, Hook hook);
 
   // Runs creation and enable hooks for everything the builder made.

@@ -17,7 +17,7 @@ class Time {
   void setTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
   // Scaled seconds since the game started / since the current scene loaded.
   double time() const { return time_; }
-  double timeSinceLevelLoad() const { return timeSinceLevelLoad_; }
+  double timeSinceSceneLoaded() const { return timeSinceSceneLoaded_; }
   double realtimeSinceStartup() const { return realTime_; }
   long frameCount() const { return frameCount_; }
   bool inFixedStep() const { return inFixedStep_; }
@@ -28,7 +28,7 @@ class Time {
   float unscaledDeltaTime_ = 0.f;
   float timeScale_ = 1.f;
   double time_ = 0.0;
-  double timeSinceLevelLoad_ = 0.0;
+  double timeSinceSceneLoaded_ = 0.0;
   double realTime_ = 0.0;
   double fixedAccumulator_ = 0.0;
   long frameCount_ = 0;

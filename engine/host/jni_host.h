@@ -13,7 +13,7 @@ namespace engine {
 struct JniHostSettings {
   // JNI name of the class whose static field holds the running activity.
   std::string activityClass = "org/spindrift/host/HostActivity";
-  std::string activityField = "currentActivity";
+  std::string activityField = "hostActivity";
   // JNI type of that field; empty means the activity class itself.
   std::string activityFieldType;
 };

@@ -34,10 +34,10 @@ bool NavAgent::warp(const Vec3& position) {
   return world().warp(*this, position);
 }
 
-void NavAgent::onEnable() {
+void NavAgent::onEnabled() {
   world().attach(*this);
 }
-void NavAgent::onDisable() {
+void NavAgent::onDisabled() {
   world().detach(*this);
 }
 

@@ -51,8 +51,8 @@ class NavAgent : public ComponentOf<NavAgent> {
   bool warp(const Vec3& position);
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   friend class NavWorld;

@@ -39,7 +39,7 @@ void PathFollower::remapReferences(const CloneMap& map) {
   for (auto& p : points) p = map.map(p.get());
 }
 
-void PathFollower::start() {
+void PathFollower::onStart() {
   // A speed set before the start (from another component's start, say) stands.
   if (!speedSet_) {
     currentSpeed = startSpeed;
@@ -47,7 +47,7 @@ void PathFollower::start() {
   }
 }
 
-void PathFollower::update() {
+void PathFollower::frameStep() {
   const int n = static_cast<int>(points.size());
   if (n == 0) return;
   if (index_ >= n || !points[index_]) joined_ = false;

@@ -37,8 +37,8 @@ class PathFollower : public ComponentOf<PathFollower> {
   void remapReferences(const CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void frameStep() override;
 
  private:
   int nextLive(int from) const;

@@ -38,7 +38,7 @@ ShapeSpec CharacterController::shapeSpec() const {
 }
 
 CollisionFlags CharacterController::move(const Vec3& motion) {
-  if (!isActiveAndEnabled()) return CollisionFlags::None;
+  if (!isLive()) return CollisionFlags::None;
   return physics_impl::worldOf(scene()).moveCharacter(*this, motion);
 }
 

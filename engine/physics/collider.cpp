@@ -9,10 +9,10 @@ namespace engine {
 
 Collider::~Collider() = default;
 
-void Collider::onEnable() {
+void Collider::onEnabled() {
   physics_impl::worldOf(scene()).addCollider(*this);
 }
-void Collider::onDisable() {
+void Collider::onDisabled() {
   physics_impl::worldOf(scene()).removeCollider(*this);
 }
 

@@ -54,8 +54,8 @@ class Collider : public Component {
   virtual ShapeSpec shapeSpec() const = 0;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
   // Setters of the shapes call this so the world rebuilds the shape before its next use.
   void shapeChanged();
   // The character controller is a collider the world keeps apart from any body.

@@ -9,10 +9,10 @@ namespace engine {
 
 Joint::~Joint() = default;
 
-void Joint::onEnable() {
+void Joint::onEnabled() {
   physics_impl::worldOf(scene()).addJoint(*this);
 }
-void Joint::onDisable() {
+void Joint::onDisabled() {
   physics_impl::worldOf(scene()).removeJoint(*this);
 }
 

@@ -54,8 +54,8 @@ class Joint : public ComponentOf<Joint> {
   void remapReferences(const CloneMap& map) override;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   friend class physics_impl::World;

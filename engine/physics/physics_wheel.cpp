@@ -7,11 +7,11 @@ namespace engine {
 
 PhysicsWheel::~PhysicsWheel() = default;
 
-void PhysicsWheel::onEnable() {
+void PhysicsWheel::onEnabled() {
   physics_impl::worldOf(scene()).addWheel(*this);
 }
 
-void PhysicsWheel::onDisable() {
+void PhysicsWheel::onDisabled() {
   physics_impl::worldOf(scene()).removeWheel(*this);
   grounded_ = false;
   extension_ = suspensionDistance_;

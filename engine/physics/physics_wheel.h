@@ -75,8 +75,8 @@ class PhysicsWheel : public ComponentOf<PhysicsWheel> {
   Rigidbody* attachedRigidbody() const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   friend class physics_impl::World;

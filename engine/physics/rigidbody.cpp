@@ -37,10 +37,10 @@ physics_impl::BodyProxy* Rigidbody::live() const {
   return b->rigid ? b : nullptr;
 }
 
-void Rigidbody::onEnable() {
+void Rigidbody::onEnabled() {
   physics_impl::worldOf(scene()).addBody(*this);
 }
-void Rigidbody::onDisable() {
+void Rigidbody::onDisabled() {
   physics_impl::worldOf(scene()).removeBody(*this);
 }
 

@@ -107,8 +107,8 @@ class Rigidbody : public ComponentOf<Rigidbody> {
   Quat rotation() const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
  private:
   friend class physics_impl::World;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Billboard::awake() {
+void Billboard::onCreate() {
   renderWorld(scene()).billboards.add(this);
 }
 

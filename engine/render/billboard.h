@@ -15,7 +15,7 @@ class Billboard : public ComponentOf<Billboard> {
   Mode mode = Mode::Full;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 }  // namespace engine

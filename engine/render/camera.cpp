@@ -12,7 +12,7 @@ namespace engine {
 Camera* Camera::main(const Scene& scene) {
   for (GameObject* o : scene.findAllWithTag("MainCamera"))
     for (Camera* c : o->getComponents<Camera>())
-      if (c->isActiveAndEnabled()) return c;
+      if (c->isLive()) return c;
   return nullptr;
 }
 
@@ -71,7 +71,7 @@ Ray Camera::screenPointToRay(const Vec2& pixel, const Vec2& screenSize) const {
   return {transform().position(), glm::normalize(b - a)};
 }
 
-void Camera::awake() {
+void Camera::onCreate() {
   renderWorld(scene()).cameras.add(this);
 }
 

@@ -77,7 +77,7 @@ class Camera : public ComponentOf<Camera> {
   Ray screenPointToRay(const Vec2& pixel, const Vec2& screenSize) const;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 // The window size in pixels from the render backend the app provides as a service, or

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Light::awake() {
+void Light::onCreate() {
   renderWorld(scene()).lights.add(this);
 }
 

@@ -17,7 +17,7 @@ class Light : public ComponentOf<Light> {
   float range = 10.f;  // point lights fade to nothing at this distance
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 }  // namespace engine

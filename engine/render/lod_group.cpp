@@ -22,7 +22,7 @@ void LodGroup::choose(float distance) {
   current_ = level;
 }
 
-void LodGroup::awake() {
+void LodGroup::onCreate() {
   scene().system<LodSystem>().add(this);
 }
 

@@ -30,7 +30,7 @@ class LodGroup : public ComponentOf<LodGroup> {
   int currentLevel() const { return current_; }
 
  protected:
-  void awake() override;
+  void onCreate() override;
 
  private:
   std::vector<Level> levels_;

@@ -53,7 +53,7 @@ Bounds MeshRenderer::worldBounds() const {
   return mesh_->bounds().transformed(transform().localToWorld());
 }
 
-void MeshRenderer::awake() {
+void MeshRenderer::onCreate() {
   renderWorld(scene()).renderers.add(this);
 }
 

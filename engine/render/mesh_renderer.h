@@ -38,7 +38,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   int sortingOrder = 0;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 
  private:
   std::shared_ptr<Mesh> mesh_;

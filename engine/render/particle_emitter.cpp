@@ -90,12 +90,12 @@ void ParticleEmitter::simulate(float dt, Random& random) {
   hasLastOrigin_ = true;
 }
 
-void ParticleEmitter::onDisable() {
+void ParticleEmitter::onDisabled() {
   clear();
   hasLastOrigin_ = false;
 }
 
-void ParticleEmitter::awake() {
+void ParticleEmitter::onCreate() {
   scene().system<ParticleSystem>().add(this);
 }
 

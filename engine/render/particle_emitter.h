@@ -69,9 +69,9 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
   void simulate(float dt, Random& random);
 
  protected:
-  void awake() override;
+  void onCreate() override;
   // A hidden emitter shows nothing; its particles go with it.
-  void onDisable() override;
+  void onDisabled() override;
 
  private:
   void spawn(Random& random, const Vec3& origin);

@@ -15,7 +15,7 @@ Mat4 Projector::viewProjection() const {
   return projectionMatrix() * viewMatrixOf(transform());
 }
 
-void Projector::awake() {
+void Projector::onCreate() {
   renderWorld(scene()).projectors.add(this);
 }
 

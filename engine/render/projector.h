@@ -25,7 +25,7 @@ class Projector : public ComponentOf<Projector> {
   Mat4 viewProjection() const;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class LiveList {
       T* item = items_[i].get();
       if (!item) continue;
       items_[kept++] = items_[i];
-      if (item->isActiveAndEnabled()) out.push_back(item);
+      if (item->isLive()) out.push_back(item);
     }
     items_.resize(kept);
     return out;

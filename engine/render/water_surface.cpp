@@ -50,7 +50,7 @@ Vec3 WaterSurface::normalAt(float x, float z, float time) const {
   return glm::normalize(Vec3(-slope.x, 1.f, -slope.y));
 }
 
-void WaterSurface::awake() {
+void WaterSurface::onCreate() {
   renderWorld(scene()).waters.add(this);
 }
 

@@ -47,7 +47,7 @@ class WaterSurface : public ComponentOf<WaterSurface> {
   Vec3 normalAt(float x, float z, float time) const;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 }  // namespace engine

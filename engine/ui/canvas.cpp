@@ -94,7 +94,7 @@ UiFrame Canvas::rootFrame() const {
 }
 
 void Canvas::walk(const Visitor& visit) const {
-  if (!isActiveAndEnabled()) return;
+  if (!isLive()) return;
   walkFrom(gameObject(), rootFrame(), visit);
 }
 
@@ -104,7 +104,7 @@ void Canvas::collect(std::vector<DrawItem>& out) const {
     bool lookedForButton = false;
     for (const auto& c : object.components()) {
       const auto* graphic = dynamic_cast<const UiGraphic*>(c.get());
-      if (!graphic || !graphic->isActiveAndEnabled()) continue;
+      if (!graphic || !graphic->isLive()) continue;
       if (!lookedForButton) {
         button = object.getComponent<UiButton>();
         lookedForButton = true;
@@ -121,11 +121,11 @@ std::vector<DrawItem> Canvas::collect() const {
   return out;
 }
 
-void Canvas::onEnable() {
+void Canvas::onEnabled() {
   scene().system<UiTouchSystem>().addCanvas(*this);
 }
 
-void Canvas::onDisable() {
+void Canvas::onDisabled() {
   if (auto* events = scene().findSystem<UiTouchSystem>()) events->removeCanvas(*this);
 }
 

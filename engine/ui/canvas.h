@@ -44,8 +44,8 @@ class Canvas : public ComponentOf<Canvas> {
   void collect(std::vector<DrawItem>& out) const;
 
  protected:
-  void onEnable() override;
-  void onDisable() override;
+  void onEnabled() override;
+  void onDisabled() override;
 };
 
 // Everything the scene's screen canvases draw, bottom first.

@@ -64,7 +64,7 @@ bool UiButton::click() {
 
 std::string_view UiButton::refusal() const {
   if (!gameObject().activeInHierarchy()) return "hidden";
-  if (!isActiveAndEnabled()) return "disabled";
+  if (!isLive()) return "disabled";
   if (!interactable_) return "not interactable";
   return {};
 }
@@ -79,7 +79,7 @@ bool UiButton::tints(const UiGraphic& graphic) const {
   return gameObject().getComponent<UiGraphic>() == &graphic;
 }
 
-void UiButton::onDisable() {
+void UiButton::onDisabled() {
   if (pressed_) end(false);
 }
 

@@ -32,7 +32,7 @@ class UiButton : public ComponentOf<UiButton> {
   void setInteractable(bool on);
   bool pressed() const { return pressed_; }
   // Shown, enabled and interactable.
-  bool canAct() const { return isActiveAndEnabled() && interactable_; }
+  bool canAct() const { return isLive() && interactable_; }
   // Why it cannot act ("hidden", "disabled", "not interactable"), empty when it can.
   std::string_view refusal() const;
 
@@ -55,7 +55,7 @@ class UiButton : public ComponentOf<UiButton> {
   int finger() const { return finger_; }
 
  protected:
-  void onDisable() override;
+  void onDisabled() override;
 
  private:
   static constexpr int kByCall = -1;  // pressed through press(), not by a finger

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void UiCameraView::lateUpdate() {
+void UiCameraView::afterFrameStep() {
   if (watched(services())) place();
 }
 
@@ -21,7 +21,7 @@ void UiCameraView::place() {
   const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
   if (!rect || !canvas) return;
   // The frame's edge and markers go with the picture: a hidden camera leaves no empty frame.
-  const bool live = view && view->isActiveAndEnabled();
+  const bool live = view && view->isLive();
   const Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i)
     if (!isMarker(t.child(i).gameObject())) t.child(i).gameObject().setActive(live);

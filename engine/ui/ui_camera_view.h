@@ -31,9 +31,9 @@ class UiCameraView : public ComponentOf<UiCameraView> {
   void remapReferences(const CloneMap& map) override;
 
  protected:
-  void start() override { place(); }
+  void onStart() override { place(); }
   // The picture's place and its markers are only for the eye (see Audience).
-  void lateUpdate() override;
+  void afterFrameStep() override;
 
  private:
   void placeMarker(const Marker& marker, const Camera& view,

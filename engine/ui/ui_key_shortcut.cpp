@@ -24,7 +24,7 @@ UiButton* UiKeyShortcut::button() {
   return b;
 }
 
-void UiKeyShortcut::update() {
+void UiKeyShortcut::frameStep() {
   UiButton* button = this->button();
   if (!button) return;
   const bool held = anyHeld();
@@ -38,7 +38,7 @@ void UiKeyShortcut::update() {
   }
 }
 
-void UiKeyShortcut::onDisable() {
+void UiKeyShortcut::onDisabled() {
   if (!holding_) return;
   if (UiButton* b = button()) b->release();
   holding_ = false;

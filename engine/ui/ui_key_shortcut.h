@@ -22,8 +22,8 @@ class UiKeyShortcut : public ComponentOf<UiKeyShortcut> {
   std::vector<std::string> keys;
 
  protected:
-  void update() override;
-  void onDisable() override;
+  void frameStep() override;
+  void onDisabled() override;
 
  private:
   bool anyHeld() const;

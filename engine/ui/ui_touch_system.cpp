@@ -15,12 +15,12 @@ namespace engine {
 namespace {
 
 UiTouchReceiver* receiver(Component& c) {
-  return c.isActiveAndEnabled() ? dynamic_cast<UiTouchReceiver*>(&c) : nullptr;
+  return c.isLive() ? dynamic_cast<UiTouchReceiver*>(&c) : nullptr;
 }
 
 bool takesTouches(const GameObject& object) {
   for (const auto& c : object.components()) {
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->isLive()) continue;
     if (dynamic_cast<const UiButton*>(c.get()) || dynamic_cast<UiTouchReceiver*>(c.get()))
       return true;
   }
@@ -30,7 +30,7 @@ bool takesTouches(const GameObject& object) {
 bool stopsTouches(const GameObject& object) {
   for (const auto& c : object.components()) {
     const auto* g = dynamic_cast<const UiGraphic*>(c.get());
-    if (g && g->catchesTouches && g->isActiveAndEnabled()) return true;
+    if (g && g->catchesTouches && g->isLive()) return true;
   }
   return takesTouches(object);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLeanLayer = 10;
 }
 
-void animTest::start() {
+void animTest::onStart() {
   tilt1 = 1.f;
   if (!myAnim) return;
   leanLeft = myAnim->state(clips::kLeftHDown);
@@ -34,7 +34,7 @@ void animTest::start() {
 }
 
 // The axis in tenths; the left lean follows the right one, mirrored.
-void animTest::update() {
+void animTest::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
   if (!input || !leanLeft || !leanRight) return;
   const float target = engine::roundHalfEven(input->axis("Horizontal") * 10.f) / 10.f;

@@ -22,8 +22,8 @@ class animTest : public engine::ComponentOf<animTest> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void frameStep() override;
 };
 
 }  // namespace game

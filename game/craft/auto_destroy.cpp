@@ -6,7 +6,7 @@
 
 namespace game {
 
-void AutoDestroy::update() {
+void AutoDestroy::frameStep() {
   time -= Component::time().deltaTime();
   if (time < 0.f) scene().destroy(gameObject());
 }

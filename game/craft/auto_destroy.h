@@ -11,7 +11,7 @@ class AutoDestroy : public engine::ComponentOf<AutoDestroy> {
   float time = 1.f;  // seconds left
 
  protected:
-  void update() override;
+  void frameStep() override;
 };
 
 }  // namespace game

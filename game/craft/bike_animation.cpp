@@ -41,7 +41,7 @@ constexpr float kContactHoldRate = 10.f;  // ... running out in 0.2 s
 
 engine::Weak<BikeAnimation> BikeAnimation::instance;
 
-void BikeAnimation::awake() {
+void BikeAnimation::onCreate() {
   BikeScript = myBike ? myBike->getComponent<BikeControl>() : nullptr;
   animator = player ? player->getComponent<engine::Animator>() : nullptr;
   if (player) {
@@ -62,7 +62,7 @@ void BikeAnimation::awake() {
   if (animator) animator->addLimbPassHook(*this, [this](engine::Animator&, int) { limbTargets(); });
 }
 
-void BikeAnimation::update() {
+void BikeAnimation::frameStep() {
   if (!BikeScript) return;
   const float dt = time().deltaTime();
   countDown(dt);
@@ -111,7 +111,7 @@ void BikeAnimation::throwOff() {
   DisableRagdollObj(true);
   if (BikeControl* craft = BikeControl::instance.get(); craft && craft->drops) {
     craft->drops->setActive(true);
-    invoke("dropsOff", kDropsSeconds);
+    schedule("dropsOff", kDropsSeconds);
   }
   DisableRagdoll(true);
   setAnimatorEnabled(false);

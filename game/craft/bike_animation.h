@@ -83,8 +83,8 @@ class BikeAnimation : public engine::ComponentOf<BikeAnimation> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void awake() override;
-  void update() override;
+  void onCreate() override;
+  void frameStep() override;
 
  private:
   // A limb's local pose at creation, put back when the rider is re-seated.

@@ -38,7 +38,7 @@ float BikeCamera::fieldOfViewFor(float speed) {
   return std::clamp(speed / 10.f + 60.f, kMinFieldOfView, kMaxFieldOfView);
 }
 
-void BikeCamera::start() {
+void BikeCamera::onStart() {
   instance = this;
   readTarget();
   if (BikeControl* bike = bikeScript.get()) cameraSwitchView = bike->bikeSetting.cameraSwitchView;
@@ -50,7 +50,7 @@ void BikeCamera::readTarget() {
   myRigidbody = craftRoot ? craftRoot->getComponent<engine::Rigidbody>() : nullptr;
 }
 
-void BikeCamera::update() {
+void BikeCamera::frameStep() {
   if (!target) return;
   readTarget();
   BikeControl* bike = bikeScript.get();

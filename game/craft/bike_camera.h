@@ -87,8 +87,8 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void frameStep() override;
 
  private:
   void readTarget();

@@ -129,11 +129,11 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   static float nextMotorRpm(float motorRpm, float average, float ratio);
 
  protected:
-  void awake() override;
-  void start() override;
-  void fixedUpdate() override;
-  void update() override;
-  void lateUpdate() override;
+  void onCreate() override;
+  void onStart() override;
+  void fixedStep() override;
+  void frameStep() override;
+  void afterFrameStep() override;
   void onContactEnter(const engine::Contact& contact) override;
 
  private:
@@ -165,7 +165,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
 
   // One wheel pass of stage 8.
   void sampleEngineRpm(const WheelComponent& w);               // a
-  void swapWheelColliders(const WheelComponent& w);            // b
+  void swapWheelBodies(const WheelComponent& w);               // b
   void brakeAndTraction(WheelComponent& w, bool backWheel);    // c
   void setBackWheelGrip(engine::PhysicsWheel& physics) const;  // d
   void boostPass(float dt);                                    // e

@@ -52,7 +52,7 @@ engine::GameObject* BikeControl::sprayEmitter(int index) {
   copy.setActive(true);
   copy.transform().setPosition(w.wheel ? w.wheel->transform().position() : transform().position());
   copy.transform().setRotation(engine::Quat{1.f, 0.f, 0.f, 0.f});
-  copy.addComponent<engine::AudioSource>().playOnAwake = false;
+  copy.addComponent<engine::AudioSource>().playWhenEnabled = false;
   slot = &copy;
   return &copy;
 }
@@ -111,14 +111,14 @@ void BikeControl::airborneAndLanding() {
   } else {
     stop = stop1 = true;
     setStuntsFall(true);
-    cancelInvoke("falseFall");
-    invoke("falseFall", kFallHoldSeconds);
+    cancel("falseFall");
+    schedule("falseFall", kFallHoldSeconds);
   }
   if (stop1 && grounded) {  // the first frame back on the water
     if (engine::AudioSource* splash = waterSound()) splash->play();
     if (drops) drops->setActive(true);
     stop1 = false;
-    invoke("dropsOff", kDropsSeconds);
+    schedule("dropsOff", kDropsSeconds);
   }
 }
 

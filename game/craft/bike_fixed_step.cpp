@@ -21,7 +21,7 @@ constexpr float kSpeedUnits = 2.7f;
 
 }  // namespace
 
-void BikeControl::fixedUpdate() {
+void BikeControl::fixedStep() {
   const float dt = time().fixedDeltaTime();
   measureSpeed();         // 1
   holdPosture();          // 2
@@ -77,7 +77,7 @@ void BikeControl::runWheelPasses(float dt) {
     if (!w.collider) continue;
     const bool backWheel = i == 1;
     sampleEngineRpm(w);                            // a
-    swapWheelColliders(w);                         // b
+    swapWheelBodies(w);                            // b
     brakeAndTraction(w, backWheel);                // c
     if (backWheel) setBackWheelGrip(*w.collider);  // d
     boostPass(dt);                                 // e

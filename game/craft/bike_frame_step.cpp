@@ -15,7 +15,7 @@
 
 namespace game {
 
-void BikeControl::update() {
+void BikeControl::frameStep() {
   nitroBarUpkeep();
   airborneAndLanding();
   splashTrail();
@@ -24,7 +24,7 @@ void BikeControl::update() {
   correctAttitude();
 }
 
-void BikeControl::lateUpdate() {
+void BikeControl::afterFrameStep() {
   if (RiderClipHooks* h = riderHooks()) h->turnClips(*this);
 }
 

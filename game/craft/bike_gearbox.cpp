@@ -40,7 +40,7 @@ void BikeControl::runAutomaticGearbox() {
 }
 
 void BikeControl::ShiftUp() {
-  const float t = static_cast<float>(time().timeSinceLevelLoad());
+  const float t = static_cast<float>(time().timeSinceSceneLoaded());
   const int topGear = static_cast<int>(bikeSetting.gears.size()) - 1;
   if (t < shiftDelay || currentGear >= topGear) return;
   playGearSound();
@@ -57,7 +57,7 @@ void BikeControl::ShiftUp() {
 }
 
 void BikeControl::ShiftDown() {
-  const float t = static_cast<float>(time().timeSinceLevelLoad());
+  const float t = static_cast<float>(time().timeSinceSceneLoaded());
   if (t < shiftDelay || (currentGear <= 0 && !NeutralGear)) return;
   playGearSound();
   if (bikeSetting.automaticGear) {

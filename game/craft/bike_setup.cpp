@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 // Named after the visible wheel, so a scene dump shows which is which.
-constexpr std::string_view kWheelObjectSuffix = " WheelCollider";
+constexpr std::string_view kWheelObjectSuffix = " Physics Wheel";
 // Local positions of the brake button in the screen overlay, by steering mode.
 const engine::Vec3 kBrakeButtonTilt{-441.f, -225.f, 0.f};
 const engine::Vec3 kBrakeButtonButtons{295.f, -225.f, 0.f};
@@ -43,7 +43,7 @@ void shapeCurve(engine::FrictionCurve& curve, const std::optional<FrictionShape>
 
 engine::Weak<BikeControl> BikeControl::instance;
 
-void BikeControl::awake() {
+void BikeControl::onCreate() {
   if (bikeSetting.automaticGear) NeutralGear = false;
   myRigidbody = gameObject().getComponent<engine::Rigidbody>();
   if (bikeSetting.bikeSteer) SteerRotation = bikeSetting.bikeSteer->transform().localRotation();
@@ -100,7 +100,7 @@ void BikeControl::tuneWheel(engine::PhysicsWheel& wheel) const {
   wheel.setSidewaysFriction(sideways);
 }
 
-void BikeControl::start() {
+void BikeControl::onStart() {
   instance = this;
   nitroUsed = stop = stop1 = false;
   applySteeringMode();

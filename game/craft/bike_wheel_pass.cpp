@@ -30,7 +30,7 @@ void setEnabledIfChanged(engine::Component& c, bool on) {
 }  // namespace
 
 // 8b: crashed, the craft tumbles on the visible wheels' own colliders.
-void BikeControl::swapWheelColliders(const WheelComponent& w) {
+void BikeControl::swapWheelBodies(const WheelComponent& w) {
   setEnabledIfChanged(*w.collider, !crash);
   if (!w.wheel) return;
   if (engine::Collider* c = w.wheel->getComponent<engine::Collider>())

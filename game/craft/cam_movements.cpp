@@ -12,7 +12,7 @@
 
 namespace game {
 
-void CamMovements::update() {
+void CamMovements::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
   const BikeControl* bike = BikeControl::instance.get();
   if (!input || !bike) return;

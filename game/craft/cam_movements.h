@@ -23,7 +23,7 @@ class CamMovements : public engine::ComponentOf<CamMovements> {
   static constexpr float kDeadZone = 0.01f;
 
  protected:
-  void update() override;
+  void frameStep() override;
 
  private:
   static bool waitingForStart();

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void causticsProjector::update() {
+void causticsProjector::frameStep() {
   if (UpdateProjector) {
     UpdateProjector = false;
     if (engine::Projector* projector = p.get()) projector->material.reset();

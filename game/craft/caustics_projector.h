@@ -38,7 +38,7 @@ class causticsProjector : public engine::ComponentOf<causticsProjector> {
   engine::Weak<engine::Projector> p;
 
  protected:
-  void update() override;
+  void frameStep() override;
 
  private:
   void makeMaterial(engine::Projector& projector) const;

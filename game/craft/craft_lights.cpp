@@ -5,7 +5,7 @@
 
 namespace game {
 
-void CraftLights::update() {
+void CraftLights::frameStep() {
   for (auto& lamp : lamps)
     if (engine::Light* l = lamp.get()) l->setEnabled(on);
 }

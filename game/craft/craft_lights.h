@@ -21,7 +21,7 @@ class CraftLights : public engine::ComponentOf<CraftLights> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void update() override;
+  void frameStep() override;
 };
 
 }  // namespace game

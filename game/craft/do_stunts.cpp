@@ -49,7 +49,7 @@ std::optional<SwipeDirection> swipeDirection(engine::Vec2 first, engine::Vec2 la
 
 engine::Weak<DoStunts> DoStunts::instance;
 
-void DoStunts::start() {
+void DoStunts::onStart() {
   instance = this;
   fall = false;
   nitro = false;
@@ -59,7 +59,7 @@ void DoStunts::start() {
 }
 
 // Only a single finger makes a gesture; with two or more down nothing is followed.
-void DoStunts::update() {
+void DoStunts::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
   if (!input || input->touchCount() != 1) return;
   const engine::Touch& touch = input->touches().front();
@@ -92,7 +92,7 @@ void DoStunts::stunt(SwipeDirection direction) {
   if (craft->boatAnim) craft->boatAnim->play(entryFor(direction).hullClip);
   nitro = true;
   engine().time().setTimeScale(kSlowMotion);
-  invoke("resume", kSlowMotionFor);
+  schedule("resume", kSlowMotionFor);
 }
 
 void DoStunts::resume() {

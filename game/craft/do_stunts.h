@@ -37,8 +37,8 @@ class DoStunts : public engine::ComponentOf<DoStunts> {
   const engine::StepTable& steps() const override;
 
  protected:
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void frameStep() override;
 
  private:
   void gestureEnded();

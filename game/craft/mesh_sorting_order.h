@@ -11,8 +11,8 @@ class MeshSortingOrder : public engine::ComponentOf<MeshSortingOrder> {
   static constexpr int kSortingOrder = 1000;
 
  protected:
-  void awake() override { apply(); }
-  void onEnable() override { apply(); }
+  void onCreate() override { apply(); }
+  void onEnabled() override { apply(); }
 
  private:
   void apply();

@@ -24,7 +24,7 @@ constexpr float kKneeToLeanTime = 0.3f;  // where the lean picks up from a knee-
 
 }  // namespace
 
-void RiderClips::awake() {
+void RiderClips::onCreate() {
   if (!bike) bike = gameObject().getComponentInParent<BikeControl>();
   if (bike) bike->setRiderHooks(*this, *this);
 }
@@ -62,10 +62,10 @@ void RiderClips::rideOff(BikeControl& b) {
   if (playing(clips::kRightHDown) && playing(clips::kLeftHDown) && playing(clips::kLeftHDownT) &&
       playing(clips::kRightHDownT))
     return;
-  cancelInvoke("playSlowRun");
+  cancel("playSlowRun");
   ride->setSpeed(kRideOffSpeed);
   fadeIn(clips::kRideH, PlayMode::StopAll);
-  invoke("playSlowRun", ride->length() * kRideOffPart);
+  schedule("playSlowRun", ride->length() * kRideOffPart);
   b.isStarted = true;
 }
 
@@ -114,10 +114,10 @@ void RiderClips::wheelieClip(BikeControl& /*bike*/, bool boosting) {
   if (!rise) return;
   if (boosting) {
     if (!playing(clips::kSlowRun)) return;
-    cancelInvoke("playStayOneWheel");
+    cancel("playStayOneWheel");
     rise->setSpeed(1.f);
     fadeIn(clips::kOneWheel, PlayMode::StopAll);
-    invoke("playStayOneWheel", rise->length() - kStayOneWheelLead);
+    schedule("playStayOneWheel", rise->length() - kStayOneWheelLead);
     return;
   }
   // Coming down plays the rise backwards, from its top when the wheelie was held.

@@ -42,7 +42,7 @@ class RiderClips : public engine::ComponentOf<RiderClips>, public RiderClipHooks
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 
  private:
   // The frame-end turn clips, one side each.

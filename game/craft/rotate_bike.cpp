@@ -4,7 +4,7 @@
 
 namespace game {
 
-void rotateBike::update() {
+void rotateBike::frameStep() {
   transform().rotate({0.f, kDegreesPerFrame, 0.f}, engine::Space::World);
 }
 

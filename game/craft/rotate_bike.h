@@ -10,7 +10,7 @@ class rotateBike : public engine::ComponentOf<rotateBike> {
   static constexpr float kDegreesPerFrame = -2.f;  // per frame, whatever the frame time
 
  protected:
-  void update() override;
+  void frameStep() override;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ float touchCamera::ClampAngle(float angle, float min, float max) {
   return std::clamp(angle, min, max);
 }
 
-void touchCamera::start() {
+void touchCamera::onStart() {
   const engine::Screen* screen = services().get<engine::Screen>();
   const engine::Screen size = screen ? *screen : engine::Screen{};
   TouchArea = {{0.f, 0.f}, {float(size.width), float(size.height)}};
@@ -30,7 +30,7 @@ void touchCamera::start() {
 }
 
 // Swipes turn the orbit by how far the finger is from where it went down.
-void touchCamera::update() {
+void touchCamera::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
   if (!input || input->touchCount() < 1) return;
   const engine::Touch& touch = input->touches().front();
@@ -48,7 +48,7 @@ void touchCamera::update() {
   }
 }
 
-void touchCamera::lateUpdate() {
+void touchCamera::afterFrameStep() {
   const engine::GameObject* shown = target.get();
   if (!shown) return;
   x += right ? kDriftPerFrame : -kDriftPerFrame;

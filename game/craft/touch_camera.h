@@ -43,9 +43,9 @@ class touchCamera : public engine::ComponentOf<touchCamera> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
-  void lateUpdate() override;
+  void onStart() override;
+  void frameStep() override;
+  void afterFrameStep() override;
 
  private:
   float pinch(const engine::Input& input) const;

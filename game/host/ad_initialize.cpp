@@ -4,6 +4,8 @@
 
 namespace game {
 
-void adInitialize::awake() { engine().time().setTimeScale(1.f); }
+void adInitialize::onCreate() {
+  engine().time().setTimeScale(1.f);
+}
 
 }  // namespace game

@@ -13,7 +13,7 @@ class adInitialize : public engine::ComponentOf<adInitialize> {
   HostSettings settings;
 
  protected:
-  void awake() override;
+  void onCreate() override;
 };
 
 }  // namespace game

@@ -36,8 +36,8 @@ void OppCollisionDetection::rideOverRamp() {
     b->setConstraints(kAllFree);
     b->setConstraints(kVerticalFree);
   }
-  invoke("freez", kFreezeDelay);
-  invoke("checkPosition", kResetDelay);
+  schedule("freez", kFreezeDelay);
+  schedule("checkPosition", kResetDelay);
 }
 
 void OppCollisionDetection::freez() {

@@ -14,7 +14,7 @@ namespace game {
 
 // Waiting on the grid the step already sets destinations, so the path is planned by the
 // launch; after a crash it idles until the revive.
-void OpponentsBikeAI::fixedUpdate() {
+void OpponentsBikeAI::fixedStep() {
   if (isDeath) return;
   closeLapIfDone();
   if (headForWaypoint()) reachWaypoint();

@@ -49,11 +49,11 @@ Stretch stretchOf(const engine::GameObject* waypoint) {
 
 // ---- start and launch ---------------------------------------------------------------------
 
-void OpponentsBikeAI::start() {
+void OpponentsBikeAI::onStart() {
   isDeath = false;
   curr_lap = 1;
   driveLane = kNoLane;
-  invokeRepeating("ChangeSpeed", kFirstLaneChange, kLaneInterval);
+  scheduleRepeating("ChangeSpeed", kFirstLaneChange, kLaneInterval);
   const engine::SaveStore* s = store();
   total_Lapss = s ? get(*s, keys::Laps) : keys::Laps.def;
   if (isPlayerCopy()) {
@@ -82,11 +82,11 @@ void OpponentsBikeAI::On_Death() {
   maxSpeed = 0.f;
   if (navigator) navigator->stop();
   // A crash during a crash schedules a revive of its own.
-  invoke("Alive_again", kReviveDelay);
+  schedule("Alive_again", kReviveDelay);
 }
 
 void OpponentsBikeAI::comeBackAnim() {
-  invoke("Alive_again", kComeBackDelay);
+  schedule("Alive_again", kComeBackDelay);
 }
 
 void OpponentsBikeAI::Alive_again() {
@@ -98,7 +98,7 @@ void OpponentsBikeAI::Alive_again() {
 
 // ---- every frame ----------------------------------------------------------------------------
 
-void OpponentsBikeAI::update() {
+void OpponentsBikeAI::frameStep() {
   const float dt = time().deltaTime();
   if (riding()) {
     followWaypointSpeed(dt);

@@ -83,9 +83,9 @@ class OpponentsBikeAI : public engine::ComponentOf<OpponentsBikeAI>, public Oppo
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void frameStep() override;
+  void fixedStep() override;
 
  private:
   // ---- frame step, one stage each ----

@@ -37,15 +37,15 @@ float bikersStandings::startBtnDelay(int opponents) {
   return 2.7f;
 }
 
-void bikersStandings::start() {
+void bikersStandings::onStart() {
   helpPos = false;
   startUpSettings();
   const engine::SaveStore* s = store();
   hide(startBtn);
-  invoke("showStartBtn", startBtnDelay(s ? get(*s, keys::Opponents) : 0));
+  schedule("showStartBtn", startBtnDelay(s ? get(*s, keys::Opponents) : 0));
 }
 
-void bikersStandings::onEnable() {
+void bikersStandings::onEnabled() {
   if (engine::SaveStore* s = store()) clearPlayersOldMark(*s);
   startUpSettings();
 }
@@ -63,8 +63,8 @@ void bikersStandings::startUpSettings() {
   if (modeName == mode::kChampionShip) TotalChampTime();
   // One chain of refreshes while the table is on view: showing it again restarts the
   // chain rather than adding a second one.
-  cancelInvoke("startUpSettings");
-  if (isActiveAndEnabled()) invoke("startUpSettings", kRefreshInterval);
+  cancel("startUpSettings");
+  if (isLive()) schedule("startUpSettings", kRefreshInterval);
   if (raceComplete()) freezePositions();
 }
 

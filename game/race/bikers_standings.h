@@ -71,8 +71,8 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void onEnable() override;
+  void onStart() override;
+  void onEnabled() override;
 
  private:
   // ---- the rows ----

@@ -39,7 +39,7 @@ PanelLayout layoutFor(RaceMode mode) {
 
 }  // namespace
 
-void CompFailSet::start() {
+void CompFailSet::onStart() {
   instance = this;
   const engine::SaveStore* s = services().get<engine::SaveStore>();
   temp = (s ? get(*s, keys::Opponents) : 0) + 1;

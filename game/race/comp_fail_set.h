@@ -48,7 +48,7 @@ class CompFailSet : public engine::ComponentOf<CompFailSet> {
   int executionOrder() const override { return 1; }
 
  protected:
-  void start() override;
+  void onStart() override;
 
  private:
   void creditReward();

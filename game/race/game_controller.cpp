@@ -45,11 +45,11 @@ void GameController::enter(RacePhase phase) {
 
 // ---- start of the scene -----------------------------------------------------------------------
 
-void GameController::awake() {
+void GameController::onCreate() {
   timer = kStartTimer;
 }
 
-void GameController::start() {
+void GameController::onStart() {
   instance = this;
   isComplete = false;
   engine().time().setTimeScale(1.f);
@@ -57,7 +57,7 @@ void GameController::start() {
   if (engine::GameObject* panel = timerPanel())
     panel->setActive(parseRaceMode(storedMode()) != RaceMode::kTestRide);
   enter(RacePhase::kWaiting);
-  invoke("activateStats", kFirstStepDelay);
+  schedule("activateStats", kFirstStepDelay);
 }
 
 void GameController::activateStats() {
@@ -81,13 +81,13 @@ void GameController::StartCount() {
   hide(control);
   show(Count[0]);
   enter(RacePhase::kCountdown);
-  invoke("count1", kCountStep);
+  schedule("count1", kCountStep);
 }
 
 void GameController::countStep(int hideIndex, int showIndex, const char* next) {
   hide(Count[hideIndex]);
   show(Count[showIndex]);
-  invoke(next, kCountStep);
+  schedule(next, kCountStep);
 }
 
 void GameController::count1() {
@@ -121,7 +121,7 @@ void GameController::launchRiders() {
 
 // ---- every frame ----------------------------------------------------------------------------
 
-void GameController::update() {
+void GameController::frameStep() {
   if (phase_ == RacePhase::kResuming && engine().time().timeScale() > 0.f)
     enter(RacePhase::kRunning);
   showRiderName();
@@ -174,7 +174,7 @@ void GameController::eliminateOnTimeout() {
             EliminatedNameText->transform().child(0).gameObject().getComponent<engine::UiText>())
       label->setText(name + kEliminatedSuffix);
   show(EliminatedNameText);
-  invoke("makeItFalse", kEliminatedLabelTime);
+  schedule("makeItFalse", kEliminatedLabelTime);
   timer = kTimeAttackRestart;
 }
 

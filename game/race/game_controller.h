@@ -101,9 +101,9 @@ class GameController : public engine::ComponentOf<GameController> {
   const engine::StepTable& steps() const override;
 
  protected:
-  void awake() override;
-  void start() override;
-  void update() override;
+  void onCreate() override;
+  void onStart() override;
+  void frameStep() override;
 
  private:
   // ---- frame step, one stage each ----

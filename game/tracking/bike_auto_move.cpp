@@ -19,7 +19,7 @@
 
 namespace game {
 
-void BikeAutoMove::start() {
+void BikeAutoMove::onStart() {
   cur_wp = 0;
   wps_covered = 0;
   curr_laps = 1;
@@ -28,10 +28,10 @@ void BikeAutoMove::start() {
   total_wps = waypoint_parent ? waypoint_parent->transform().childCount() : 0;
   lapChecker = true;
   bikeScript = BikeControl::instance;
-  invokeRepeating("wrongWayCheck", 1.f, 1.f);
+  scheduleRepeating("wrongWayCheck", 1.f, 1.f);
 }
 
-void BikeAutoMove::fixedUpdate() {
+void BikeAutoMove::fixedStep() {
   GameController* race = GameController::instance.get();
   if (!race) return;
   if (riderTracked() && !race->isComplete) {

@@ -61,8 +61,8 @@ class BikeAutoMove : public engine::ComponentOf<BikeAutoMove> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void fixedStep() override;
 
  private:
   // A waypoint far out of reach is looked at again only once the craft could have come

@@ -45,7 +45,7 @@ engine::GameObject* nameTagOf(engine::GameObject& rider) {
 
 // ---- start -------------------------------------------------------------------------------
 
-void PosCalculator::start() {
+void PosCalculator::onStart() {
   instance = this;
   engine::SaveStore* s = store();
   if (!s) return;
@@ -115,7 +115,7 @@ void PosCalculator::resetChampionshipTotals(engine::SaveStore& s) {
 
 // ---- every fixed step ----------------------------------------------------------------------
 
-void PosCalculator::fixedUpdate() {
+void PosCalculator::fixedStep() {
   tempWps.resize(allRaceBikes.size(), 0);
   for (int i = 0; i < static_cast<int>(allRaceBikes.size()); ++i) {
     engine::GameObject* rider = allRaceBikes[i].get();
@@ -205,7 +205,7 @@ std::string PosCalculator::EliminateLastBiker() {
   eliminatedBikers = std::min(eliminatedBikers + 1, riders);
   engine::GameObject* rider = allRaceBikes[riders - eliminatedBikers].get();
   if (rider && rider->compareTag(kPlayerTag)) {
-    invoke("callFail", kResultDelay);
+    schedule("callFail", kResultDelay);
     return kPlayerEliminated;
   }
   std::string name;
@@ -213,7 +213,7 @@ std::string PosCalculator::EliminateLastBiker() {
     rider->setActive(false);
     name = rider->name();
   }
-  if (enemy_count == eliminatedBikers) invoke("callComplete", kResultDelay);
+  if (enemy_count == eliminatedBikers) schedule("callComplete", kResultDelay);
   return name;
 }
 

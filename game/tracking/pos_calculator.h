@@ -54,8 +54,8 @@ class PosCalculator : public engine::ComponentOf<PosCalculator> {
   const engine::StepTable& steps() const override;
 
  protected:
-  void start() override;
-  void fixedUpdate() override;
+  void onStart() override;
+  void fixedStep() override;
 
  private:
   // ---- start, one stage each ----

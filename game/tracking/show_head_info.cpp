@@ -9,7 +9,7 @@ namespace game {
 
 // The tag sits on "displayInfo" under the rider's first child, so the rider's root object,
 // whose name is the rider's name, is two levels up.
-void showHeadInfo::start() {
+void showHeadInfo::onStart() {
   instance = this;
   const engine::Transform* parent = transform().parent();
   const engine::Transform* root = parent ? parent->parent() : nullptr;
@@ -31,7 +31,7 @@ void showHeadInfo::hideInfoFtn() {
 }
 
 // Without a main camera the tag keeps the way it last faced.
-void showHeadInfo::update() {
+void showHeadInfo::frameStep() {
   if (!isShowinfo) return;
   if (const engine::GameObject* camera = scene().findWithTag(kCameraTag))
     transform().lookAt(camera->transform().position());

@@ -42,8 +42,8 @@ class showHeadInfo : public engine::ComponentOf<showHeadInfo> {
   void remapReferences(const engine::CloneMap& map) override;
 
  protected:
-  void start() override;
-  void update() override;
+  void onStart() override;
+  void frameStep() override;
 };
 
 }  // namespace game

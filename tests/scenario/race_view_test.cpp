@@ -147,8 +147,7 @@ TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
         if (&t->gameObject() == map) return;  // the map's own edge and dots
       bool drawn = false;
       for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<const engine::UiGraphic*>(c.get()))
-          drawn = drawn || g->isActiveAndEnabled();
+        if (auto* g = dynamic_cast<const engine::UiGraphic*>(c.get())) drawn = drawn || g->isLive();
       if (!drawn || o.name() == "Text") return;  // a caption lies inside its button
       ++checked;
       const engine::ScreenRect r = f.bounds();

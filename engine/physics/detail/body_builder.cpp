@@ -176,8 +176,8 @@ void World::applyActivation(BodyProxy& b) {
     b.rigid->forceActivationState(DISABLE_SIMULATION);
     return;
   }
-  const bool awake = b.body->kinematic_ || b.wheelCount > 0 || !b.body->sleepAllowed_;
-  if (awake) {
+  const bool keepActive = b.body->kinematic_ || b.wheelCount > 0 || !b.body->sleepAllowed_;
+  if (keepActive) {
     b.rigid->forceActivationState(DISABLE_DEACTIVATION);
   } else if (b.rigid->getActivationState() == DISABLE_DEACTIVATION) {
     b.rigid->forceActivationState(ACTIVE_TAG);

@@ -140,7 +140,7 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.forward = camera.transform().forward();
   f.nearClip = camera.nearClip;
   f.farClip = camera.farClip;
-  f.time = float(scene.engine().time().timeSinceLevelLoad());
+  f.time = float(scene.engine().time().timeSinceSceneLoaded());
   f.targetSize = size;
   f.viewport = {rect.x, rect.y, rect.width, rect.height};
   f.settings = &settings;

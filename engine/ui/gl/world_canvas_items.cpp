@@ -107,7 +107,7 @@ std::vector<DrawItem> collectWorldOverlay(Scene& scene, Vec2 screenSize) {
   std::vector<Placed> canvases;
   const Vec3 eye = camera->transform().position();
   for (const Canvas* canvas : events->canvases())
-    if (canvas->mode == Canvas::Mode::World && canvas->isActiveAndEnabled())
+    if (canvas->mode == Canvas::Mode::World && canvas->isLive())
       canvases.push_back({glm::length(canvas->transform().position() - eye), canvas});
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Placed& a, const Placed& b) { return a.distance > b.distance; });

@@ -26,7 +26,7 @@ struct AudioSourceTest : ::testing::Test {
     engine.services().provide<engine::AudioOutput>(&output);
     engine.scenes().add("race", [this](engine::Scene& s) {
       source = &s.createObject("speaker").addComponent<engine::AudioSource>();
-      source->playOnAwake = false;
+      source->playWhenEnabled = false;
       source->setClip(beep);
     });
     engine.scenes().add("quiet", [](engine::Scene&) {});
@@ -149,7 +149,7 @@ TEST_F(AudioSourceTest, PauseHoldsThePlaceAndAnotherClipStops) {
   EXPECT_EQ(count(AudioEvent::Kind::Stop, "beep"), 1);
 }
 
-TEST_F(AudioSourceTest, HiddenSourceStopsRefusesToPlayAndPlaysOnAwakeWhenShown) {
+TEST_F(AudioSourceTest, HiddenSourceStopsRefusesToPlayAndPlaysWhenShown) {
   source->loop = true;
   source->play();
   engine.frame(1.f / 60);
@@ -161,7 +161,7 @@ TEST_F(AudioSourceTest, HiddenSourceStopsRefusesToPlayAndPlaysOnAwakeWhenShown) 
   EXPECT_FALSE(source->isPlaying());
   EXPECT_TRUE(recording.voices().empty());
 
-  source->playOnAwake = true;
+  source->playWhenEnabled = true;
   source->gameObject().setActive(true);
   EXPECT_TRUE(source->isPlaying());
 }

@@ -52,7 +52,7 @@ struct OpenAlTest : ::testing::Test {
     engine->services().provide<engine::AudioOutput>(&output);
     engine->scenes().add("test", [this](engine::Scene& s) {
       source = &s.createObject("speaker").addComponent<engine::AudioSource>();
-      source->playOnAwake = false;
+      source->playWhenEnabled = false;
       source->setClip(tone441);
     });
     engine->loadSceneNow("test");

@@ -23,7 +23,7 @@ struct Mover : engine::ComponentOf<Mover> {
     return t;
   }
   void say(const std::string& text) { debugLog(text); }
-  void update() override {
+  void frameStep() override {
     transform().translate({time().deltaTime(), 0.f, 0.f}, engine::Space::World);
     if (services().get<engine::Input>()->keyDown("Jump")) debugLog("jumped");
   }

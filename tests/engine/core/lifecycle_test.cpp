@@ -26,7 +26,7 @@ struct LifecycleTest : ::testing::Test {
 TEST_F(LifecycleTest, HooksRunInContractOrder) {
   loadWith(
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
-  EXPECT_EQ(journal, (Journal{"a:awake", "a:enable"}));
+  EXPECT_EQ(journal, (Journal{"a:create", "a:enable"}));
   journal.clear();
   engine.frame(0.02f);  // exactly one fixed step
   EXPECT_EQ(journal, (Journal{"a:start", "a:fixed", "a:update", "a:late"}));
@@ -62,7 +62,7 @@ TEST_F(LifecycleTest, NothingRunsWhileDisabledOrHidden) {
   engine.scene()->find("parent")->setActive(false);  // hides the child too
   engine.frame(0.02f);
   EXPECT_EQ(journal, (Journal{"c:disable"}));
-  EXPECT_FALSE(r.isActiveAndEnabled());
+  EXPECT_FALSE(r.isLive());
 
   journal.clear();
   engine.scene()->objects().front()->setActive(true);
@@ -73,7 +73,7 @@ TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
   Recorder& r = *loadWith([](engine::Scene& s, Journal& j) {
     s.createObject("a").addComponent<Recorder>(&j, "a").setEnabled(false);
   });
-  EXPECT_EQ(journal, (Journal{"a:awake"}));  // created though disabled
+  EXPECT_EQ(journal, (Journal{"a:create"}));  // created though disabled
   engine.frame(0.02f);
   EXPECT_EQ(journal.size(), 1u);
   journal.clear();
@@ -90,25 +90,25 @@ TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShown) {
   });
   EXPECT_TRUE(journal.empty());
   engine.scene()->objects().front()->setActive(true);
-  EXPECT_EQ(journal, (Journal{"a:awake", "a:enable"}));
+  EXPECT_EQ(journal, (Journal{"a:create", "a:enable"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
   Recorder& r = *loadWith(
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.advance(1.f, 0.01f);  // 100 frames, 50 fixed steps
-  EXPECT_EQ(r.fixedUpdates, 50);
+  EXPECT_EQ(r.fixedSteps, 50);
   EXPECT_EQ(r.updates, 100);
 
   engine.time().setTimeScale(0.f);
   engine.advance(1.f, 0.01f);
-  EXPECT_EQ(r.fixedUpdates, 50);  // none while the time scale is 0
-  EXPECT_EQ(r.updates, 200);      // frames still run
+  EXPECT_EQ(r.fixedSteps, 50);  // none while the time scale is 0
+  EXPECT_EQ(r.updates, 200);    // frames still run
   EXPECT_FLOAT_EQ(engine.time().deltaTime(), 0.f);
 
   engine.time().setTimeScale(0.5f);
   engine.advance(1.f, 0.01f);
-  EXPECT_EQ(r.fixedUpdates, 75);
+  EXPECT_EQ(r.fixedSteps, 75);
 }
 
 TEST_F(LifecycleTest, LongFrameIsCapped) {
@@ -116,13 +116,13 @@ TEST_F(LifecycleTest, LongFrameIsCapped) {
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Recorder>(&j, "a"); });
   engine.frame(5.f);  // a stall: counts as a third of a second
   EXPECT_NEAR(engine.time().deltaTime(), 1.f / 3.f, 1e-6);
-  EXPECT_EQ(r.fixedUpdates, 16);
+  EXPECT_EQ(r.fixedSteps, 16);
 }
 
 TEST_F(LifecycleTest, ComponentAddedMidFrameWaitsForItsStart) {
   struct Spawner : engine::ComponentOf<Spawner> {
     Journal* j = nullptr;
-    void update() override {
+    void frameStep() override {
       if (!done) gameObject().addComponent<Recorder>(j, "new");
       done = true;
     }
@@ -131,7 +131,7 @@ TEST_F(LifecycleTest, ComponentAddedMidFrameWaitsForItsStart) {
   loadWith(
       [](engine::Scene& s, Journal& j) { s.createObject("a").addComponent<Spawner>().j = &j; });
   engine.frame(0.001f);
-  EXPECT_EQ(journal, (Journal{"new:awake", "new:enable", "new:start", "new:late"}));
+  EXPECT_EQ(journal, (Journal{"new:create", "new:enable", "new:start", "new:late"}));
 }
 
 TEST_F(LifecycleTest, RemovalAtEndOfFrameRunsDisableThenDestroy) {

@@ -32,24 +32,24 @@ class Recorder : public engine::ComponentOf<Recorder> {
   void count(int n) { note("count " + std::to_string(n)); }
 
   int updates = 0;
-  int fixedUpdates = 0;
+  int fixedSteps = 0;
   engine::GameObject* partner = nullptr;  // remapped on copy
 
  protected:
-  void awake() override { note("awake"); }
-  void onEnable() override { note("enable"); }
-  void onDisable() override { note("disable"); }
-  void start() override { note("start"); }
-  void fixedUpdate() override {
-    ++fixedUpdates;
+  void onCreate() override { note("create"); }
+  void onEnabled() override { note("enable"); }
+  void onDisabled() override { note("disable"); }
+  void onStart() override { note("start"); }
+  void fixedStep() override {
+    ++fixedSteps;
     note("fixed");
   }
-  void update() override {
+  void frameStep() override {
     ++updates;
     note("update");
   }
-  void lateUpdate() override { note("late"); }
-  void onDestroy() override { note("destroy"); }
+  void afterFrameStep() override { note("late"); }
+  void onRemove() override { note("destroy"); }
   void remapReferences(const engine::CloneMap& map) override { partner = map.map(partner); }
 
  private:

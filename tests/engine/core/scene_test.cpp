@@ -15,7 +15,7 @@ using test::Recorder;
 struct Controller : engine::ComponentOf<Controller> {
   static inline engine::Weak<Controller> instance;
   static inline int processWideCounter = 0;
-  void start() override {
+  void onStart() override {
     instance = this;
     ++processWideCounter;
   }
@@ -70,11 +70,11 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrameAndDiscardsEverything) {
 TEST_F(SceneTest, ReloadByBuildIndexStartsAfresh) {
   engine.loadSceneNow("first");
   engine.advance(1.f);
-  EXPECT_GT(engine.time().timeSinceLevelLoad(), 0.9);
+  EXPECT_GT(engine.time().timeSinceSceneLoaded(), 0.9);
   engine.loadScene(engine.scene()->buildIndex());
   engine.frame(0.02f);
   EXPECT_EQ(engine.scene()->name(), "first");
-  EXPECT_DOUBLE_EQ(engine.time().timeSinceLevelLoad(), 0.0);
+  EXPECT_DOUBLE_EQ(engine.time().timeSinceSceneLoaded(), 0.0);
 }
 
 TEST_F(SceneTest, FindSeesActiveObjectsOnly) {
@@ -97,7 +97,7 @@ TEST_F(SceneTest, CopyFromTemplateClonesTreeAndRemapsReferences) {
 
   journal.clear();
   engine::GameObject& copy = s.instantiate(root);
-  EXPECT_EQ(journal, (Journal{"first:awake", "first:enable"}));  // hooks of the copy
+  EXPECT_EQ(journal, (Journal{"first:create", "first:enable"}));  // hooks of the copy
   ASSERT_EQ(copy.transform().childCount(), 1);
   EXPECT_FALSE(copy.transform().child(0).gameObject().activeSelf());
   Recorder& twin = *copy.getComponent<Recorder>();

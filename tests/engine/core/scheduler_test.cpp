@@ -18,7 +18,7 @@ struct SchedulerTest : ::testing::Test {
   void SetUp() override {
     engine.scenes().add("test", [this](engine::Scene& s) {
       r = &s.createObject("a").addComponent<Recorder>(&journal, "a");
-      r->quiet_ = {"awake", "enable", "start", "fixed", "update", "late"};
+      r->quiet_ = {"create", "enable", "start", "fixed", "update", "late"};
     });
     engine.loadSceneNow("test");
   }
@@ -28,10 +28,10 @@ struct SchedulerTest : ::testing::Test {
 };
 
 TEST_F(SchedulerTest, DelayCountsScaledTimeAndWaitsAtScaleZero) {
-  r->invoke("ping", 1.f);
+  r->schedule("ping", 1.f);
   engine.advance(0.9f);
   EXPECT_EQ(pings(), 0);
-  EXPECT_TRUE(r->isInvoking("ping"));
+  EXPECT_TRUE(r->isScheduled("ping"));
 
   engine.time().setTimeScale(0.f);  // paused: the step waits however long it takes
   engine.advance(10.f);
@@ -40,43 +40,43 @@ TEST_F(SchedulerTest, DelayCountsScaledTimeAndWaitsAtScaleZero) {
   engine.time().setTimeScale(1.f);
   engine.advance(0.2f);
   EXPECT_EQ(pings(), 1);
-  EXPECT_FALSE(r->isInvoking("ping"));
+  EXPECT_FALSE(r->isScheduled("ping"));
 }
 
 TEST_F(SchedulerTest, RepeatsAtItsIntervalUntilCancelledByName) {
-  r->invokeRepeating("ping", 0.5f, 0.25f);
-  r->invoke("say", 0.1f);
+  r->scheduleRepeating("ping", 0.5f, 0.25f);
+  r->schedule("say", 0.1f);
   engine.advance(1.01f);  // 0.5, 0.75, 1.0
   EXPECT_EQ(pings(), 3);
-  r->cancelInvoke("ping");
-  EXPECT_FALSE(r->isInvoking("ping"));
+  r->cancel("ping");
+  EXPECT_FALSE(r->isScheduled("ping"));
   engine.advance(1.f);
   EXPECT_EQ(pings(), 3);
   EXPECT_NE(std::find(journal.begin(), journal.end(), "a:say "), journal.end());
 }
 
 TEST_F(SchedulerTest, CancelAllAndUnknownStepsAreQuiet) {
-  r->invoke("ping", 0.1f);
-  r->invoke("noSuchStep", 0.1f);
-  r->cancelInvoke();
-  EXPECT_FALSE(r->isInvoking());
+  r->schedule("ping", 0.1f);
+  r->schedule("noSuchStep", 0.1f);
+  r->cancelAll();
+  EXPECT_FALSE(r->isScheduled());
   engine.advance(0.5f);
   EXPECT_EQ(pings(), 0);
-  r->invoke("noSuchStep", 0.f);
+  r->schedule("noSuchStep", 0.f);
   engine.advance(0.1f);  // nothing happens, nothing breaks
-  EXPECT_FALSE(r->isInvoking());
+  EXPECT_FALSE(r->isScheduled());
 }
 
 TEST_F(SchedulerTest, StepsOfARemovedComponentNeverRun) {
-  r->invoke("ping", 0.5f);
+  r->schedule("ping", 0.5f);
   engine.scene()->destroy(r->gameObject());
   engine.advance(1.f);
   EXPECT_EQ(pings(), 0);
 }
 
 TEST_F(SchedulerTest, ScheduledStepsRunInDueOrder) {
-  r->invoke("count", 0.3f);
-  r->invoke("ping", 0.1f);
+  r->schedule("count", 0.3f);
+  r->schedule("ping", 0.1f);
   engine.advance(1.f);
   const auto ping = std::find(journal.begin(), journal.end(), "a:ping");
   const auto count = std::find(journal.begin(), journal.end(), "a:count 0");

@@ -64,7 +64,7 @@ class JniHostTest : public ::testing::Test {
   void clearActivity() {
     LocalRef<jclass> type(env_, env_->FindClass(kActivityClass));
     jfieldID id =
-        env_->GetStaticFieldID(type.get(), "currentActivity", "Lorg/spindrift/host/HostActivity;");
+        env_->GetStaticFieldID(type.get(), "hostActivity", "Lorg/spindrift/host/HostActivity;");
     env_->SetStaticObjectField(type.get(), id, nullptr);
   }
 

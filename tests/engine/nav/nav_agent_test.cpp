@@ -31,7 +31,7 @@ class Lapper : public engine::ComponentOf<Lapper> {
   float minRadius = 1e9f, maxRadius = 0.f;  // from the island's centre
 
  protected:
-  void fixedUpdate() override {
+  void fixedStep() override {
     const Vec3 p = transform().position();
     const float r = glm::length(engine::Vec2(p.x, p.z));
     minRadius = std::min(minRadius, r);

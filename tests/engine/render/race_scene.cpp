@@ -80,12 +80,12 @@ class LapRunner : public engine::ComponentOf<LapRunner> {
   engine::Transform* camera = nullptr;
 
  protected:
-  void update() override {
+  void frameStep() override {
     const float radius = 0.5f * (kCourseA + kCourseB);
     angle += speed * time().deltaTime() / radius;
     place();
   }
-  void start() override { place(); }
+  void onStart() override { place(); }
 
  private:
   void place() {

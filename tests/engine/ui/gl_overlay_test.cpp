@@ -377,7 +377,7 @@ TEST_P(OverlayTest, WorldCanvasesDrawWhereTheMainCameraSeesThem) {
   engine::Transform* eye = nullptr;
   engine::GameObject* tag = nullptr;
   load([&](engine::Scene& s, engine::GameObject&) {
-    engine::GameObject& cam = s.createObject("Main Camera");
+    engine::GameObject& cam = s.createObject("Camera");
     cam.setTag("MainCamera");
     auto& camera = cam.addComponent<engine::Camera>();
     camera.clear = engine::Camera::Clear::SolidColor;
@@ -437,7 +437,7 @@ TEST_P(OverlayTest, WorldCanvasesDrawWhereTheMainCameraSeesThem) {
 TEST_P(OverlayTest, WorldCanvasesHideBehindWhatStandsInFront) {
   engine::GameObject* wall = nullptr;
   load([&](engine::Scene& s, engine::GameObject& root) {
-    engine::GameObject& cam = s.createObject("Main Camera");
+    engine::GameObject& cam = s.createObject("Camera");
     cam.setTag("MainCamera");
     auto& camera = cam.addComponent<engine::Camera>();
     camera.clear = engine::Camera::Clear::SolidColor;

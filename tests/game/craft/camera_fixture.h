@@ -21,7 +21,7 @@ class CameraSpeedPin : public engine::ComponentOf<CameraSpeedPin> {
   int executionOrder() const override { return -5; }
 
  protected:
-  void update() override {
+  void frameStep() override {
     if (speed && bike) bike->speed = *speed;
   }
 };

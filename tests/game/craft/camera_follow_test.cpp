@@ -210,7 +210,7 @@ TEST_F(ChaseCamera, ReloadKeyStartsTheSceneAgain) {
   input.pressKey("r");
   steps(1);
   input.releaseKey("r");
-  EXPECT_LT(engine.time().timeSinceLevelLoad(), 0.05);
+  EXPECT_LT(engine.time().timeSinceSceneLoaded(), 0.05);
 }
 
 TEST_F(ChaseCamera, LightsKeyTogglesTheCraftsLamps) {

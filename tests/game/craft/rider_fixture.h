@@ -29,7 +29,7 @@ class SpeedHold : public engine::ComponentOf<SpeedHold> {
   int executionOrder() const override { return 5; }
 
  protected:
-  void update() override {
+  void frameStep() override {
     if (speed && bike) bike->speed = *speed;
     if (fall && stunts) stunts->fall = *fall;
   }

@@ -52,8 +52,8 @@ struct Stunts : test::RiderFixture {
   float timeScale() { return engine.time().timeScale(); }
   // Frames of 1/50 s real time until `gameSeconds` of scaled time have passed.
   void gameSeconds(float s) {
-    const double end = engine.time().timeSinceLevelLoad() + s;
-    while (engine.time().timeSinceLevelLoad() < end - 1e-6) steps(1);
+    const double end = engine.time().timeSinceSceneLoaded() + s;
+    while (engine.time().timeSinceSceneLoaded() < end - 1e-6) steps(1);
   }
 };
 

@@ -57,12 +57,12 @@ TEST_F(Crash, ASecondCrashSchedulesASecondReviveWithItsOwnRoll) {
   const double t1 = now();
   runUntil(t0, 1.65);
   EXPECT_FALSE(rider.ai->isDeath);  // the first revive
-  EXPECT_TRUE(rider.ai->isInvoking("Alive_again"));
+  EXPECT_TRUE(rider.ai->isScheduled("Alive_again"));
   runUntil(t1, 1.55);
   EXPECT_GT(rider.ai->currSpeed, 10.f);  // riding since the first revive
   runUntil(t1, 1.65);
   EXPECT_NEAR(rider.ai->currSpeed, 2.f, 1.f);  // the second revive: back to the launch speed
-  EXPECT_FALSE(rider.ai->isInvoking("Alive_again"));
+  EXPECT_FALSE(rider.ai->isScheduled("Alive_again"));
 }
 
 // What the body does when something with a tag comes to touch it.
@@ -124,7 +124,7 @@ TEST_F(Contacts, TwoRidersThatTouchBothCrashAndEveryTouchSchedulesARevive) {
   run(1.2f);  // 1.6 s after the first touch: both back on, the second revives still due
   for (const auto* ai : {a.ai, b.ai}) {
     EXPECT_FALSE(ai->isDeath);
-    EXPECT_TRUE(ai->isInvoking("Alive_again"));
+    EXPECT_TRUE(ai->isScheduled("Alive_again"));
   }
 }
 

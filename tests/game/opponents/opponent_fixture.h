@@ -79,7 +79,7 @@ class OpponentFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.frame(kFrame);
   }
   void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
-  double now() { return engine.time().timeSinceLevelLoad(); }
+  double now() { return engine.time().timeSinceSceneLoaded(); }
 
   // Puts the rider on waypoint k for two fixed steps: reached, and a lap closed there.
   void rideTo(const content::OpponentParts& rider, int k) {

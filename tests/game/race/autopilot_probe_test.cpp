@@ -25,7 +25,7 @@ struct ProbeCase {
   const char* what;
   float bankAt;          // metres ahead of the bank's near face; 0 for no bank
   float otherAt;         // and of the other wall's
-  const char* otherTag;  // "Untagged" for an obstacle, "ramp" for a jump
+  const char* otherTag;  // "" for an obstacle, "ramp" for a jump
   bool bankSharesLayer;  // the bank on the obstacles' layer
   bool clear;            // the aim itself comes back
   bool rampAhead;
@@ -76,16 +76,15 @@ TEST_P(AutopilotProbe, TheNearestThingAlongTheRaysDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AutopilotProbe,
-    ::testing::Values(
-        ProbeCase{"BuoyAloneBlocks", 0.f, 10.f, "Untagged", false, false, false},
-        ProbeCase{"BankHidesABuoyBehind", 5.f, 10.f, "Untagged", false, true, false},
-        ProbeCase{"BuoyBeforeTheBankBlocks", 10.f, 5.f, "Untagged", false, false, false},
-        ProbeCase{"BankHidesARampBehind", 5.f, 10.f, "ramp", false, true, false},
-        ProbeCase{"RampBeforeTheBankIsSeen", 10.f, 5.f, "ramp", false, true, true},
-        ProbeCase{"SharedLayerBankHidesABuoy", 5.f, 10.f, "Untagged", true, true, false},
-        ProbeCase{"SharedLayerBuoyBlocks", 10.f, 5.f, "Untagged", true, false, false},
-        ProbeCase{"SharedLayerRampIsSeen", 10.f, 5.f, "ramp", true, true, true},
-        ProbeCase{"BeyondTheReachNothingCounts", 0.f, 40.f, "Untagged", false, true, false}),
+    ::testing::Values(ProbeCase{"BuoyAloneBlocks", 0.f, 10.f, "", false, false, false},
+                      ProbeCase{"BankHidesABuoyBehind", 5.f, 10.f, "", false, true, false},
+                      ProbeCase{"BuoyBeforeTheBankBlocks", 10.f, 5.f, "", false, false, false},
+                      ProbeCase{"BankHidesARampBehind", 5.f, 10.f, "ramp", false, true, false},
+                      ProbeCase{"RampBeforeTheBankIsSeen", 10.f, 5.f, "ramp", false, true, true},
+                      ProbeCase{"SharedLayerBankHidesABuoy", 5.f, 10.f, "", true, true, false},
+                      ProbeCase{"SharedLayerBuoyBlocks", 10.f, 5.f, "", true, false, false},
+                      ProbeCase{"SharedLayerRampIsSeen", 10.f, 5.f, "ramp", true, true, true},
+                      ProbeCase{"BeyondTheReachNothingCounts", 0.f, 40.f, "", false, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

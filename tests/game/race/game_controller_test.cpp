@@ -63,9 +63,9 @@ TEST_F(RaceFlow, WhatEachModeDoesTwoSecondsIn) {
 TEST_F(RaceFlow, CountdownShowsOneImageASecondThenTheControls) {
   startRace(mode::kTimeAttack, 2);
   std::array<double, 5> shownAt{-1, -1, -1, -1, -1};  // the four images, then control
-  while (engine.time().timeSinceLevelLoad() < 7.0) {
+  while (engine.time().timeSinceSceneLoaded() < 7.0) {
     frames(1);
-    const double now = engine.time().timeSinceLevelLoad();
+    const double now = engine.time().timeSinceSceneLoaded();
     int showing = 0;
     for (int i = 0; i < 4; ++i) {
       if (!counts[i]->activeSelf()) continue;

@@ -3,19 +3,19 @@ package org.spindrift.host;
 // Stand-in for the phone's host activity in the JNI host tests: it counts and records what
 // the game calls, and sends messages back through the native method the host registers.
 public class HostActivity {
-  public static HostActivity currentActivity;
+  public static HostActivity hostActivity;
 
   public static int chapingCalls;
   public static String received = "";
 
   public static void reset() {
-    currentActivity = new HostActivity();
+    hostActivity = new HostActivity();
     chapingCalls = 0;
     received = "";
   }
 
   public static void useDerived() {
-    currentActivity = new Derived();
+    hostActivity = new Derived();
   }
 
   public void chaping() {
