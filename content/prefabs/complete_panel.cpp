@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/prefabs/race_tuning.h"
 #include "engine/core/game_object.h"
 
 namespace content {
@@ -20,6 +21,8 @@ engine::GameObject* findBelow(engine::GameObject& root, std::string_view name) {
 
 game::CompFailSet& addCompFailSet(engine::GameObject& holder, engine::GameObject& compPanel) {
   auto& results = holder.addComponent<game::CompFailSet>();
+  results.cashPerLap = raceTuning().cashPerLap;
+  results.placeBonuses = raceTuning().placeBonus;
   results.failMsgShow = findBelow(compPanel, kFailMsgShowName);
   results.compPosShow = findBelow(compPanel, kCompPosShowName);
   results.compRecordShow = findBelow(compPanel, kCompRecordShowName);

@@ -1,181 +1,116 @@
 #include "content/prefabs/craft_tuning.h"
 
-#include <fstream>
-#include <set>
-
-#include <nlohmann/json.hpp>
-
-#include "content/tracks/data_dir.h"
+#include "content/files/data_dir.h"
+#include "content/files/json_reader.h"
 
 namespace content {
 
 namespace {
 
-// Reads the fields of one object and complains about any it was not asked for.
-class Fields {
- public:
-  Fields(const nlohmann::json& json, std::string where) : json_(json), where_(std::move(where)) {
-    if (!json_.is_object()) fail("", "expected an object");
-  }
-  // Fields starting with "_" are notes for the reader of the file.
-  void finish() const {
-    for (const auto& [key, value] : json_.items())
-      if (!read_.count(key) && key.rfind('_', 0) != 0) fail(key, "unknown field");
-  }
-
-  void get(const char* key, float& out) {
-    if (const auto* v = find(key)) {
-      if (!v->is_number()) fail(key, "expected a number");
-      out = v->get<float>();
-    }
-  }
-  void get(const char* key, bool& out) {
-    if (const auto* v = find(key)) {
-      if (!v->is_boolean()) fail(key, "expected true or false");
-      out = v->get<bool>();
-    }
-  }
-  void get(const char* key, std::string& out) {
-    if (const auto* v = find(key)) {
-      if (!v->is_string()) fail(key, "expected a string");
-      out = v->get<std::string>();
-    }
-  }
-  template <int N>
-  void get(const char* key, glm::vec<N, float>& out) {
-    if (const auto* v = find(key)) {
-      if (!v->is_array() || v->size() != N) fail(key, "expected " + std::to_string(N) + " numbers");
-      for (int i = 0; i < N; ++i) {
-        if (!(*v)[i].is_number()) fail(key, "expected numbers");
-        out[i] = (*v)[i].get<float>();
-      }
-    }
-  }
-  void get(const char* key, std::vector<float>& out) {
-    if (const auto* v = find(key)) {
-      if (!v->is_array() || v->empty()) fail(key, "expected a list of numbers");
-      out.clear();
-      for (const auto& x : *v) {
-        if (!x.is_number()) fail(key, "expected numbers");
-        out.push_back(x.get<float>());
-      }
-    }
-  }
-  const nlohmann::json* find(const char* key) {
-    read_.insert(key);
-    const auto it = json_.find(key);
-    return it == json_.end() ? nullptr : &*it;
-  }
-  std::string at(const char* key) const { return where_ + "." + key; }
-  [[noreturn]] void fail(const std::string& key, const std::string& problem) const {
-    throw CraftTuningError(where_ + (key.empty() ? "" : "." + key) + ": " + problem);
-  }
-
- private:
-  const nlohmann::json& json_;
-  std::string where_;
-  std::set<std::string> read_;
-};
-
-void readBody(Fields& f, CraftTuning& t) {
-  f.get("mass", t.mass);
-  f.get("drag", t.drag);
-  f.get("angularDrag", t.angularDrag);
-  f.get("hullSize", t.hullSize);
-  f.get("hullCentre", t.hullCentre);
+void readBody(const JsonReader& f, CraftTuning& t) {
+  t.mass = f.number("mass", t.mass);
+  t.drag = f.number("drag", t.drag);
+  t.angularDrag = f.number("angularDrag", t.angularDrag);
+  t.hullSize = f.vec3("hullSize", t.hullSize);
+  t.hullCentre = f.vec3("hullCentre", t.hullCentre);
   if (t.mass <= 0.f) f.fail("mass", "must be above 0");
 }
 
-void readWheels(Fields& f, CraftTuning& t) {
-  f.get("Radius", t.wheel.Radius);
-  f.get("Weight", t.wheel.Weight);
-  f.get("Distance", t.wheel.Distance);
-  f.get("wheelBase", t.wheelBase);
-  f.get("mountHeight", t.mountHeight);
+std::optional<game::FrictionShape> readFriction(const JsonReader& wheels, const char* key) {
+  const auto f = wheels.object(key);
+  if (!f) return std::nullopt;
+  game::FrictionShape shape;
+  shape.extremumSlip = f->number("extremumSlip");
+  shape.asymptoteSlip = f->number("asymptoteSlip");
+  shape.asymptoteValue = f->number("asymptoteValue");
+  if (!(shape.extremumSlip > 0.f)) f->fail("extremumSlip", "must be above 0");
+  if (!(shape.asymptoteSlip > shape.extremumSlip))
+    f->fail("asymptoteSlip", "must be above extremumSlip");
+  f->finish();
+  return shape;
 }
 
-void readSetting(Fields& f, game::BikeSetting& s) {
-  f.get("maxWheelie", s.maxWheelie);
-  f.get("speedWheelie", s.speedWheelie);
-  f.get("slipBrake", s.slipBrake);
-  f.get("springs", s.springs);
-  f.get("dampers", s.dampers);
-  f.get("bikePower", s.bikePower);
-  f.get("shiftPower", s.shiftPower);
-  f.get("brakePower", s.brakePower);
-  f.get("shiftCentre", s.shiftCentre);
-  f.get("maxSteerAngle", s.maxSteerAngle);
-  f.get("maxTurn", s.maxTurn);
-  f.get("shiftDownRPM", s.shiftDownRPM);
-  f.get("shiftUpRPM", s.shiftUpRPM);
-  f.get("idleRPM", s.idleRPM);
-  f.get("stiffness", s.stiffness);
-  f.get("automaticGear", s.automaticGear);
-  f.get("gears", s.gears);
-  f.get("LimitBackwardSpeed", s.LimitBackwardSpeed);
-  f.get("LimitForwardSpeed", s.LimitForwardSpeed);
+void readWheels(const JsonReader& f, CraftTuning& t) {
+  t.wheel.Radius = f.number("Radius", t.wheel.Radius);
+  t.wheel.Weight = f.number("Weight", t.wheel.Weight);
+  t.wheel.Distance = f.number("Distance", t.wheel.Distance);
+  t.wheel.forwardFriction = readFriction(f, "forwardFriction");
+  t.wheel.sidewaysFriction = readFriction(f, "sidewaysFriction");
+  t.wheelBase = f.number("wheelBase", t.wheelBase);
+  t.mountHeight = f.number("mountHeight", t.mountHeight);
+}
+
+void readSetting(const JsonReader& f, game::BikeSetting& s) {
+  s.maxWheelie = f.number("maxWheelie", s.maxWheelie);
+  s.speedWheelie = f.number("speedWheelie", s.speedWheelie);
+  s.slipBrake = f.number("slipBrake", s.slipBrake);
+  s.springs = f.number("springs", s.springs);
+  s.dampers = f.number("dampers", s.dampers);
+  s.bikePower = f.number("bikePower", s.bikePower);
+  s.shiftPower = f.number("shiftPower", s.shiftPower);
+  s.brakePower = f.number("brakePower", s.brakePower);
+  s.shiftCentre = f.vec3("shiftCentre", s.shiftCentre);
+  s.maxSteerAngle = f.number("maxSteerAngle", s.maxSteerAngle);
+  s.maxTurn = f.number("maxTurn", s.maxTurn);
+  s.shiftDownRPM = f.number("shiftDownRPM", s.shiftDownRPM);
+  s.shiftUpRPM = f.number("shiftUpRPM", s.shiftUpRPM);
+  s.idleRPM = f.number("idleRPM", s.idleRPM);
+  s.stiffness = f.number("stiffness", s.stiffness);
+  s.automaticGear = f.flag("automaticGear", s.automaticGear);
+  s.gears = f.numbers("gears", s.gears);
+  s.LimitBackwardSpeed = f.number("LimitBackwardSpeed", s.LimitBackwardSpeed);
+  s.LimitForwardSpeed = f.number("LimitForwardSpeed", s.LimitForwardSpeed);
   if (s.gears.size() < 2 || s.gears[0] >= 0.f)
     f.fail("gears", "needs a negative reverse ratio and at least one forward gear");
   if (s.shiftUpRPM <= s.idleRPM) f.fail("shiftUpRPM", "must be above idleRPM");
 }
 
-}  // namespace
+void readChaseCamera(const JsonReader& f, ChaseCameraTuning& c) {
+  c.height = f.number("height", c.height);
+  c.Angle = f.number("Angle", c.Angle);
+  c.smooth = f.number("smooth", c.smooth);
+  c.lensOffset = f.vec3("lensOffset", c.lensOffset);
+}
 
-CraftTuning parseCraftTuning(const nlohmann::json& json, const std::string& file) {
+// Reads one optional child object and checks it for unknown fields.
+template <class Read>
+void readPart(const JsonReader& top, const char* key, Read read) {
+  if (const auto part = top.object(key)) {
+    read(*part);
+    part->finish();
+  }
+}
+
+CraftTuning readTuning(const nlohmann::json& json, const std::string& file) {
   CraftTuning t;
-  Fields top(json, file);
-  if (const auto* body = top.find("body")) {
-    Fields f(*body, top.at("body"));
-    readBody(f, t);
-    f.finish();
-  }
-  if (const auto* wheels = top.find("wheels")) {
-    Fields f(*wheels, top.at("wheels"));
-    readWheels(f, t);
-    f.finish();
-  }
-  if (const auto* setting = top.find("bikeSetting")) {
-    Fields f(*setting, top.at("bikeSetting"));
-    readSetting(f, t.setting);
-    f.finish();
-  }
-  if (const auto* camera = top.find("chaseCamera")) {
-    Fields f(*camera, top.at("chaseCamera"));
-    f.get("height", t.chaseCamera.height);
-    f.get("Angle", t.chaseCamera.Angle);
-    f.get("smooth", t.chaseCamera.smooth);
-    f.get("lensOffset", t.chaseCamera.lensOffset);
-    f.finish();
-  }
-  top.get("controlMode", t.controlMode);
+  const JsonReader top(json, file);
+  readPart(top, "body", [&](const JsonReader& f) { readBody(f, t); });
+  readPart(top, "wheels", [&](const JsonReader& f) { readWheels(f, t); });
+  readPart(top, "bikeSetting", [&](const JsonReader& f) { readSetting(f, t.setting); });
+  readPart(top, "chaseCamera", [&](const JsonReader& f) { readChaseCamera(f, t.chaseCamera); });
+  t.controlMode = top.text("controlMode", t.controlMode);
   if (t.controlMode != "simple" && t.controlMode != "touch")
     top.fail("controlMode", "expected \"simple\" or \"touch\"");
-  if (const auto* surfaces = top.find("surfaces")) {
-    if (!surfaces->is_array()) top.fail("surfaces", "expected a list");
-    for (std::size_t i = 0; i < surfaces->size(); ++i) {
-      Fields f((*surfaces)[i], top.at("surfaces") + "[" + std::to_string(i) + "]");
-      CraftSurface s;
-      f.get("tag", s.tag);
-      f.get("grounded", s.grounded);
-      f.get("brakeColor", s.brakeColor);
-      f.finish();
-      t.surfaces.push_back(s);
-    }
-  }
+  top.array("surfaces", [&](const JsonReader& f) {
+    CraftSurface s;
+    s.tag = f.text("tag", s.tag);
+    s.grounded = f.flag("grounded", s.grounded);
+    s.brakeColor = f.vec4("brakeColor", s.brakeColor);
+    t.surfaces.push_back(s);
+  });
   top.finish();
   return t;
 }
 
+}  // namespace
+
+CraftTuning parseCraftTuning(const nlohmann::json& json, const std::string& file) {
+  return readAs<CraftTuningError>([&] { return readTuning(json, file); });
+}
+
 CraftTuning loadCraftTuning(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw CraftTuningError(path.string() + ": cannot be read");
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw CraftTuningError(path.filename().string() + ": " + e.what());
-  }
-  return parseCraftTuning(json, path.filename().string());
+  const std::string label = path.string();
+  return readAs<CraftTuningError>([&] { return readTuning(readJsonFile(path, label), label); });
 }
 
 CraftTuning loadCraftTuning() {

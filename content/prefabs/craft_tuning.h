@@ -4,12 +4,12 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "content/files/data_file_error.h"
 #include "engine/core/math.h"
 #include "game/craft/bike_settings.h"
 
@@ -49,9 +49,9 @@ struct CraftTuning {
   ChaseCameraTuning chaseCamera;
 };
 
-class CraftTuningError : public std::runtime_error {
+class CraftTuningError : public DataFileError {
  public:
-  using std::runtime_error::runtime_error;
+  using DataFileError::DataFileError;
 };
 
 // `file` only labels messages. Throws CraftTuningError.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/prefabs/craft_assets.h"
+#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/rider_clips.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/outfits.h"
@@ -244,6 +245,7 @@ void wireRider(const OpponentSetup& setup, OpponentParts& parts) {
   ai.myAnim = parts.anim;
   ai.brakeLight = parts.brakeLight;
   ai.myEngineSound = parts.engineSound;
+  ai.topSpeeds = raceTuning().opponentTopSpeeds;
   parts.ai = &ai;
 }
 

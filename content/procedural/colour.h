@@ -4,14 +4,12 @@
 
 #include <cstdint>
 
+#include "engine/core/image.h"
 #include "engine/core/math.h"
 
 namespace content {
 
-struct Rgba {
-  std::uint8_t r = 0, g = 0, b = 0, a = 255;
-  friend bool operator==(const Rgba&, const Rgba&) = default;
-};
+using engine::Rgba;
 
 // 0xRRGGBB with an optional alpha.
 constexpr Rgba hex(std::uint32_t rgb, std::uint8_t alpha = 255) {

@@ -32,12 +32,12 @@ Sound nitro() {
   return toSound(out, 0.75f);
 }
 
-// Little bubbles: short sine chirps rising in pitch, scattered over [t0, t1).
+// Little bubbles: short sine chirps rising in pitch, scattered between t0 and t1.
 void droplets(Buffer& out, int count, float t0, float t1, float gain, std::uint32_t seed) {
-  Rng rng(seed);
+  engine::Random random(seed);
   for (int k = 0; k < count; ++k) {
-    const float start = rng.range(t0, t1), f = rng.range(700.f, 2400.f);
-    const float len = rng.range(0.02f, 0.06f), amp = gain * rng.range(0.3f, 1.f);
+    const float start = random.range(t0, t1), f = random.range(700.f, 2400.f);
+    const float len = random.range(0.02f, 0.06f), amp = gain * random.range(0.3f, 1.f);
     Buffer blip(std::size_t(samplesFor(len)));
     float phase = 0.f;
     for (std::size_t i = 0; i < blip.size(); ++i) {

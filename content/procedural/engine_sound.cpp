@@ -83,9 +83,9 @@ Sound engineLoop(EngineLayer layer) {
   const EngineVoice& v = kVoices[int(layer)];
   const int n = samplesFor(kLoopSeconds);
   const int cycles = int(v.fundamental * kLoopSeconds);
-  Rng rng(1000u + std::uint32_t(layer));
+  engine::Random random(1000u + std::uint32_t(layer));
   std::vector<float> gains(static_cast<std::size_t>(cycles));
-  for (float& g : gains) g = 1.f + v.roughness * rng.signedUnit();
+  for (float& g : gains) g = 1.f + v.roughness * random.range(-1.f, 1.f);
 
   Buffer buzz = harmonics(v, n);
   // Exhaust pops: a burst of noise at every firing, shaped by the resonance.

@@ -4,50 +4,11 @@
 #include <cmath>
 #include <functional>
 
-#include "content/procedural/noise.h"
+#include "engine/core/tile_noise.h"
 
 namespace content {
 
 using engine::Vec2;
-
-Image::Image(int w, int h, Rgba fill) : width(w), height(h), rgba(std::size_t(w) * h * 4) {
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
-    rgba[i] = fill.r;
-    rgba[i + 1] = fill.g;
-    rgba[i + 2] = fill.b;
-    rgba[i + 3] = fill.a;
-  }
-}
-
-Rgba Image::pixel(int x, int y) const {
-  if (!contains(x, y)) return {};
-  const std::size_t i = (std::size_t(y) * width + x) * 4;
-  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-}
-
-void Image::setPixel(int x, int y, Rgba c) {
-  if (!contains(x, y)) return;
-  const std::size_t i = (std::size_t(y) * width + x) * 4;
-  rgba[i] = c.r;
-  rgba[i + 1] = c.g;
-  rgba[i + 2] = c.b;
-  rgba[i + 3] = c.a;
-}
-
-void Image::blend(int x, int y, Rgba c, float coverage) {
-  if (!contains(x, y) || coverage <= 0.f) return;
-  const float sa = c.a / 255.f * std::min(coverage, 1.f);
-  const Rgba d = pixel(x, y);
-  const float da = d.a / 255.f;
-  const float oa = sa + da * (1.f - sa);
-  if (oa <= 0.f) return;
-  auto channel = [&](std::uint8_t s, std::uint8_t dst) {
-    return std::uint8_t(std::lround((s * sa + dst * da * (1.f - sa)) / oa));
-  };
-  setPixel(x, y,
-           {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b),
-            std::uint8_t(std::lround(oa * 255.f))});
-}
 
 float Mask::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0.f;
@@ -192,10 +153,10 @@ void fillGradient(Image& img, const Rect& r, Rgba top, Rgba bottom) {
 }
 
 void addNoise(Image& img, int cells, float amount, std::uint32_t seed) {
-  const float sx = float(cells) / img.width, sy = float(cells) / img.height;
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
-      const float n = fractalNoise(x * sx, y * sy, seed, 3, cells) * 2.f - 1.f;
+      const float u = float(x) / float(img.width), v = float(y) / float(img.height);
+      const float n = engine::tileFbm(u, v, cells, seed, 3) * 2.f - 1.f;
       const Rgba p = img.pixel(x, y);
       img.setPixel(x, y, withAlpha(shade(p, 1.f + n * amount), p.a));
     }

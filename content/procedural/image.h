@@ -1,5 +1,5 @@
-// A plain RGBA8 picture (rows from the top) and the drawing helpers the texture and
-// UI generators use. Shapes are anti-aliased by coverage, so pictures stay clean at
+// The drawing helpers the texture and UI generators use on the engine's Image (RGBA8, rows
+// from the top). Shapes are anti-aliased by coverage, so pictures stay clean at
 // the small sizes the game shows them.
 #pragma once
 
@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "content/procedural/colour.h"
+#include "engine/core/image.h"
 #include "engine/core/math.h"
 
 namespace content {
 
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4, rows from the top
-
-  Image() = default;
-  Image(int w, int h, Rgba fill = {0, 0, 0, 0});
-
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-  Rgba pixel(int x, int y) const;
-  void setPixel(int x, int y, Rgba c);
-  // Source-over blend of `c`, its alpha scaled by `coverage` in 0..1.
-  void blend(int x, int y, Rgba c, float coverage = 1.f);
-};
+using engine::Image;
 
 struct Rect {
   float x0, y0, x1, y1;
@@ -57,8 +46,8 @@ void drawLine(Image& img, engine::Vec2 a, engine::Vec2 b, float width, Rgba c);
 void fillPolygon(Image& img, std::span<const engine::Vec2> points, Rgba c);
 // Vertical gradient over a rectangle.
 void fillGradient(Image& img, const Rect& r, Rgba top, Rgba bottom);
-// Multiplies brightness by 1 +- `amount` of fractal noise with `cells` across the image;
-// tiles when the image is square and cells is whole.
+// Multiplies brightness by 1 +- `amount` of tileable fractal noise with `cells` across the
+// image, so a texture's grain wraps at its edges.
 void addNoise(Image& img, int cells, float amount, std::uint32_t seed);
 
 // Mask shapes.

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/procedural/mesh_builder.h"
-#include "content/procedural/noise.h"
+#include "engine/core/random.h"
 
 namespace content {
 
@@ -35,10 +35,10 @@ void gableRoof(MeshBuilder& b, Vec3 c, float w, float d, float y, float rise, fl
 }  // namespace
 
 engine::MeshData palmTree(std::uint32_t seed, bool distant) {
-  Rng rng(seed);
+  engine::Random random(seed);
   MeshBuilder b;
-  const float height = rng.range(5.f, 7.f), lean = rng.range(0.6f, 1.4f);
-  const float heading = rng.range(0.f, 6.2832f);
+  const float height = random.range(5.f, 7.f), lean = random.range(0.6f, 1.4f);
+  const float heading = random.range(0.f, 6.2832f);
   const Vec3 leanDir{std::cos(heading), 0, std::sin(heading)};
   // A trunk of segments curving away and up, narrowing towards the crown.
   // From far off: half the trunk segments, four-sided, blades in two pieces, no nuts.
@@ -55,10 +55,10 @@ engine::MeshData palmTree(std::uint32_t seed, bool distant) {
   // Fronds: drooping blades, two-sided so they show from below too.
   const int fronds = 7;
   for (int i = 0; i < fronds; ++i) {
-    const float a = 6.2832f * i / fronds + rng.range(-0.2f, 0.2f);
+    const float a = 6.2832f * i / fronds + random.range(-0.2f, 0.2f);
     const Vec3 out{std::cos(a), 0, std::sin(a)}, side{-out.z, 0, out.x};
-    const float len = rng.range(2.4f, 3.2f);
-    b.setColor(mix(hex(0x2E8B3E), hex(0x4CB04F), rng.unit()));
+    const float len = random.range(2.4f, 3.2f);
+    b.setColor(mix(hex(0x2E8B3E), hex(0x4CB04F), random.value()));
     Vec3 base = prev;
     for (int s = 0; s < pieces; ++s) {
       const float t0 = float(s) / float(pieces), t1 = float(s + 1) / float(pieces);
@@ -81,9 +81,9 @@ engine::MeshData palmTree(std::uint32_t seed, bool distant) {
 }
 
 engine::MeshData pineTree(std::uint32_t seed, bool distant) {
-  Rng rng(seed);
+  engine::Random random(seed);
   MeshBuilder b;
-  const float scale = rng.range(0.8f, 1.25f);
+  const float scale = random.range(0.8f, 1.25f);
   const int trunkSides = distant ? 4 : 6, crownSides = distant ? 5 : 8;
   b.setTransform(glm::scale(Mat4(1.f), Vec3(scale)));
   b.setColor(hex(0x6B4A2B));
@@ -98,16 +98,17 @@ engine::MeshData pineTree(std::uint32_t seed, bool distant) {
 }
 
 engine::MeshData houseMesh(std::uint32_t seed) {
-  Rng rng(seed);
+  engine::Random random(seed);
   MeshBuilder b;
   static const Rgba walls[] = {hex(0xF3E9D2), hex(0xBFE3F2), hex(0xF6C7B6), hex(0xFFF1A8),
                                hex(0xD8F0D0)};
   static const Rgba roofs[] = {hex(0xC0392B), hex(0x2C3E50), hex(0x8E5A3C), hex(0x1F6F8B)};
-  const float w = rng.range(4.5f, 6.5f), d = rng.range(5.f, 7.f), h = rng.range(2.8f, 3.6f);
-  const Rgba wall = walls[rng.next() % 5];
+  const float w = random.range(4.5f, 6.5f), d = random.range(5.f, 7.f),
+              h = random.range(2.8f, 3.6f);
+  const Rgba wall = walls[random.range(0, 5)];
   b.setColor(wall);
   b.box({0, h / 2, 0}, {w, h, d});
-  gableRoof(b, {0, 0, 0}, w, d, h, 1.6f, 0.35f, roofs[rng.next() % 4], wall);
+  gableRoof(b, {0, 0, 0}, w, d, h, 1.6f, 0.35f, roofs[random.range(0, 4)], wall);
   // Door and windows on the front (+z), just proud of the wall.
   const float fz = d / 2 + 0.02f;
   b.setColor(hex(0x6B4A2B));

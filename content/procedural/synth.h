@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/procedural/noise.h"
 #include "content/procedural/sound.h"
+#include "engine/core/random.h"
 
 namespace content::synth {
 
@@ -28,11 +28,11 @@ float square(float phase, float step, float duty = 0.5f);
 // White noise in -1..1 from a seeded stream.
 class Noise {
  public:
-  explicit Noise(std::uint32_t seed) : rng_(seed) {}
-  float next() { return rng_.signedUnit(); }
+  explicit Noise(std::uint32_t seed) : random_(seed) {}
+  float next() { return random_.range(-1.f, 1.f); }
 
  private:
-  Rng rng_;
+  engine::Random random_;
 };
 
 // One-pole low-pass; high-pass is the input minus it.

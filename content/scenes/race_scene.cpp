@@ -4,8 +4,10 @@
 #include <mutex>
 #include <string>
 
+#include "content/files/data_file_error.h"
 #include "content/prefabs/complete_panel.h"
 #include "content/prefabs/craft_tuning.h"
+#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/standings_panel.h"
 #include "content/scenes/race_field.h"
 #include "content/scenes/race_mini_map.h"
@@ -126,11 +128,13 @@ engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {
     try {
       const auto layout = trackLayout(track);
       loadCraftTuning();
+      raceTuning();
       buildRaceScene(scene, *layout);
     } catch (const TrackError& e) {
       scene.engine().log().error(std::string("track \"") + track + "\": " + e.what());
-    } catch (const CraftTuningError& e) {
-      scene.engine().log().error(std::string("craft tuning: ") + e.what());
+    } catch (const DataFileError& e) {
+      // The craft's and the race's tuning: the message names the file.
+      scene.engine().log().error(e.what());
     }
   };
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 
 namespace engine {
+struct Image;
 class GameObject;
 class Material;
 class Mesh;
@@ -18,12 +19,10 @@ class Texture;
 
 namespace content {
 
-struct Image;
-
 std::shared_ptr<engine::Mesh> toMesh(engine::MeshData data, std::string name);
 // A lit material of one colour (vertex colours multiply it).
 std::shared_ptr<engine::Material> litMaterial(const engine::Vec4& colour, std::string name);
-std::shared_ptr<engine::Texture> toTexture(const Image& image, std::string name);
+std::shared_ptr<engine::Texture> toTexture(const engine::Image& image, std::string name);
 engine::Sprite toSprite(const std::shared_ptr<engine::Texture>& texture);
 // Puts a mesh renderer on `object`.
 void addModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,

@@ -1,19 +1,10 @@
 #include "content/tracks/data_dir.h"
 
-#include <cstdlib>
-#include <system_error>
-
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_loader.h"
 
 namespace content {
 namespace {
-
-std::filesystem::path executableDir() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
-}
 
 bool plainFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -26,16 +17,6 @@ bool plainFileName(std::string_view name) {
 }
 
 }  // namespace
-
-std::filesystem::path dataDir() {
-  if (const char* env = std::getenv("SPINDRIFT_DATA_DIR"); env && *env) return env;
-  const std::filesystem::path exeDir = executableDir();
-  std::error_code ec;
-  if (!exeDir.empty() && std::filesystem::is_directory(exeDir / "content", ec)) {
-    return exeDir / "content";
-  }
-  return SPINDRIFT_CONTENT_DIR;
-}
 
 const std::array<game::Track, 5>& trackCatalogue() {
   return game::track::kAll;

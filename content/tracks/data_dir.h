@@ -1,5 +1,5 @@
-// Where the game's content data lives at run time, and the five tracks in it. Track files
-// are only ever read from the data folder, by name from the catalogue.
+// The five tracks of the data folder. Track files are only ever read from there, by name
+// from the catalogue.
 #pragma once
 
 #include <array>
@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "content/files/data_dir.h"
 #include "content/tracks/track_data.h"
 #include "game/facts/tracks.h"
 
 namespace content {
-
-// The content folder: $SPINDRIFT_DATA_DIR when set; else a "content" folder next to the
-// executable when there is one; else the source tree's content/ baked in at build time.
-std::filesystem::path dataDir();
 
 // The game's track table: name, race scene and file under <data>/tracks/data/.
 const std::array<game::Track, 5>& trackCatalogue();

@@ -2,14 +2,13 @@
 // the problem, so a bad file is told to the developer instead of crashing the game.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "content/files/data_file_error.h"
 
 namespace content {
 
-class TrackError : public std::runtime_error {
+class TrackError : public DataFileError {
  public:
-  using std::runtime_error::runtime_error;
+  using DataFileError::DataFileError;
 };
 
 }  // namespace content

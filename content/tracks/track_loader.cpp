@@ -1,9 +1,8 @@
 #include "content/tracks/track_loader.h"
 
-#include <fstream>
 #include <sstream>
 
-#include "content/tracks/json_reader.h"
+#include "content/files/json_reader.h"
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_rules.h"
 
@@ -254,23 +253,14 @@ TrackData readTrack(const nlohmann::json& json, const std::string& label) {
 }  // namespace
 
 TrackData parseTrackData(std::string_view text, const std::string& label) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw TrackError(label + ": not valid JSON (" + e.what() + ")");
-  }
-  TrackData track = readTrack(json, label);
+  TrackData track = readAs<TrackError>([&] { return readTrack(parseJson(text, label), label); });
   checkTrack(track);
   return track;
 }
 
 TrackData loadTrackData(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TrackError(path.string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseTrackData(text.str(), path.string());
+  const std::string label = path.string();
+  return parseTrackData(readAs<TrackError>([&] { return readTextFile(path, label); }), label);
 }
 
 }  // namespace content

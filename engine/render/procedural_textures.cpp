@@ -3,51 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/tile_noise.h"
+
 namespace engine {
 namespace {
-
-std::uint32_t hash(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
-  std::uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u ^ seed * 0xcb1ab31fu;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return h;
-}
-
-float hash01(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
-  return float(hash(x, y, seed) & 0xffffffu) / float(0xffffff);
-}
-
-int wrapCell(int i, int period) {
-  const int r = i % period;
-  return r < 0 ? r + period : r;
-}
-
-// Value noise on a lattice with `period` cells, so it tiles across u, v in 0..1.
-float tileNoise(float u, float v, int period, std::uint32_t seed) {
-  const float x = u * float(period), y = v * float(period);
-  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  const float fx = x - float(x0), fy = y - float(y0);
-  const float sx = fx * fx * (3.f - 2.f * fx), sy = fy * fy * (3.f - 2.f * fy);
-  // Wrapped once per corner row and column: this runs a million times for the built-in
-  // textures, and the modulo was most of it.
-  const auto i0 = std::uint32_t(wrapCell(x0, period)), j0 = std::uint32_t(wrapCell(y0, period));
-  const auto i1 = std::uint32_t(wrapCell(x0 + 1, period));
-  const auto j1 = std::uint32_t(wrapCell(y0 + 1, period));
-  const float a = glm::mix(hash01(i0, j0, seed), hash01(i1, j0, seed), sx);
-  const float b = glm::mix(hash01(i0, j1, seed), hash01(i1, j1, seed), sx);
-  return glm::mix(a, b, sy);
-}
-
-float tileFbm(float u, float v, int cells, std::uint32_t seed) {
-  float sum = 0.f, weight = 0.5f, total = 0.f;
-  for (int octave = 0; octave < 4; ++octave) {
-    sum += tileNoise(u, v, cells << octave, seed + std::uint32_t(octave) * 17u) * weight;
-    total += weight;
-    weight *= 0.5f;
-  }
-  return sum / total;
-}
 
 template <class Shade>
 std::shared_ptr<Texture> paint(int width, int height, const char* name, Shade shade) {
@@ -117,9 +76,9 @@ std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t se
   const float turn = glm::two_pi<float>() * phase;
   for (int j = 0; j < kCells; ++j) {
     for (int i = 0; i < kCells; ++i) {
-      const Vec2 base{hash01(i, j, seed), hash01(i, j, seed + 1)};
-      const float start = hash01(i, j, seed + 2) * glm::two_pi<float>();
-      const float dir = hash01(i, j, seed + 3) < 0.5f ? -1.f : 1.f;
+      const Vec2 base{latticeValue(i, j, seed), latticeValue(i, j, seed + 1)};
+      const float start = latticeValue(i, j, seed + 2) * glm::two_pi<float>();
+      const float dir = latticeValue(i, j, seed + 3) < 0.5f ? -1.f : 1.f;
       const Vec2 wobble{std::cos(start + dir * turn), std::sin(start + dir * turn)};
       points[j][i] = Vec2(i, j) + glm::mix(Vec2(0.2f), Vec2(0.8f), base) + wobble * 0.2f;
     }

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/image.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 class Scene;
-
-// RGBA8 pixels, rows from the top.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgba;
-
-  bool empty() const { return rgba.empty(); }
-  // Components in 0..1; x from the left, y from the top.
-  Vec4 pixel(int x, int y) const;
-};
 
 class RenderBackend {
  public:

@@ -38,6 +38,8 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
       0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f, 0.9f,  1.0f, 1.0f, 0.95f, 0.8f,
       0.7f, 0.6f,  0.5f, 0.45f, 0.4f, 0.36f, 0.33f, 0.3f, 0.2f, 0.1f,  0.05f};
   static constexpr float efficiencyTableStep = 250.f;
+  // The engine's top rpm: the throttle asks for it, and past it the engine falls back.
+  static constexpr float kMaxRpm = 5500.f;
 
   // ---- set in the scene ----
   engine::Weak<engine::Animation> myAnim;    // the rider's clips
@@ -123,7 +125,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   // Efficiency band of an engine rpm: whole part of rpm / step, within the table.
   static int efficiencyBand(float rpm);
   // Stage 9's engine rpm: follows |average wheel rpm x ratio|, falling back to 5200 when
-  // it would pass 5500.
+  // it would pass kMaxRpm.
   static float nextMotorRpm(float motorRpm, float average, float ratio);
 
  protected:

@@ -65,7 +65,7 @@ void BikeControl::updateReversing() {
 }
 
 void BikeControl::updateWantedRpm() {
-  wantedRPM = accel * 5500.f * 0.1f + wantedRPM * 0.9f;
+  wantedRPM = accel * kMaxRpm * 0.1f + wantedRPM * 0.9f;
 }
 
 // Front wheel, then back wheel, so `grounded` ends up telling whether the back touches.

@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMaxRpm = 5500.f;
 // Where the engine falls back to when it over-revs.
 constexpr float kOverRevRpm = 5200.f;
 constexpr float kUpShiftDelay = 1.f;

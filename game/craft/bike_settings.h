@@ -3,6 +3,7 @@
 // one of each; the rules that use them live in the bike_*.cpp files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,20 @@ struct ConnectWheel {
   engine::Weak<engine::GameObject> AxleFront, AxleBack;
 };
 
+// Where a tyre's slip curve peaks, where it settles and what it settles to; the peak's
+// value stays the wheel's own and the stiffness is BikeSetting's.
+struct FrictionShape {
+  float extremumSlip = 0.f;
+  float asymptoteSlip = 0.f;
+  float asymptoteValue = 0.f;
+};
+
 struct WheelSetting {
   float Radius = 0.3f;
   float Weight = 1000.f;
   float Distance = 0.2f;  // suspension travel, and the axle's travel either side of rest
+  // Set from content/data/craft.json; absent, the wheel keeps its own curves.
+  std::optional<FrictionShape> forwardFriction, sidewaysFriction;
 };
 
 struct BikeWheels {

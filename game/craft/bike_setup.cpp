@@ -31,6 +31,14 @@ void setActive(const engine::Weak<engine::GameObject>& object, bool active) {
   if (object) object->setActive(active);
 }
 
+// The extremum's value stays the wheel's own.
+void shapeCurve(engine::FrictionCurve& curve, const std::optional<FrictionShape>& shape) {
+  if (!shape) return;
+  curve.extremumSlip = shape->extremumSlip;
+  curve.asymptoteSlip = shape->asymptoteSlip;
+  curve.asymptoteValue = shape->asymptoteValue;
+}
+
 }  // namespace
 
 engine::Weak<BikeControl> BikeControl::instance;
@@ -82,17 +90,12 @@ void BikeControl::tuneWheel(engine::PhysicsWheel& wheel) const {
   wheel.setSuspensionSpring(spring);
   wheel.setRadius(s.Radius);
   wheel.setMass(s.Weight);
-  // The extremum values stay the wheel's own.
   engine::FrictionCurve forward = wheel.forwardFriction();
-  forward.asymptoteValue = 0.5f;
-  forward.extremumSlip = 0.4f;
-  forward.asymptoteSlip = 0.8f;
+  shapeCurve(forward, s.forwardFriction);
   forward.stiffness = bikeSetting.stiffness;
   wheel.setForwardFriction(forward);
   engine::FrictionCurve sideways = wheel.sidewaysFriction();
-  sideways.asymptoteValue = 0.75f;
-  sideways.extremumSlip = 0.2f;
-  sideways.asymptoteSlip = 0.5f;
+  shapeCurve(sideways, s.sidewaysFriction);
   sideways.stiffness = bikeSetting.stiffness;
   wheel.setSidewaysFriction(sideways);
 }

@@ -1,9 +1,9 @@
 // The advertising settings the host side uses: the ad network's key, the ad-unit
-// identifiers and the native-advert size. They are settings, never code: read from a JSON
-// file (content/settings/ads.json or a user's copy) with environment overrides.
+// identifiers and the native-advert size. They are settings, never code: content reads
+// them from a JSON file (content/settings/ads.json or a user's copy); the environment's
+// values go on top here, and the key is checked here.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,13 +44,12 @@ struct HostSettings {
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
 std::optional<std::string> processEnvironment(const char* name);
 
-// The file's values, then the environment's on top:
+// The file's values (with the problems met reading them), then the environment's on top:
 //   SPINDRIFT_AD_KEY, SPINDRIFT_AD_INTERSTITIAL, SPINDRIFT_AD_BANNER, SPINDRIFT_AD_REWARDED,
-//   SPINDRIFT_AD_NATIVE, SPINDRIFT_AD_NATIVE_WIDTH, SPINDRIFT_AD_NATIVE_HEIGHT.
-// Never fails: a missing or malformed file, or a value of the wrong kind, leaves that
-// value empty and adds a line to `problems`.
-HostSettings loadHostSettings(const std::filesystem::path& file,
-                              const EnvironmentLookup& environment = processEnvironment);
+//   SPINDRIFT_AD_NATIVE, SPINDRIFT_AD_NATIVE_WIDTH, SPINDRIFT_AD_NATIVE_HEIGHT,
+// then the key's check. Never fails: a bad override or key adds a line to `problems`.
+HostSettings withEnvironment(HostSettings fromFile,
+                             const EnvironmentLookup& environment = processEnvironment);
 
 bool isValidAdKey(std::string_view key);
 

@@ -4,14 +4,16 @@
 
 namespace game {
 
-std::optional<TopSpeedRange> topSpeedRange(std::string_view difficulty) {
-  for (const TopSpeedRange& r : kTopSpeeds)
+std::optional<TopSpeedRange> topSpeedRange(const TopSpeedTable& table,
+                                           std::string_view difficulty) {
+  for (const TopSpeedRange& r : table)
     if (r.difficulty == difficulty) return r;
   return std::nullopt;
 }
 
-std::optional<float> rollTopSpeed(std::string_view difficulty, engine::Random& random) {
-  const auto range = topSpeedRange(difficulty);
+std::optional<float> rollTopSpeed(const TopSpeedTable& table, std::string_view difficulty,
+                                  engine::Random& random) {
+  const auto range = topSpeedRange(table, difficulty);
   if (!range) return std::nullopt;
   return static_cast<float>(random.range(range->min, range->max));
 }

@@ -1,12 +1,12 @@
 // The computer riders' top speed by difficulty: a whole number drawn from a half-open
-// range, rolled at the launch and again at every revive.
+// range, rolled at the launch and again at every revive. The ranges are race tuning that
+// content reads from its data and sets on each rider.
 #pragma once
 
-#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include "game/state/vocabulary.h"
+#include <vector>
 
 namespace engine {
 class Random;
@@ -15,20 +15,18 @@ class Random;
 namespace game {
 
 struct TopSpeedRange {
-  std::string_view difficulty;  // a game::difficulty value
-  int min;                      // included
-  int max;                      // excluded
+  std::string difficulty;  // a game::difficulty value
+  int min = 0;             // included
+  int max = 0;             // excluded
 };
 
-inline constexpr std::array<TopSpeedRange, 3> kTopSpeeds{{
-    {difficulty::kEasy, 25, 39},
-    {difficulty::kMedium, 35, 44},
-    {difficulty::kHard, 40, 49},
-}};
+using TopSpeedTable = std::vector<TopSpeedRange>;
 
 // The range of a difficulty; nothing for any other text.
-std::optional<TopSpeedRange> topSpeedRange(std::string_view difficulty);
-// A top speed in world units per second; nothing (no draw made) for an unknown difficulty.
-std::optional<float> rollTopSpeed(std::string_view difficulty, engine::Random& random);
+std::optional<TopSpeedRange> topSpeedRange(const TopSpeedTable& table, std::string_view difficulty);
+// A top speed in world units per second; nothing (no draw made) for a difficulty the table
+// does not hold.
+std::optional<float> rollTopSpeed(const TopSpeedTable& table, std::string_view difficulty,
+                                  engine::Random& random);
 
 }  // namespace game

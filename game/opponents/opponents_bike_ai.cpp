@@ -73,7 +73,7 @@ void OpponentsBikeAI::playSlowRun() {
   // An unknown difficulty leaves the top speed as it was.
   const engine::SaveStore* s = store();
   const std::string difficulty = s ? get(*s, keys::DifficultySel) : std::string();
-  if (const auto top = rollTopSpeed(difficulty, engine().random())) maxSpeed = *top;
+  if (const auto top = rollTopSpeed(topSpeeds, difficulty, engine().random())) maxSpeed = *top;
 }
 
 // ---- crash and revive ---------------------------------------------------------------------

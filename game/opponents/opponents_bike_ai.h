@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
+#include "game/opponents/opponent_speeds.h"
 #include "game/tracking/opponent_racer.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ class OpponentsBikeAI : public engine::ComponentOf<OpponentsBikeAI>, public Oppo
   int driveLane = kNoLane;
   float currSpeed = 0.f;
   float maxSpeed = 0.f;
+  TopSpeedTable topSpeeds;  // by difficulty, set by the scene from the race tuning
   engine::Weak<engine::Animation> myAnim;
   engine::Weak<engine::Light> brakeLight;
   engine::Weak<engine::AudioSource> myEngineSound;

@@ -1,6 +1,5 @@
 #include "game/race/comp_fail_set.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/clone_map.h"
@@ -15,8 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::array<int, 4> kPlaceBonus{500, 400, 300, 200};
 
 // Which parts of the complete panel a mode shows.
 struct PanelLayout {
@@ -48,13 +45,13 @@ void CompFailSet::onStart() {
   temp = (s ? get(*s, keys::Opponents) : 0) + 1;
 }
 
-int CompFailSet::placeBonus(std::string_view placeText, int riders) {
+int CompFailSet::placeBonus(std::string_view placeText, int riders) const {
   // Built by appending: GCC 12 warns falsely about "/" + std::to_string(...).
-  for (std::size_t i = 0; i < kPlaceBonus.size(); ++i) {
+  for (std::size_t i = 0; i < placeBonuses.size(); ++i) {
     std::string place = std::to_string(i + 1);
     place += '/';
     place += std::to_string(riders);
-    if (placeText == place) return kPlaceBonus[i];
+    if (placeText == place) return placeBonuses[i];
   }
   return 0;
 }
@@ -71,7 +68,7 @@ void CompFailSet::creditReward() {
   const PosCalculator* positions = PosCalculator::instance.get();
   const std::string place =
       positions && positions->compPos ? positions->compPos->text() : std::string();
-  const int cash = kCashPerLap * get(*s, keys::Laps) + placeBonus(place, temp);
+  const int cash = cashPerLap * get(*s, keys::Laps) + placeBonus(place, temp);
   set(*s, keys::TotalCash, get(*s, keys::TotalCash) + cash);
 }
 

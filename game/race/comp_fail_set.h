@@ -1,9 +1,10 @@
-// The end of a completed race: the cash it earns (200 a lap and a bonus for the first four
-// places) goes into "TotalCash" once, and the complete panel shows the parts and buttons
-// of the race mode, with a closing message where there is no place to show.
+// The end of a completed race: the cash it earns (so much a lap and a bonus for the first
+// places, as the race tuning sets them) goes into "TotalCash" once, and the complete panel shows
+// the parts and buttons of the race mode, with a closing message where there is no place to show.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
@@ -20,7 +21,6 @@ class CompFailSet : public engine::ComponentOf<CompFailSet> {
 
   static inline engine::Weak<CompFailSet> instance;
 
-  static constexpr int kCashPerLap = 200;
   static constexpr std::string_view kWellPlayed = "Well Played ! \nYou are Awesome.";
 
   ObjectRef failMsgShow;
@@ -30,10 +30,12 @@ class CompFailSet : public engine::ComponentOf<CompFailSet> {
   ObjectRef compRestartBtn;
   ObjectRef compMenuBtn;
   int temp = 0;  // riders in the race as read on start
+  // The reward, set by the scene from the race tuning.
+  int cashPerLap = 0;
+  std::vector<int> placeBonuses;  // first place first; places past the list earn none
 
-  // The bonus for the place shown as "P/riders": 500, 400, 300, 200 for the first four,
-  // 0 for any other text.
-  static int placeBonus(std::string_view placeText, int riders);
+  // The bonus for the place shown as "P/riders"; 0 for any other text.
+  int placeBonus(std::string_view placeText, int riders) const;
 
   // ---- public steps ----
   void compFtnCall();

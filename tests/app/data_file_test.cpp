@@ -50,6 +50,8 @@ TEST_F(DataFileTest, AMissingOrBrokenFileEndsTheRunWithOneLineNamingIt) {
       {"tracks/data/first.json", "[]", "--headless --mode 'Test Ride' --track First --autopilot"},
       {"data/craft.json", nullptr, "--headless --scene 'GamePlay 2' --frames 5"},
       {"data/craft.json", "{\"controlMode\": ", "--headless --scene GamePlay --frames 5"},
+      {"data/race.json", nullptr, "--headless --scene 'GamePlay 1' --frames 5"},
+      {"data/race.json", "{\"reward\": {}}", "--headless --mode KnockOut --track Four --frames 5"},
   };
   const auto healthy = run("--headless --scene GamePlay --frames 5");
   ASSERT_EQ(healthy.status, 0) << healthy.output;

@@ -1,16 +1,13 @@
-// Pictures: right sizes, real content, flags and paints telling apart, the same output
-// every time, and the PNG writer.
+// Pictures: right sizes, real content, flags and paints telling apart, and the same output
+// every time.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/procedural/flags.h"
-#include "content/procedural/image_io.h"
 #include "content/procedural/outfits.h"
 #include "content/procedural/paints.h"
 #include "content/procedural/race_signs.h"
@@ -143,17 +140,6 @@ TEST(ProceduralImages, NeedlePivotSitsOnTheNeedlesHub) {
   const Image dial = uiImage(UiImage::RevDial);
   EXPECT_EQ(dial.width, dial.height);
   EXPECT_EQ(dial.pixel(0, 0).a, 0);  // round, so the corners are clear
-}
-
-TEST(ProceduralImages, PngWriterWritesAFileWithThePngSignature) {
-  const std::string path = ::testing::TempDir() + "procedural_flag.png";
-  ASSERT_TRUE(writePng(flagImage(0), path));
-  std::ifstream in(path, std::ios::binary);
-  char sig[8] = {};
-  in.read(sig, 8);
-  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
-  std::remove(path.c_str());
-  EXPECT_FALSE(writePng(Image(), path));
 }
 
 }  // namespace

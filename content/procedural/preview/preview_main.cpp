@@ -12,7 +12,6 @@
 #include "content/procedural/effect_sounds.h"
 #include "content/procedural/engine_sound.h"
 #include "content/procedural/flags.h"
-#include "content/procedural/image_io.h"
 #include "content/procedural/menu_music.h"
 #include "content/procedural/outfits.h"
 #include "content/procedural/paints.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <stb_image_write.h>
-
 #include "content/tracks/track_rules.h"
 #include "game/facts/waypoints.h"
 
@@ -75,12 +73,13 @@ class Canvas {
     }
   }
 
-  MapImage image() const {
-    MapImage out{width_, height_, {}};
-    out.rgb.reserve(pixels_.size() * 3);
-    for (const Vec3& p : pixels_) {
-      for (int i = 0; i < 3; ++i)
-        out.rgb.push_back(std::uint8_t(std::clamp(p[i], 0.f, 1.f) * 255.f));
+  engine::Image image() const {
+    engine::Image out(width_, height_);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+      for (int k = 0; k < 3; ++k)
+        out.rgba[i * 4 + std::size_t(k)] =
+            std::uint8_t(std::clamp(pixels_[i][k], 0.f, 1.f) * 255.f);
+      out.rgba[i * 4 + 3] = 255;
     }
     return out;
   }
@@ -163,7 +162,7 @@ void drawRamp(Canvas& canvas, const Ramp& ramp) {
 
 }  // namespace
 
-MapImage drawTrackMap(const TrackLayout& track, int longestSide) {
+engine::Image drawTrackMap(const TrackLayout& track, int longestSide) {
   Canvas canvas(track.trackBounds, longestSide);
   const float px = canvas.scale();
   drawMesh(canvas, track.lakeBed, 1.f, nullptr, track.waterLevel, true);
@@ -191,11 +190,6 @@ MapImage drawTrackMap(const TrackLayout& track, int longestSide) {
     canvas.disc(along(slot, 2.f, 0.f), std::max(1.f, 0.8f * px), {1.f, 0.2f, 0.2f});
   }
   return canvas.image();
-}
-
-bool writePng(const MapImage& image, const std::filesystem::path& path) {
-  return stbi_write_png(path.c_str(), image.width, image.height, 3, image.rgb.data(),
-                        image.width * 3) != 0;
 }
 
 }  // namespace content

@@ -2,21 +2,12 @@
 // the opponents' surface, waypoints coloured by name, ramps, grid, buoys, rocks, scenery.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <vector>
-
 #include "content/tracks/track_layout.h"
+#include "engine/core/image.h"
 
 namespace content {
 
-struct MapImage {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;  // row by row, north (+z) at the top
-};
-
-MapImage drawTrackMap(const TrackLayout& track, int longestSide);
-// Writes the image as PNG; false when the file cannot be written.
-bool writePng(const MapImage& image, const std::filesystem::path& path);
+// North (+z) at the top, every pixel opaque.
+engine::Image drawTrackMap(const TrackLayout& track, int longestSide);
 
 }  // namespace content

@@ -21,7 +21,7 @@ int mapOne(const content::TrackData& data, const std::filesystem::path& out) {
       track.name.c_str(), track.scene.c_str(), track.lapLength, track.waypoints.size(), turns,
       track.triangleCount(), track.water.triangleCount(), track.navSurface.triangleCount(),
       track.banks.triangleCount(), track.lakeBed.triangleCount(), out.c_str());
-  return content::writePng(content::drawTrackMap(track, 1200), out) ? 0 : 1;
+  return engine::writePng(content::drawTrackMap(track, 1200), out) ? 0 : 1;
 }
 
 }  // namespace

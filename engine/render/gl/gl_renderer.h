@@ -49,7 +49,4 @@ class GlRenderer : public RenderBackend {
   bool intoWindow_ = false;
 };
 
-// Writes an image as PNG; false when the file cannot be written.
-bool writePng(const Image& image, const std::string& path);
-
 }  // namespace engine

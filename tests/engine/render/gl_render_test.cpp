@@ -26,7 +26,7 @@ Stats regionStats(const engine::Image& img, int y0, int y1) {
   engine::Vec3 sum{0.f}, sq{0.f};
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < img.width; x += 2) {
-      const engine::Vec3 c{img.pixel(x, y)};
+      const engine::Vec3 c{img.colour(x, y)};
       sum += c;
       sq += c * c;
       ++n;
@@ -41,7 +41,7 @@ float waterShare(const engine::Image& img, int y0, int y1) {
   int water = 0, all = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < img.width; x += 2) {
-      const engine::Vec4 c = img.pixel(x, y);
+      const engine::Vec4 c = img.colour(x, y);
       if (c.b > c.r + 0.06f && c.g > c.r) ++water;
       ++all;
     }
@@ -112,7 +112,7 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
   EXPECT_TRUE(engine::writePng(img, path));
   std::printf("screenshot: %s\n", path.c_str());
 
-  const engine::Vec4 corner = img.pixel(20, 20);
+  const engine::Vec4 corner = img.colour(20, 20);
   EXPECT_GT(corner.r, 0.9f);
   EXPECT_LT(corner.g, 0.1f);
   EXPECT_GT(corner.b, 0.9f);

@@ -115,7 +115,7 @@ class OverlayTest : public test::UiFixture, public ::testing::WithParamInterface
 
   // The pixel at a screen point (origin bottom-left, as the UI lays out).
   static Vec4 at(const engine::Image& img, Vec2 p) {
-    return img.pixel(int(p.x), img.height - 1 - int(p.y));
+    return img.colour(int(p.x), img.height - 1 - int(p.y));
   }
   // Pixels in [lo, hi) that pass `test`.
   template <class Test>

@@ -2,6 +2,7 @@
 // the stored steering mode and its repair, the wheels on the centre line, the gearbox's
 // neutral start, shift delays, and the engine's rpm and efficiency rules.
 #include <string>
+#include <tuple>
 
 #include "craft_fixture.h"
 #include "engine/physics/physics_wheel.h"
@@ -80,6 +81,23 @@ TEST_F(CraftFixture, PhysicsWheelsSitOnTheCentreLineWithTheRecordValues) {
   }
   EXPECT_TRUE(bike().wheels[1].drive);
   EXPECT_FALSE(bike().wheels[0].drive);
+}
+
+// The shipped curves are the wheel's own, so another shape shows that the record's reach it.
+TEST_F(CraftFixture, TheTuningShapesBothFrictionCurvesAndTheWheelKeepsItsPeak) {
+  tuning.wheel.forwardFriction = game::FrictionShape{0.3f, 0.9f, 0.45f};
+  tuning.wheel.sidewaysFriction = game::FrictionShape{0.25f, 0.6f, 0.7f};
+  build();
+  steps(1);
+  for (const game::WheelComponent& w : bike().wheels) {
+    ASSERT_TRUE(w.collider);
+    const engine::FrictionCurve& f = w.collider->forwardFriction();
+    const engine::FrictionCurve& s = w.collider->sidewaysFriction();
+    EXPECT_EQ(std::tie(f.extremumSlip, f.asymptoteSlip, f.asymptoteValue, f.extremumValue),
+              std::make_tuple(0.3f, 0.9f, 0.45f, 1.f));
+    EXPECT_EQ(std::tie(s.extremumSlip, s.asymptoteSlip, s.asymptoteValue, s.extremumValue),
+              std::make_tuple(0.25f, 0.6f, 0.7f, 1.f));
+  }
 }
 
 TEST_F(CraftFixture, ManualGearboxStartsInNeutralAndWalksTheSequence) {

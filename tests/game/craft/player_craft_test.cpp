@@ -47,7 +47,7 @@ TEST(CraftTuning, ReadsTheFileAndRefusesUnknownFields) {
     content::parseCraftTuning(bad, "craft.json");
     FAIL() << "a typo went through";
   } catch (const content::CraftTuningError& e) {
-    EXPECT_STREQ(e.what(), "craft.json.bikeSetting.bikePowr: unknown field");
+    EXPECT_STREQ(e.what(), "craft.json: bikeSetting.bikePowr: unknown field");
   }
   const auto noReverse = nlohmann::json::parse(R"({"bikeSetting": {"gears": [9, 6]}})");
   EXPECT_THROW(content::parseCraftTuning(noReverse, "craft.json"), content::CraftTuningError);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "content/prefabs/race_tuning.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -17,6 +18,11 @@ namespace {
 
 namespace mode = game::mode;
 
+// The ranges as the race tuning ships them.
+const game::TopSpeedTable& topSpeeds() {
+  return content::raceTuning().opponentTopSpeeds;
+}
+
 TEST(TopSpeed, EveryDifficultyDrawsEachWholeNumberOfItsHalfOpenRange) {
   struct Case {
     const char* difficulty;
@@ -26,7 +32,7 @@ TEST(TopSpeed, EveryDifficultyDrawsEachWholeNumberOfItsHalfOpenRange) {
     engine::Random random(42);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
-      const auto speed = game::rollTopSpeed(c.difficulty, random);
+      const auto speed = game::rollTopSpeed(topSpeeds(), c.difficulty, random);
       ASSERT_TRUE(speed) << c.difficulty;
       ASSERT_EQ(*speed, std::floor(*speed)) << c.difficulty;
       seen.insert(static_cast<int>(*speed));
@@ -39,7 +45,8 @@ TEST(TopSpeed, EveryDifficultyDrawsEachWholeNumberOfItsHalfOpenRange) {
 
 TEST(TopSpeed, AnyOtherDifficultyMakesNoDraw) {
   engine::Random random(1), untouched(1);
-  for (const char* d : {"", "easy", "Expert"}) EXPECT_FALSE(game::rollTopSpeed(d, random)) << d;
+  for (const char* d : {"", "easy", "Expert"})
+    EXPECT_FALSE(game::rollTopSpeed(topSpeeds(), d, random)) << d;
   EXPECT_EQ(random.next(), untouched.next());
 }
 

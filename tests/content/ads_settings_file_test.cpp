@@ -1,6 +1,6 @@
 // The advertising settings: file values, environment overrides, and bad input of every
 // sort handled without a crash and without the key ever showing up in a message.
-#include "game/host/ad_settings.h"
+#include "content/scenes/ads_settings_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,13 @@
 #include <fstream>
 #include <map>
 
-namespace game {
+namespace content {
 namespace {
+
+using game::AdKeyState;
+using game::EnvironmentLookup;
+using game::HostSettings;
+using game::isValidAdKey;
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -139,9 +144,10 @@ TEST(HostSettings, MalformedFilesAreReportedWithoutQuotingThem) {
       {"truncated", R"({"adKey": ")" + key, "not valid JSON"},
       {"garbage", key + " {", "not valid JSON"},
       {"empty", "", "not valid JSON"},
-      {"array", "[\"" + key + "\"]", "not a JSON object"},
-      {"key of wrong kind", R"({"adKey": 42})", "adKey in the ads settings is not a string"},
-      {"unit of wrong kind", R"({"adUnits": {"banner": ["x"]}})", "adUnits.banner"},
+      {"array", "[\"" + key + "\"]", "must be a JSON object"},
+      {"key of wrong kind", R"({"adKey": 42})", "adKey: expected a string"},
+      {"unit of wrong kind", R"({"adUnits": {"banner": ["x"]}})",
+       "adUnits.banner: expected a string"},
       {"negative size", R"({"nativeAdSize": {"width": -5}})", "nativeAdSize.width"},
       {"fractional size", R"({"nativeAdSize": {"height": 2.5}})", "nativeAdSize.height"},
       {"huge size", R"({"nativeAdSize": {"width": 99999999999}})", "nativeAdSize.width"},
@@ -196,4 +202,4 @@ TEST(HostSettings, ShippedFileHoldsOnlyEmptyPlaceholders) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace content
