@@ -15,6 +15,8 @@
 #include "game/race/race_clock.h"
 #include "game/race/race_mode.h"
 #include "game/state/keys.h"
+#include "game/state/knock_out_reset.h"
+#include "game/state/menu_requests.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/opponent_racer.h"
 #include "game/tracking/pos_calculator.h"
@@ -385,16 +387,11 @@ void GameController::continueChampionship() {
 }
 
 void GameController::resetKnockOutFtn() {
-  engine::SaveStore* s = store();
-  if (!s) return;
-  for (std::string_view rider : kOpponentNames)
-    set(*s, knockOutMarkKey(rider), knockout_mark::kNothing);
-  set(*s, keys::isKnockOut, series::kReset);
+  if (engine::SaveStore* s = store()) resetKnockOutSeries(*s);
 }
 
 void GameController::loadMenuOnTrackScreen() {
-  // mainSceneHandler: set isLodtracksShow here, once the menu's panel switcher is in, so
-  // the menu opens on the track screen.
+  menu_requests::isLodtracksShow = true;  // the menu opens on the track screen
   engine().loadScene(kMenuScene);
 }
 
