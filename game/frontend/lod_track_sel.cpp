@@ -34,7 +34,8 @@ struct ModeRules {
 
 // clang-format off
 constexpr ModeRules kModeRules[] = {
-    //  mode                 laps                      opp  laps   diff   opp    diff   opp
+    //                                                 buttons take presses  panels shown
+    //  mode              laps                       opp  laps   diff   opp    diff   opp
     {mode::kTestRide,     laps::kOpening,            0,   true,  false, false, false, false},
     {mode::kTimeAttack,   laps::kOpeningTimeAttack,  9,   false, false, true,  true,  true},
     {mode::kQuickRace,    laps::kOpening,            9,   true,  true,  true,  true,  true},

@@ -197,7 +197,7 @@ class MenuFixture : public ::testing::Test {
     panels->mainMenu = &panel(s, "mainMenu", true);
     panels->garageBike = &panel(s, "garageBike", false);
     panels->garagePlayer = &panel(s, "garagePlayer", false);
-    panels->lodtracksPanel = &panel(s, "lodtracksPanel", parts.lodtracksShown);
+    panels->lodtracksPanel = &panel(s, "lodtracksPanel", false);
     panels->askPanel = &panel(s, "askPanel", false);
     panels->garageObjs = &panel(s, "garageObjs", false);
     panels->adPages = {"https://example.org/ad1", "https://example.org/ad2",
