@@ -6,6 +6,8 @@
 #include "content/files/data_file_error.h"
 #include "content/files/json_reader.h"
 #include "engine/host/url_opener.h"
+#include "game/frontend/main_menu.h"
+#include "game/frontend/main_scene_handler.h"
 
 namespace content {
 namespace {
@@ -14,13 +16,26 @@ std::string webAddressOrNothing(const std::string& url) {
   return engine::isWebAddress(url) ? url : std::string();
 }
 
-std::string gamePageOf(const std::filesystem::path& file) {
+// The file as written; an address that is not a plain web address is dropped on its own,
+// a field of the wrong kind or a typo drops the whole file.
+StorePages pagesOf(const std::filesystem::path& file) {
   const std::string label = file.string();
   const nlohmann::json json = readJsonFile(file, label);
   const JsonReader root(json, label);
-  const std::string page = root.text("game", "");
+  StorePages pages;
+  pages.game = webAddressOrNothing(root.text("game", ""));
+  pages.maker = webAddressOrNothing(root.text("maker", ""));
+  if (root.has("crossPromotion")) {
+    const nlohmann::json& list = root.raw("crossPromotion");
+    if (!list.is_array() || list.size() > pages.crossPromotion.size())
+      root.fail("crossPromotion", "expected a list of at most three addresses");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!list[i].is_string()) root.fail("crossPromotion", "expected a list of addresses");
+      pages.crossPromotion[i] = webAddressOrNothing(list[i].get<std::string>());
+    }
+  }
   root.finish();
-  return page;
+  return pages;
 }
 
 }  // namespace
@@ -28,7 +43,7 @@ std::string gamePageOf(const std::filesystem::path& file) {
 StorePages loadStorePages(const std::filesystem::path& file) {
   StorePages pages;
   try {
-    pages.game = webAddressOrNothing(gamePageOf(file));
+    pages = pagesOf(file);
   } catch (const DataFileError&) {
     // No page rather than no game: a broken settings file only hides the store links.
   }
@@ -40,6 +55,13 @@ StorePages loadStorePages(const std::filesystem::path& file) {
 const StorePages& storePages() {
   static const StorePages pages = loadStorePages(dataDir() / "settings" / "store_pages.json");
   return pages;
+}
+
+void wireMenuStorePages(game::MainMenu& menu, game::mainSceneHandler& panels,
+                        const StorePages& pages) {
+  menu.storePageUrl = pages.game;
+  menu.moreGamesUrl = pages.maker;
+  panels.adPages = pages.crossPromotion;
 }
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "game/race/object_refs.h"
+#include "engine/core/object_refs.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_refs.h"
 #include "engine/core/scene.h"
 #include "engine/host/url_opener.h"
 #include "engine/input/input.h"
@@ -12,10 +13,11 @@
 #include "game/host/call_android_util.h"
 #include "game/race/comp_fail_set.h"
 #include "game/race/for_anim.h"
-#include "game/race/object_refs.h"
 #include "game/race/race_clock.h"
 #include "game/race/race_mode.h"
 #include "game/state/keys.h"
+#include "game/state/knock_out_reset.h"
+#include "game/state/menu_requests.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/opponent_racer.h"
 #include "game/tracking/pos_calculator.h"
@@ -387,16 +389,11 @@ void GameController::continueChampionship() {
 }
 
 void GameController::resetKnockOutFtn() {
-  engine::SaveStore* s = store();
-  if (!s) return;
-  for (std::string_view rider : kOpponentNames)
-    set(*s, knockOutMarkKey(rider), knockout_mark::kNothing);
-  set(*s, keys::isKnockOut, series::kReset);
+  if (engine::SaveStore* s = store()) resetKnockOutSeries(*s);
 }
 
 void GameController::loadMenuOnTrackScreen() {
-  // mainSceneHandler: set isLodtracksShow here, once the menu's panel switcher is in, so
-  // the menu opens on the track screen.
+  menu_requests::isLodtracksShow = true;  // the menu opens on the track screen
   engine().loadScene(game::scene::kMainMenu);
 }
 

@@ -2,9 +2,9 @@
 // scene wired to it, its phase, and its own steps for the laps and the end of the race.
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_refs.h"
 #include "engine/ui/ui_image.h"
 #include "game/race/game_controller.h"
-#include "game/race/object_refs.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/state/menu_requests.h"
 #include "game/state/vocabulary.h"
 #include "tests/game/race/race_fixture.h"
 
@@ -296,16 +297,18 @@ struct ContinueRow {
   int opponents;
   std::string_view loads;
   int champTrackNoAfter;
+  bool trackScreen;  // the menu is asked to open on the track screen
 };
 
 TEST_F(RaceFlow, ContinueLoadsTheNextRaceOrTheMenu) {
   const ContinueRow rows[] = {
-      {mode::kChampionShip, "GamePlay 2", 0, 3, "GamePlay 3", 1},
-      {mode::kChampionShip, "GamePlay 4", 1, 3, "GamePlay", 2},
-      {mode::kChampionShip, "GamePlay", 4, 3, "MainMenu", 0},
-      {mode::kKnockOut, "GamePlay 1", 0, 3, "GamePlay 1", 0},
-      {mode::kKnockOut, "GamePlay 1", 0, 1, "MainMenu", 0},
-      {mode::kQuickRace, "GamePlay", 0, 3, "MainMenu", 0},
+      {mode::kChampionShip, "GamePlay 2", 0, 3, "GamePlay 3", 1, false},
+      {mode::kChampionShip, "GamePlay 4", 1, 3, "GamePlay", 2, false},
+      {mode::kChampionShip, "GamePlay", 4, 3, "MainMenu", 0, false},
+      {mode::kKnockOut, "GamePlay 1", 0, 3, "GamePlay 1", 0, false},
+      {mode::kKnockOut, "GamePlay 1", 0, 1, "MainMenu", 0, true},
+      {mode::kQuickRace, "GamePlay", 0, 3, "MainMenu", 0, true},
+      {mode::kTestRide, "GamePlay", 0, 0, "MainMenu", 0, true},
   };
   for (const ContinueRow& row : rows) {
     SCOPED_TRACE(std::string(row.mode) + " from " + std::string(row.scene));
@@ -313,11 +316,14 @@ TEST_F(RaceFlow, ContinueLoadsTheNextRaceOrTheMenu) {
     game::set(*store, keys::champTrackNo, row.champTrackNo);
     startRace(row.mode, row.opponents, 3, row.scene);
     game::set(*store, keys::Opponents, row.opponents);  // as the positions left it
+    game::menu_requests::isLodtracksShow = false;
     race->continueBtnFtn();
     frames(1);
     EXPECT_EQ(engine.scene()->name(), row.loads);
     EXPECT_EQ(game::get(*store, keys::champTrackNo), row.champTrackNoAfter);
+    EXPECT_EQ(game::menu_requests::isLodtracksShow, row.trackScreen);
   }
+  game::menu_requests::isLodtracksShow = false;
   // The knock-out final reset the series.
   EXPECT_EQ(game::get(*store, game::knockOutMarkKey("Hector")), game::knockout_mark::kNothing);
 }

@@ -5,23 +5,23 @@
 #include "engine/core/game_object.h"
 #include "engine/core/weak.h"
 
-namespace game {
+namespace engine {
 
-inline void show(const engine::Weak<engine::GameObject>& object, bool shown = true) {
+inline void show(const Weak<GameObject>& object, bool shown = true) {
   if (object) object->setActive(shown);
 }
-inline void hide(const engine::Weak<engine::GameObject>& object) {
+inline void hide(const Weak<GameObject>& object) {
   show(object, false);
 }
 // Shown by its own flag, whatever its parents are.
-inline bool isShown(const engine::Weak<engine::GameObject>& object) {
+inline bool isShown(const Weak<GameObject>& object) {
   return object && object->activeSelf();
 }
 
 // The component of type T on the referred object, or null.
 template <class T>
-T* componentOf(const engine::Weak<engine::GameObject>& object) {
+T* componentOf(const Weak<GameObject>& object) {
   return object ? object->getComponent<T>() : nullptr;
 }
 
-}  // namespace game
+}  // namespace engine
