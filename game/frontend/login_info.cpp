@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_refs.h"
+#include "engine/core/time.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/frontend/menu_clicks.h"
@@ -120,7 +121,14 @@ void LoginInfo::crossBtn() {
 }
 
 void LoginInfo::frameStep() {
-  if (isShown(loginDlg) && backKeyReleased(services())) hide(loginDlg);
+  if (isShown(loginDlg) && backKeyReleased(services())) {
+    hide(loginDlg);
+    closedByBackKeyAt_ = time().frameCount();
+  }
+}
+
+bool LoginInfo::holdsBackKey() const {
+  return isShown(loginDlg) || closedByBackKeyAt_ == time().frameCount();
 }
 
 const engine::StepTable& LoginInfo::steps() const {

@@ -7,6 +7,7 @@
 #include "engine/core/object_refs.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
+#include "game/frontend/login_info.h"
 #include "game/frontend/main_scene_handler.h"
 #include "game/frontend/menu_clicks.h"
 #include "game/frontend/menu_input.h"
@@ -63,6 +64,7 @@ void MainMenu::frameStep() {
 // The back key closes the top-most dialog, or asks whether to quit.
 void MainMenu::readBackKey() {
   if (!backKeyReleased(services())) return;
+  if (const LoginInfo* login = LoginInfo::instance.get(); login && login->holdsBackKey()) return;
   if (isShown(quitPanel)) {
     quitNo();
     return;

@@ -142,6 +142,10 @@ TEST_F(Profile, TheDialogClosesByItsCrossOrTheBackKey) {
   login->showLOginDlgBtn();
   back();
   EXPECT_FALSE(shown(login->loginDlg));
+  // That press was the dialog's: the main menu did not take it to ask about quitting.
+  EXPECT_FALSE(shown(menu->quitPanel));
+  back();
+  EXPECT_TRUE(shown(menu->quitPanel));
 }
 
 }  // namespace
