@@ -27,6 +27,9 @@ class UiButton : public ComponentOf<UiButton> {
   Vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   // The graphic tinted; the first graphic on the button's object when unset.
   Weak<UiGraphic> targetGraphic;
+  // Whether the keyboard and gamepad focus may land on it (a race's on-screen controls
+  // have their own keys). A button with a UiKeyShortcut never takes the focus.
+  bool focusable = true;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);
