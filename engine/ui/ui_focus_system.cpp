@@ -40,6 +40,12 @@ const Canvas* canvasOf(const GameObject& o) {
 
 }  // namespace
 
+UiFocusSystem::UiFocusSystem(Scene& scene) : scene_(&scene) {
+  // Made as the scene's first canvas comes on: the device is still the last scene's.
+  if (const Input* in = scene.engine().services().get<Input>()) device_ = in->lastDevice();
+  shown_ = device_ != InputDevice::Touch;
+}
+
 UiTextField* UiFocusSystem::editingField() const {
   GameObject* o = focused_.get();
   UiTextField* field = o ? o->getComponent<UiTextField>() : nullptr;
@@ -250,12 +256,7 @@ void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
   Input* in = scene_->engine().services().get<Input>();
   if (!in) return;
   const InputDevice device = in->lastDevice();
-  if (!started_) {
-    started_ = true;
-    shown_ = device != InputDevice::Touch;
-  } else if (device == InputDevice::Touch && device_ != InputDevice::Touch) {
-    shown_ = false;
-  }
+  if (device == InputDevice::Touch && device_ != InputDevice::Touch) shown_ = false;
   device_ = device;
   dropFieldOnTouchElsewhere(*in);
   touchedField_ = nullptr;

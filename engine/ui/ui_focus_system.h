@@ -32,7 +32,7 @@ class UiTextField;
 
 class UiFocusSystem : public SceneSystem {
  public:
-  explicit UiFocusSystem(Scene& scene) : scene_(&scene) {}
+  explicit UiFocusSystem(Scene& scene);
 
   // After the touches, so a tap on an entry field is known; before audio, so a click's
   // sound goes out in its frame.
@@ -86,7 +86,6 @@ class UiFocusSystem : public SceneSystem {
   Weak<GameObject> focused_;
   std::optional<Vec2> lastCentre_;  // where the focus was, to hand it to the nearest
   bool shown_ = false;
-  bool started_ = false;
   InputDevice device_ = InputDevice::Touch;  // last frame's, to see a touch come in
   // A held arrow or Tab, for the repeat.
   std::string heldKey_;
