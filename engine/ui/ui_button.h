@@ -16,6 +16,10 @@ namespace engine {
 
 class UiGraphic;
 
+// Why a control (a button, an entry field) cannot act: "hidden", "disabled" or "not
+// interactable"; empty when it can.
+std::string_view controlRefusal(const Component& control, bool interactable);
+
 class UiButton : public ComponentOf<UiButton> {
  public:
   UiEvent onPress;

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/text_input.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_focus_system.h"
 #include "engine/ui/utf8.h"
 
@@ -80,10 +81,7 @@ void UiTextField::show() {
 }
 
 std::string_view UiTextField::refusal() const {
-  if (!gameObject().activeInHierarchy()) return "hidden";
-  if (!isLive()) return "disabled";
-  if (!interactable) return "not interactable";
-  return {};
+  return controlRefusal(*this, interactable);
 }
 
 bool UiTextField::caretShown() const {
