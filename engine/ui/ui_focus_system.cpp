@@ -52,22 +52,49 @@ UiTextField* UiFocusSystem::editingField() const {
   return field && field->editing() ? field : nullptr;
 }
 
+// The focusable elements of a canvas, before any look at what covers them.
+std::vector<UiFocusSystem::Candidate> UiFocusSystem::offeredBy(const Canvas& canvas) {
+  std::vector<Candidate> list;
+  canvas.walk([&](const GameObject& o, const UiFrame& frame) {
+    if (takesFocus(o)) list.push_back({const_cast<GameObject*>(&o), frame.bounds()});
+  });
+  return list;
+}
+
 std::vector<UiFocusSystem::Candidate> UiFocusSystem::candidates() const {
   const UiTouchSystem* touch = scene_->findSystem<UiTouchSystem>();
   if (!touch) return {};
   const std::vector<Canvas*> order = touch->canvases();
-  std::vector<Candidate> list;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if ((*it)->mode != Canvas::Mode::ScreenOverlay) continue;
-    (*it)->walk([&](const GameObject& o, const UiFrame& frame) {
-      if (takesFocus(o)) list.push_back({const_cast<GameObject*>(&o), frame.bounds()});
-    });
+    std::vector<Candidate> list = offeredBy(**it);
+    if (list.empty()) continue;
     // Under a panel, or a canvas, in front: a finger could not reach it, nor may the keys.
-    std::erase_if(list,
-                  [&](const Candidate& c) { return touch->pick(c.box.center()) != c.object; });
+    std::vector<Vec2> centres;
+    for (const Candidate& c : list) centres.push_back(c.box.center());
+    const std::vector<GameObject*> reached = touch->pickEach(centres);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (reached[i] == list[i].object) list[kept++] = list[i];
+    list.resize(kept);
     if (!list.empty()) return list;
   }
-  return list;
+  return {};
+}
+
+// The quick look of every frame: still shown, able, reachable, and no canvas in front
+// offering something else. The full candidates() is for when the focus moves.
+bool UiFocusSystem::holds(const GameObject& o, ScreenRect& box) const {
+  const UiTouchSystem* touch = scene_->findSystem<UiTouchSystem>();
+  const Canvas* own = canvasOf(o);
+  if (!touch || !own || !own->isLive() || own->mode != Canvas::Mode::ScreenOverlay) return false;
+  if (!o.activeInHierarchy() || !takesFocus(o)) return false;
+  box = UiRect::frameOf(o).bounds();
+  if (touch->pick(box.center()) != &o) return false;
+  const std::vector<Canvas*> order = touch->canvases();
+  for (auto it = order.rbegin(); it != order.rend() && *it != own; ++it)
+    if ((*it)->mode == Canvas::Mode::ScreenOverlay && !offeredBy(**it).empty()) return false;
+  return true;
 }
 
 std::vector<GameObject*> UiFocusSystem::focusables() const {
@@ -267,9 +294,16 @@ void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
   const bool revealing = !shown_ && (move != Move::None || activation);
   if (revealing) shown_ = true;
   if (shown_ || editingField()) {
-    const std::vector<Candidate> list = candidates();
-    keepValid(list);
-    if (!revealing && move != Move::None) navigate(move, list);
+    GameObject* now = focused_.get();
+    ScreenRect box;
+    const bool holding = now && holds(*now, box);
+    if (holding) lastCentre_ = box.center();
+    const bool moving = !revealing && move != Move::None;
+    if (!holding || moving) {
+      const std::vector<Candidate> list = candidates();
+      if (!holding) keepValid(list);
+      if (moving) navigate(move, list);
+    }
   }
   if (!revealing && activation && shown_) activate(activation);
   releaseOnKeyUp(*in);

@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Scene;
 class UiTextField;
@@ -71,7 +72,9 @@ class UiFocusSystem : public SceneSystem {
     ScreenRect box;
   };
 
+  static std::vector<Candidate> offeredBy(const Canvas& canvas);
   std::vector<Candidate> candidates() const;
+  bool holds(const GameObject& element, ScreenRect& box) const;
   bool claimed(std::string_view key) const;
   Move readMove(const Input& in, float unscaledDt);
   const char* readActivation(const Input& in) const;
