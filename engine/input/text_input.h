@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
 struct TextEdit {
@@ -30,10 +32,17 @@ class TextInput {
   // The input method's text in progress; empty once it commits or gives up.
   void compose(std::string_view utf8) { arrivedComposition_.assign(utf8); }
 
-  // An entry field that takes typing asks every frame; between frames the backend keeps
-  // the platform's text input (input method, on-screen keyboard) open while it was asked.
-  void request() { requested_ = true; }
+  // An entry field that takes typing asks every frame, saying where it stands (pixels from
+  // the bottom-left); between frames the backend keeps the platform's text input (input
+  // method, on-screen keyboard) open while it was asked, its candidates beside the field.
+  void request(Vec2 fieldMin = Vec2(0.f), Vec2 fieldMax = Vec2(0.f)) {
+    requested_ = true;
+    fieldMin_ = fieldMin;
+    fieldMax_ = fieldMax;
+  }
   bool requested() const { return requested_; }
+  Vec2 fieldMin() const { return fieldMin_; }
+  Vec2 fieldMax() const { return fieldMax_; }
 
   // Start of a frame: what arrived becomes this frame's, and the request starts afresh.
   void publish();
@@ -42,6 +51,7 @@ class TextInput {
   std::vector<TextEdit> edits_, arrived_;
   std::string composition_, arrivedComposition_;
   bool requested_ = false;
+  Vec2 fieldMin_{0.f}, fieldMax_{0.f};
 };
 
 }  // namespace engine

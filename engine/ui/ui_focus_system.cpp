@@ -309,7 +309,8 @@ void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
   releaseOnKeyUp(*in);
 
   if (UiTextField* field = editingField()) {
-    in->text().request();
+    const ScreenRect at = UiRect::frameOf(field->gameObject()).bounds();
+    in->text().request(at.min, at.max);
     field->apply(in->text());
   }
 }

@@ -266,16 +266,31 @@ void SdlInput::updateAxes() {
   input_.setAxis("Vertical", vertical);
 }
 
-void SdlInput::syncTextInput() {
-  const bool wanted = input_.text().requested();
-  if (wanted == textInputOn_) return;
-  wanted ? SDL_StartTextInput() : SDL_StopTextInput();
-  textInputOn_ = wanted;
+void SdlInput::syncTextInput(int windowHeight) {
+  const TextInput& text = input_.text();
+  const bool wanted = text.requested();
+  if (wanted != textInputOn_) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    textInputOn_ = wanted;
+  }
+  if (!wanted || windowHeight <= 0) return;
+  // SDL counts from the top-left. Kept to a sane range: a field scaled out of all
+  // proportion must not overflow an int.
+  const auto pixel = [](float v) {
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0;
+  };
+  const Vec2 lo = text.fieldMin(), hi = text.fieldMax();
+  SDL_Rect r{pixel(lo.x), windowHeight - pixel(hi.y), pixel(hi.x - lo.x), pixel(hi.y - lo.y)};
+  if (r.x == textInputRect_.x && r.y == textInputRect_.y && r.w == textInputRect_.w &&
+      r.h == textInputRect_.h)
+    return;
+  textInputRect_ = r;
+  SDL_SetTextInputRect(&r);
 }
 
-void SdlInput::endOfEvents() {
+void SdlInput::endOfEvents(int windowHeight) {
   updateAxes();
-  syncTextInput();
+  syncTextInput(windowHeight);
   if (accelerometer_) {
     float data[3] = {0.f, 0.f, 0.f};
     if (SDL_SensorGetData(accelerometer_, data, 3) == 0) {

@@ -24,8 +24,9 @@ class SdlInput {
 
   // Feeds one event; returns true when it was input.
   bool handle(const SDL_Event& event, int windowWidth, int windowHeight);
-  // After the events of a frame: axes and tilt from what is held.
-  void endOfEvents();
+  // After the events of a frame: axes and tilt from what is held, and the platform's text
+  // input open or shut as entry fields ask (placed by the field in a window that high).
+  void endOfEvents(int windowHeight = 0);
 
   // The game's name for an SDL key ("page up", "left shift", "g", "escape" ...), or "".
   static std::string keyName(SDL_Keycode key);
@@ -41,7 +42,7 @@ class SdlInput {
   void padAxis(const SDL_ControllerAxisEvent& e);
   // The d-pad and the left stick share the focus keys "gamepad up" ...
   void updatePadDirection(Direction d);
-  void syncTextInput();
+  void syncTextInput(int windowHeight);
 
   Input& input_;
   SDL_GameController* pad_ = nullptr;
@@ -50,6 +51,7 @@ class SdlInput {
   bool dpad_[kDirections] = {}, stick_[kDirections] = {}, padHeld_[kDirections] = {};
   bool mouseDown_ = false;
   bool textInputOn_ = false;
+  SDL_Rect textInputRect_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -159,9 +159,11 @@ TEST(SdlInputTest, PlatformTextInputIsOpenOnlyWhileAFieldAsks) {
   engine::SdlInput sdl(input);
   sdl.endOfEvents();
   EXPECT_FALSE(SDL_IsTextInputActive());  // shut, though SDL opens it with a window
-  input.text().request();
-  sdl.endOfEvents();
+  input.text().request({100.f, 600.f}, {400.f, 660.f});
+  sdl.endOfEvents(720);
   EXPECT_TRUE(SDL_IsTextInputActive());
+  input.text().request({-1e30f, 0.f}, {1e30f, 1e30f});  // placed nowhere sensible: no harm
+  sdl.endOfEvents(720);
   input.beginFrame(0.1f);
   sdl.endOfEvents();
   EXPECT_FALSE(SDL_IsTextInputActive());

@@ -62,7 +62,9 @@ TEST_F(TextFieldTest, TypingKeepsWholeCodePointsWithinTheLimitAndNothingButText)
     EXPECT_EQ(field->value(), c.want) << c.typed;
     EXPECT_EQ(field->text(), c.want) << "shown as typed";
   }
-  EXPECT_TRUE(input.text().requested());  // the platform's text input stays open meanwhile
+  EXPECT_TRUE(input.text().requested());  // the platform's text input stays open meanwhile,
+  EXPECT_EQ(input.text().fieldMin(), Vec2(400.f, 500.f));  // its candidates by the field
+  EXPECT_EQ(input.text().fieldMax(), Vec2(880.f, 560.f));
   key("down");
   EXPECT_FALSE(field->editing());
   EXPECT_FALSE(input.text().requested());
