@@ -282,8 +282,11 @@ void UiFocusSystem::dropFieldOnTouchElsewhere(const Input& in) {
 void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
   Input* in = scene_->engine().services().get<Input>();
   if (!in) return;
+  // A finger down, or the mouse taken up (which may only move), hides the outline.
   const InputDevice device = in->lastDevice();
-  if (device == InputDevice::Touch && device_ != InputDevice::Touch) shown_ = false;
+  const bool touched = std::any_of(in->touches().begin(), in->touches().end(),
+                                   [](const Touch& t) { return t.phase == TouchPhase::Began; });
+  if (touched || (device == InputDevice::Touch && device_ != InputDevice::Touch)) shown_ = false;
   device_ = device;
   dropFieldOnTouchElsewhere(*in);
   touchedField_ = nullptr;

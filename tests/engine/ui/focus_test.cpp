@@ -148,6 +148,8 @@ TEST_F(FocusTest, FocusLeavesHiddenOrLockedButtonsForTheNearestAndNeverEntersHid
   frame();
   EXPECT_EQ(focus().refusal(f), "");
   EXPECT_TRUE(focus().focus(f));
+  tap({1200, 700});  // shown by a call, hidden by a finger all the same
+  EXPECT_FALSE(focus().shown());
 }
 
 TEST_F(FocusTest, KeepsToWhatAFingerCouldReachAndLeavesShortcutKeysAlone) {
