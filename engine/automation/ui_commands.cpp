@@ -37,10 +37,14 @@ UiFocusSystem* focusOf(Engine& e) {
 json describeFocus(Engine& e) {
   const UiFocusSystem* focus = focusOf(e);
   const GameObject* o = focus ? focus->focused() : nullptr;
+  json reachable = json::array();
+  if (focus)
+    for (const GameObject* f : focus->focusables()) reachable.push_back(pathOf(*f));
   return {{"object", o ? json(o->name()) : json(nullptr)},
           {"path", o ? json(pathOf(*o)) : json(nullptr)},
           {"shown", focus && focus->shown()},
-          {"editing", focus && focus->editingField()}};
+          {"editing", focus && focus->editingField()},
+          {"focusables", reachable}};
 }
 
 // An object carrying something the focus can take: the query's first such object.

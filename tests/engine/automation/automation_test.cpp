@@ -246,6 +246,7 @@ TEST_F(AutomationTest, FocusAndTypeFillAnEntryFieldThatEnterConfirms) {
   ask(R"({"cmd":"load","scene":"Menu"})");
   const json none = ask(R"({"cmd":"focus"})");
   EXPECT_TRUE(none["object"].is_null());
+  EXPECT_EQ(none["focusables"], json::array({"Canvas/second/name", "Canvas/second/next"}));
   EXPECT_NE(ask(R"({"cmd":"type","text":"Zo"})")["error"], nullptr);
 
   const json focused = ask(R"({"cmd":"focus","path":"Canvas/second/name"})");
