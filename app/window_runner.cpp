@@ -174,7 +174,7 @@ class WindowLoop {
       }
       sdlInput_.handle(e, window_.width(), window_.height());
     }
-    sdlInput_.endOfEvents();
+    sdlInput_.endOfEvents(window_.height());
     return out;
   }
 

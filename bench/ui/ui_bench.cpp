@@ -1,16 +1,18 @@
 // The UI's per-frame costs: collecting a race HUD for the overlay renderer, projecting a
-// field's name tags through the camera, finding the element under a finger, and taking a
-// new 10,000-character text.
+// field's name tags through the camera, finding the element under a finger, the keyboard
+// focus's frame, and taking a new 10,000-character text.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gl/world_canvas_items.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -42,7 +44,8 @@ void buildHud(engine::Scene& s) {
 
 struct Hud {
   engine::Engine engine;
-  Hud() {
+  explicit Hud(engine::Input* input = nullptr) {
+    if (input) engine.services().provide<engine::Input>(input);
     engine.scenes().add("hud", buildHud);
     engine.loadSceneNow("hud");
   }
@@ -57,6 +60,32 @@ void BM_CollectHud200Elements(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CollectHud200Elements);
+
+// The keyboard focus over the same HUD's 100 buttons with its outline shown: a frame that
+// only checks the focused button, and one with an arrow pressed, which looks at them all.
+void BM_FocusFrameOver100Buttons(benchmark::State& state) {
+  engine::Input input;
+  input.pressKey("tab");
+  input.releaseKey("tab");
+  input.beginFrame(0.f);  // keys were used last: the focus shows from the start
+  input.beginFrame(0.f);  // and no key is down in the frames measured
+  Hud hud(&input);
+  auto& focus = hud.engine.scene()->system<engine::UiFocusSystem>();
+  focus.frameStep(1.f / 60, 1.f / 60);
+  if (!focus.focused()) state.SkipWithError("no focus");
+  for (auto _ : state) focus.frameStep(1.f / 60, 1.f / 60);
+}
+BENCHMARK(BM_FocusFrameOver100Buttons);
+
+void BM_FocusMoveAmong100Buttons(benchmark::State& state) {
+  engine::Input input;
+  input.pressKey("down");
+  input.beginFrame(0.f);  // "down" stays pressed this frame: every step moves the focus
+  Hud hud(&input);
+  auto& focus = hud.engine.scene()->system<engine::UiFocusSystem>();
+  for (auto _ : state) focus.frameStep(1.f / 60, 1.f / 60);
+}
+BENCHMARK(BM_FocusMoveAmong100Buttons);
 
 // Eleven riders' tags (a back panel, the place, the flag, the name) spread 10 to 60 units
 // ahead of the main camera, each facing it, as a full field shows them.

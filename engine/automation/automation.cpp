@@ -1,8 +1,10 @@
 #include "engine/automation/automation.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
+#include "engine/automation/audio_commands.h"
 #include "engine/automation/core_commands.h"
 #include "engine/automation/ui_commands.h"
 
@@ -13,6 +15,7 @@ using nlohmann::json;
 AutomationServer::AutomationServer(Engine& engine) : engine_(engine) {
   addCoreCommands(*this);
   addUiCommands(*this);
+  addAudioCommands(*this);
   addCommand("quit", [this](const json&) {
     quit_ = true;
     return json::object();
@@ -64,6 +67,14 @@ double requireNumber(const json& request, const char* field) {
   if (it == request.end() || !it->is_number())
     throw AutomationError(std::string("missing number field \"") + field + "\"");
   return it->get<double>();
+}
+
+long requireWholeNumber(const json& request, const char* field, long lo, long hi) {
+  const double v = requireNumber(request, field);
+  if (!(v >= double(lo) && v <= double(hi)) || v != std::floor(v))
+    throw AutomationError(std::string("\"") + field + "\" must be a whole number from " +
+                          std::to_string(lo) + " to " + std::to_string(hi));
+  return static_cast<long>(v);
 }
 
 }  // namespace engine

@@ -45,5 +45,7 @@ class AutomationServer {
 // Field helpers for handlers: a clear error when a field is missing or of the wrong type.
 std::string requireString(const nlohmann::json& request, const char* field);
 double requireNumber(const nlohmann::json& request, const char* field);
+// A whole number in lo..hi.
+long requireWholeNumber(const nlohmann::json& request, const char* field, long lo, long hi);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/automation/core_commands.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/audio/audio_output.h"
 #include "engine/automation/automation.h"
+#include "engine/automation/object_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -16,24 +19,16 @@ using nlohmann::json;
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kMaxAdvanceSeconds = 3600.0;
 
-Scene& loadedScene(Engine& e) {
-  if (!e.scene()) throw AutomationError("no scene is loaded");
-  return *e.scene();
-}
-
-std::string pathOf(const GameObject& o) {
-  std::string path = o.name();
-  for (const Transform* t = o.transform().parent(); t; t = t->parent())
-    path = t->gameObject().name() + "/" + path;
-  return path;
-}
-
-json describe(const GameObject& o) {
-  return {{"name", o.name()},
-          {"path", pathOf(o)},
-          {"tag", o.tag()},
-          {"activeSelf", o.activeSelf()},
-          {"active", o.activeInHierarchy()}};
+const char* deviceName(InputDevice d) {
+  switch (d) {
+    case InputDevice::Keys:
+      return "keys";
+    case InputDevice::Gamepad:
+      return "gamepad";
+    case InputDevice::Touch:
+      break;
+  }
+  return "touch";
 }
 
 Input& input(Engine& e) {
@@ -74,11 +69,15 @@ void addSceneCommands(AutomationServer& server) {
     return json{{"frame", e.time().frameCount()}};
   });
   server.addCommand("state", [&e](const json&) {
+    const AudioOutput* audio = e.services().get<AudioOutput>();
+    const Input* in = e.services().get<Input>();
     return json{{"scene", e.scene() ? e.scene()->name() : ""},
                 {"buildIndex", e.scene() ? e.scene()->buildIndex() : -1},
                 {"timeScale", e.time().timeScale()},
                 {"frame", e.time().frameCount()},
-                {"timeSinceSceneLoaded", e.time().timeSinceSceneLoaded()}};
+                {"timeSinceSceneLoaded", e.time().timeSinceSceneLoaded()},
+                {"masterVolume", audio ? json(audio->masterVolume()) : json(nullptr)},
+                {"lastInputDevice", in ? json(deviceName(in->lastDevice())) : json(nullptr)}};
   });
 }
 
@@ -86,25 +85,25 @@ void addObjectCommands(AutomationServer& server) {
   Engine& e = server.engine();
   // Hidden objects are listed too, with their flags: that is the point of asking.
   server.addCommand("objects", [&e](const json& r) {
-    const bool byName = r.contains("name"), byTag = r.contains("tag");
-    if (!byName && !byTag) throw AutomationError("give \"name\" or \"tag\"");
-    const std::string name = byName ? requireString(r, "name") : "";
+    const bool byName = r.contains("name"), byTag = r.contains("tag"), byPath = r.contains("path");
+    if (!byName && !byTag && !byPath) throw AutomationError("give \"name\", \"path\" or \"tag\"");
+    if (byName && byPath) throw AutomationError("give \"name\" or \"path\", not both");
+    const std::optional<ObjectQuery> query =
+        byName   ? std::optional(ObjectQuery::byName(requireString(r, "name")))
+        : byPath ? std::optional(ObjectQuery::byPath(requireString(r, "path")))
+                 : std::nullopt;
     const std::string tag = byTag ? requireString(r, "tag") : "";
     json list = json::array();
     for (const auto& o : loadedScene(e).objects()) {
-      if (o->destroyed() || (byName && o->name() != name) || (byTag && o->tag() != tag)) continue;
-      list.push_back(describe(*o));
+      if (o->destroyed() || (query && !query->matches(*o)) || (byTag && o->tag() != tag)) continue;
+      list.push_back(describeObject(*o));
     }
     return json{{"objects", list}};
   });
   server.addCommand("position", [&e](const json& r) {
-    const std::string name = requireString(r, "object");
-    for (const auto& o : loadedScene(e).objects()) {
-      if (o->destroyed() || o->name() != name) continue;
-      const Vec3 p = o->transform().position();
-      return json{{"position", {p.x, p.y, p.z}}, {"active", o->activeInHierarchy()}};
-    }
-    throw AutomationError("no object named \"" + name + "\"");
+    const GameObject& o = findObject(e, ObjectQuery::from(r));
+    const Vec3 p = o.transform().position();
+    return json{{"position", {p.x, p.y, p.z}}, {"active", o.activeInHierarchy()}};
   });
 }
 
@@ -112,15 +111,18 @@ void addInputCommands(AutomationServer& server) {
   Engine& e = server.engine();
   server.addCommand("key", [&e](const json& r) {
     const std::string name = requireString(r, "name");
-    const std::string action = r.value("action", std::string("tap"));
+    const std::string action = r.contains("action") ? requireString(r, "action") : "tap";
+    const std::string from = r.contains("device") ? requireString(r, "device") : "keys";
+    if (from != "keys" && from != "gamepad") throw AutomationError("\"device\" is keys or gamepad");
+    const InputDevice device = from == "gamepad" ? InputDevice::Gamepad : InputDevice::Keys;
     Input& in = input(e);
     if (action == "down") {
-      in.pressKey(name);
+      in.pressKey(name, device);
     } else if (action == "up") {
       in.releaseKey(name);
     } else if (action == "tap") {
       // Held for one frame, released in the next, as a quick press would be.
-      in.pressKey(name);
+      in.pressKey(name, device);
       e.frame(kFrame);
       in.releaseKey(name);
     } else {
@@ -141,7 +143,8 @@ void addInputCommands(AutomationServer& server) {
     return json::object();
   });
   server.addCommand("touch", [&e](const json& r) {
-    const int finger = static_cast<int>(r.value("finger", 0));
+    const int finger =
+        r.contains("finger") ? static_cast<int>(requireWholeNumber(r, "finger", 0, 9999)) : 0;
     const std::string phase = requireString(r, "phase");
     const Vec2 at{static_cast<float>(requireNumber(r, "x")),
                   static_cast<float>(requireNumber(r, "y"))};

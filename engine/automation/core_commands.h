@@ -1,5 +1,5 @@
-// Automation commands that need only the engine core, input and the store: scenes, time,
-// objects, input, saved values, the debug log.
+// Automation commands that need only the engine core, input, the store and the master
+// volume: scenes, time, objects, input, saved values, the debug log.
 #pragma once
 
 namespace engine {

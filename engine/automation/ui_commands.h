@@ -1,5 +1,5 @@
 // Automation commands on the screen's UI: read a text, press, release or click a button,
-// each found by its object's name.
+// focus a button or entry field and type into it, each object found by name or path.
 #pragma once
 
 namespace engine {

@@ -19,6 +19,8 @@ void Input::beginFrame(float dt) {
   up_ = std::move(arrivedUp_);
   arrivedDown_.clear();
   arrivedUp_.clear();
+  device_ = arrivedDevice_;
+  text_.publish();
   publishTouches();
   for (auto& [name, a] : axes_) {
     if (!a.smoothed) continue;
@@ -73,7 +75,8 @@ float Input::axisRaw(std::string_view name) const {
   return t > 0.f ? std::ceil(t) : std::floor(t);
 }
 
-void Input::pressKey(std::string_view name) {
+void Input::pressKey(std::string_view name, InputDevice from) {
+  arrivedDevice_ = from;
   auto [it, inserted] = held_.emplace(name);
   if (inserted) arrivedDown_.emplace(name);
 }
@@ -118,6 +121,7 @@ void Input::changeTouch(int index, Vec2 position, TouchPhase phase) {
 }
 
 void Input::touchBegin(int fingerId, Vec2 position) {
+  arrivedDevice_ = InputDevice::Touch;
   if (const int i = findTouch(fingerId); i >= 0) {
     changeTouch(i, position, TouchPhase::Moved);
     return;
@@ -128,6 +132,7 @@ void Input::touchBegin(int fingerId, Vec2 position) {
 }
 
 void Input::touchMove(int fingerId, Vec2 position) {
+  arrivedDevice_ = InputDevice::Touch;
   if (const int i = findTouch(fingerId); i >= 0) changeTouch(i, position, TouchPhase::Moved);
 }
 

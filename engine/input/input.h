@@ -1,7 +1,8 @@
 // Player input as the game reads it: touches, tilt, keys by name, the smoothed axes
-// "Horizontal" and "Vertical", "Mouse ScrollWheel" and the button "Jump". A backend (SDL
-// on desktop, a script in tests) feeds it between frames; beginFrame() at the start of
-// a frame publishes what arrived, so "pressed this frame" means since the last frame.
+// "Horizontal" and "Vertical", "Mouse ScrollWheel" and the button "Jump", typed text,
+// and which device the player used last. A backend (SDL on desktop, a script in tests)
+// feeds it between frames; beginFrame() at the start of a frame publishes what arrived,
+// so "pressed this frame" means since the last frame.
 #pragma once
 
 #include <string>
@@ -11,10 +12,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/text_input.h"
 
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// What the player last worked the game with. Touch covers the mouse too: both point at
+// the screen, and both want the on-screen controls shown.
+enum class InputDevice { Touch, Keys, Gamepad };
 
 struct Touch {
   int fingerId = 0;
@@ -45,9 +51,16 @@ class Input {
   // The device's acceleration; x is sideways tilt in -1..1.
   const Vec3& acceleration() const { return acceleration_; }
   bool hasTilt() const { return hasTilt_; }
+  // The device of the last key press, touch, mouse or stick movement before this frame;
+  // Touch until anything else is used.
+  InputDevice lastDevice() const { return device_; }
+  // Typed text for entry fields; also where a field asks for the platform's text input.
+  const TextInput& text() const { return text_; }
+  TextInput& text() { return text_; }
 
   // ---- fed by a backend or a test ----
-  void pressKey(std::string_view name);
+  // A gamepad's buttons come in as keys too ("gamepad a", "escape" ...), from the gamepad.
+  void pressKey(std::string_view name, InputDevice from = InputDevice::Keys);
   void releaseKey(std::string_view name);
   // Target of an axis; "Horizontal" and "Vertical" glide towards it, others jump.
   void setAxis(std::string_view name, float value);
@@ -55,6 +68,8 @@ class Input {
   void setAxisImmediate(std::string_view name, float value);
   void setAcceleration(const Vec3& a) { acceleration_ = a; }
   void setHasTilt(bool has) { hasTilt_ = has; }
+  // Use that reaches no key or touch (a stick moved, the mouse moved over the window).
+  void noteDevice(InputDevice device) { arrivedDevice_ = device; }
   // Touches: begin, move and end by finger id, in pixels.
   void touchBegin(int fingerId, Vec2 position);
   void touchMove(int fingerId, Vec2 position);
@@ -82,6 +97,8 @@ class Input {
   std::vector<Touch> touches_;
   Vec3 acceleration_{0.f, -1.f, 0.f};
   bool hasTilt_ = false;
+  InputDevice device_ = InputDevice::Touch, arrivedDevice_ = InputDevice::Touch;
+  TextInput text_;
 };
 
 }  // namespace engine

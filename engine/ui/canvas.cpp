@@ -7,7 +7,9 @@
 #include "engine/core/services.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_system.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text_field.h"
 #include "engine/ui/ui_touch_system.h"
 
 namespace engine {
@@ -64,6 +66,9 @@ DrawItem itemFor(const UiGraphic& graphic, const UiFrame& frame, const UiButton*
     item.codepoints = &text->codepoints();
     item.fontSize = text->fontSize;
     item.alignment = text->alignment;
+    item.overflow = text->overflow;
+    if (const auto* field = dynamic_cast<const UiTextField*>(text))
+      item.caret = field->caretShown();
   }
   item.corners = frame.cornersOf(lo, hi);
   return item;
@@ -123,6 +128,7 @@ std::vector<DrawItem> Canvas::collect() const {
 
 void Canvas::onEnabled() {
   scene().system<UiTouchSystem>().addCanvas(*this);
+  scene().system<UiFocusSystem>();
 }
 
 void Canvas::onDisabled() {
@@ -134,6 +140,7 @@ std::vector<DrawItem> collectOverlay(Scene& scene) {
   if (const auto* events = scene.findSystem<UiTouchSystem>())
     for (const Canvas* canvas : events->canvases())
       if (canvas->mode == Canvas::Mode::ScreenOverlay) canvas->collect(out);
+  if (const auto* focus = scene.findSystem<UiFocusSystem>()) focus->appendOutline(out);
   return out;
 }
 

@@ -17,6 +17,14 @@ namespace engine {
 class GameObject;
 class Scene;
 
+// The ring the overlay draws round the element the keys or gamepad have focused, in
+// canvas units outside its rectangle.
+struct FocusOutline {
+  Vec4 color{1.f, 0.84f, 0.25f, 1.f};
+  float width = 4.f;
+  float margin = 3.f;  // the gap between the element and the ring
+};
+
 class Canvas : public ComponentOf<Canvas> {
  public:
   enum class Mode { ScreenOverlay, World };
@@ -25,7 +33,8 @@ class Canvas : public ComponentOf<Canvas> {
   Vec2 referenceResolution{1280.f, 720.f};
   // 0 scales with the width, 1 with the height; between, a blend in powers of two.
   float matchHeight = 0.f;
-  int sortOrder = 0;  // higher draws on top, and takes touches first
+  int sortOrder = 0;          // higher draws on top, and takes touches first
+  FocusOutline focusOutline;  // in the UI skin's colours, set by the content
 
   // Pixels per canvas unit (1 on a world canvas).
   float scaleFactor() const;
@@ -48,7 +57,7 @@ class Canvas : public ComponentOf<Canvas> {
   void onDisabled() override;
 };
 
-// Everything the scene's screen canvases draw, bottom first.
+// Everything the scene's screen canvases draw, bottom first, and the focus outline last.
 std::vector<DrawItem> collectOverlay(Scene& scene);
 
 }  // namespace engine

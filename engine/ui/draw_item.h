@@ -44,6 +44,8 @@ struct DrawItem {
   const std::vector<char32_t>* codepoints = nullptr;
   int fontSize = 0;
   TextAlignment alignment = TextAlignment::UpperLeft;
+  TextOverflow overflow = TextOverflow::Wrap;
+  bool caret = false;  // an entry field being typed into: a caret after the last glyph
 };
 
 }  // namespace engine

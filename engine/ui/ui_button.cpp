@@ -62,11 +62,15 @@ bool UiButton::click() {
   return true;
 }
 
-std::string_view UiButton::refusal() const {
-  if (!gameObject().activeInHierarchy()) return "hidden";
-  if (!isLive()) return "disabled";
-  if (!interactable_) return "not interactable";
+std::string_view controlRefusal(const Component& control, bool interactable) {
+  if (!control.gameObject().activeInHierarchy()) return "hidden";
+  if (!control.isLive()) return "disabled";
+  if (!interactable) return "not interactable";
   return {};
+}
+
+std::string_view UiButton::refusal() const {
+  return controlRefusal(*this, interactable_);
 }
 
 Vec4 UiButton::tint() const {

@@ -16,6 +16,10 @@ namespace engine {
 
 class UiGraphic;
 
+// Why a control (a button, an entry field) cannot act: "hidden", "disabled" or "not
+// interactable"; empty when it can.
+std::string_view controlRefusal(const Component& control, bool interactable);
+
 class UiButton : public ComponentOf<UiButton> {
  public:
   UiEvent onPress;
@@ -27,6 +31,9 @@ class UiButton : public ComponentOf<UiButton> {
   Vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   // The graphic tinted; the first graphic on the button's object when unset.
   Weak<UiGraphic> targetGraphic;
+  // Whether the keyboard and gamepad focus may land on it (a race's on-screen controls
+  // have their own keys). A button with a UiKeyShortcut never takes the focus.
+  bool focusable = true;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on);

@@ -7,16 +7,16 @@
 namespace engine {
 namespace {
 
-bool run(const UiEvent::Binding& b) {
-  if (Component* c = b.component.get()) return c->callStep(b.step, b.value);
+bool run(const UiEvent::Binding& b, const StepValue& value) {
+  if (Component* c = b.component.get()) return c->callStep(b.step, value);
   GameObject* o = b.object.get();
   if (!o) return false;
   if (b.step == "setActive") {
-    const bool* show = std::get_if<bool>(&b.value);
+    const bool* show = std::get_if<bool>(&value);
     o->setActive(show ? *show : true);
     return true;
   }
-  return o->sendMessage(b.step, b.value);
+  return o->sendMessage(b.step, value);
 }
 
 }  // namespace
@@ -30,10 +30,18 @@ void UiEvent::add(GameObject& target, std::string step, StepValue value) {
 }
 
 bool UiEvent::invoke() const {
+  return runAll(nullptr);
+}
+
+bool UiEvent::invokeWith(const StepValue& value) const {
+  return runAll(&value);
+}
+
+bool UiEvent::runAll(const StepValue* value) const {
   // A step may add bindings or remove this button; walk a copy.
   const std::vector<Binding> now = bindings_;
   bool any = false;
-  for (const Binding& b : now) any = run(b) || any;
+  for (const Binding& b : now) any = run(b, value ? *value : b.value) || any;
   return any;
 }
 

@@ -33,10 +33,14 @@ class UiEvent {
 
   // Runs the bindings in order; true when at least one reached its step.
   bool invoke() const;
+  // The same, each step given `value` in place of its binding's own (an entry field
+  // hands over its text).
+  bool invokeWith(const StepValue& value) const;
   // After a copy: bindings into the copied tree point at the copies.
   void remap(const CloneMap& map);
 
  private:
+  bool runAll(const StepValue* value) const;  // null: each binding's own
   std::vector<Binding> bindings_;
 };
 

@@ -24,10 +24,17 @@ enum class TextAlignment {
   LowerRight,
 };
 
+// What a text too wide for its box does.
+enum class TextOverflow {
+  Wrap,      // breaks onto more lines (which may run out of the bottom)
+  Ellipsis,  // each line stays one line, cut with "…" where it would leave the box
+};
+
 class UiText : public UiGraphic {
  public:
   int fontSize = 14;  // canvas units
   TextAlignment alignment = TextAlignment::UpperLeft;
+  TextOverflow overflow = TextOverflow::Wrap;
   std::string font;  // the renderer's default when empty
 
   const std::string& text() const { return text_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_touch_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -84,14 +85,54 @@ GameObject* UiTouchSystem::hitTest(Vec2 p) const {
   return nullptr;
 }
 
-GameObject* UiTouchSystem::pick(Vec2 p) const {
-  for (GameObject* o = hitTest(p); o;) {
+GameObject* UiTouchSystem::taker(GameObject* o) {
+  while (o) {
     if (takesTouches(*o)) return o;
     if (o->getComponent<Canvas>()) return nullptr;
     Transform* parent = o->transform().parent();
     o = parent ? &parent->gameObject() : nullptr;
   }
   return nullptr;
+}
+
+GameObject* UiTouchSystem::pick(Vec2 p) const {
+  return taker(hitTest(p));
+}
+
+std::vector<GameObject*> UiTouchSystem::pickEach(std::span<const Vec2> points) const {
+  // Every element that stops touches, top-most first, with its frame's inverse made once.
+  struct Stopper {
+    const GameObject* object;
+    ScreenRect bounds;
+    glm::mat3 toElement;
+    Vec2 min, max;
+  };
+  std::vector<Stopper> stoppers;
+  const std::vector<Canvas*> order = canvases();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if ((*it)->mode != Canvas::Mode::ScreenOverlay) continue;
+    const std::size_t first = stoppers.size();
+    (*it)->walk([&](const GameObject& o, const UiFrame& f) {
+      if (!stopsTouches(o) || std::abs(glm::determinant(f.toScreen)) < 1e-12f) return;
+      stoppers.push_back({&o, f.bounds(), glm::inverse(f.toScreen), f.min, f.max});
+    });
+    std::reverse(stoppers.begin() + std::ptrdiff_t(first), stoppers.end());
+  }
+  std::vector<GameObject*> out;
+  out.reserve(points.size());
+  for (const Vec2 p : points) {
+    const Stopper* hit = nullptr;
+    for (const Stopper& s : stoppers) {
+      if (!s.bounds.contains(p)) continue;
+      const Vec2 q = apply2d(s.toElement, p);
+      if (q.x >= s.min.x && q.x <= s.max.x && q.y >= s.min.y && q.y <= s.max.y) {
+        hit = &s;
+        break;
+      }
+    }
+    out.push_back(taker(hit ? const_cast<GameObject*>(hit->object) : nullptr));
+  }
+  return out;
 }
 
 UiTouchSystem::Held* UiTouchSystem::find(int finger) {

@@ -4,6 +4,7 @@
 // release and click to its button and down, drag and up to its touch receivers.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,6 +37,9 @@ class UiTouchSystem : public SceneSystem {
   // The object that takes a touch there: the hit element or the first above it with a
   // live button or touch receiver. Null when nothing takes it (or something blocks it).
   GameObject* pick(Vec2 screenPoint) const;
+  // pick() for many points at once, walking the canvases once (the keyboard focus asks
+  // for every button it might go to).
+  std::vector<GameObject*> pickEach(std::span<const Vec2> screenPoints) const;
 
  private:
   struct Held {
@@ -48,6 +52,8 @@ class UiTouchSystem : public SceneSystem {
   void drag(const Touch& touch, const Held& held);
   void up(int finger, Vec2 position, Vec2 delta, bool canceled);
   Held* find(int finger);
+  // From the element a touch stopped at up to the one that takes it.
+  static GameObject* taker(GameObject* hit);
 
   Scene* scene_;
   std::vector<Canvas*> canvases_;

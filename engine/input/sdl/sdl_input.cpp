@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -9,10 +10,23 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr int kTouchFingerBase = 100;  // real touches never clash with the mouse finger
 constexpr float kStickDeadZone = 0.15f;
+// A stick tipped past this works a focus key, and lets go of it back inside the other:
+// a stick resting near the line does not flicker the key.
+constexpr float kStickKeyOn = 0.5f, kStickKeyOff = 0.3f;
+constexpr const char* kPadDirectionKeys[] = {"gamepad up", "gamepad down", "gamepad left",
+                                             "gamepad right"};
 
 float stick(Sint16 raw) {
   const float v = std::clamp(static_cast<float>(raw) / 32767.f, -1.f, 1.f);
   return std::abs(v) < kStickDeadZone ? 0.f : v;
+}
+
+// An event's text, never read past its buffer even if the terminator is missing.
+template <std::size_t N>
+std::string_view boundedText(const char (&text)[N]) {
+  std::size_t n = 0;
+  while (n < N && text[n] != '\0') ++n;
+  return {text, n};
 }
 
 }  // namespace
@@ -27,6 +41,8 @@ SdlInput::SdlInput(Input& input) : input_(input) {
     }
   }
   input_.setHasTilt(accelerometer_ != nullptr);
+  // SDL opens text input with the window on desktops; it stays shut until a field asks.
+  textInputOn_ = SDL_IsTextInputActive() == SDL_TRUE;
 }
 
 SdlInput::~SdlInput() {
@@ -55,6 +71,7 @@ std::string SdlInput::keyName(SDL_Keycode key) {
     case SDLK_SPACE:
       return "space";
     case SDLK_RETURN:
+    case SDLK_KP_ENTER:
       return "return";
     case SDLK_PAGEUP:
       return "page up";
@@ -91,6 +108,8 @@ bool SdlInput::handle(const SDL_Event& e, int width, int height) {
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // A held backspace deletes on every repeat, as in any text box.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) input_.text().backspace();
       if (e.key.repeat) return true;
       const std::string name = keyName(e.key.keysym.sym);
       if (name.empty()) return true;
@@ -105,8 +124,17 @@ bool SdlInput::handle(const SDL_Event& e, int width, int height) {
       input_.touchBegin(kMouseFinger,
                         flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       return true;
+    case SDL_TEXTINPUT:
+      input_.text().type(boundedText(e.text.text));
+      return true;
+    case SDL_TEXTEDITING:
+      input_.text().compose(boundedText(e.edit.text));
+      return true;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+      // Moving the mouse is pointing at the screen: it hides the keyboard's focus.
+      input_.noteDevice(InputDevice::Touch);
+      if (!mouseDown_) return true;
       input_.touchMove(kMouseFinger,
                        flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       return true;
@@ -138,44 +166,91 @@ bool SdlInput::handle(const SDL_Event& e, int width, int height) {
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
         padThrottle_ = padBrake_ = padSteer_ = 0.f;
+        for (int d = 0; d < kDirections; ++d) {
+          dpad_[d] = stick_[d] = false;
+          updatePadDirection(static_cast<Direction>(d));
+        }
       }
       return true;
-    case SDL_CONTROLLERAXISMOTION: {
-      const float v = stick(e.caxis.value);
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) padSteer_ = v;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) padThrottle_ = std::max(0.f, v);
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) padBrake_ = std::max(0.f, v);
+    case SDL_CONTROLLERAXISMOTION:
+      padAxis(e.caxis);
       return true;
-    }
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      const char* name = nullptr;
-      switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A:
-          name = "Jump";
-          break;
-        case SDL_CONTROLLER_BUTTON_START:
-          name = "escape";
-          break;
-        case SDL_CONTROLLER_BUTTON_BACK:
-          name = "escape";
-          break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-          name = "right shift";
-          break;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-          name = "left shift";
-          break;
-        default:
-          break;
-      }
-      if (name) down ? input_.pressKey(name) : input_.releaseKey(name);
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(e.cbutton);
       return true;
-    }
     default:
       return false;
   }
+}
+
+std::vector<std::string> SdlInput::padButtonKeys(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return {"gamepad a", "Jump"};
+    // B is the back key; Start pauses a race, whose pause key is the back key too.
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_START:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return {"escape"};
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return {"right shift"};
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return {"left shift"};
+    default:
+      return {};
+  }
+}
+
+void SdlInput::padButton(const SDL_ControllerButtonEvent& e) {
+  const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+  const auto direction = [](Uint8 b) {
+    switch (b) {
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return kUp;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return kDown;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return kLeft;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return kRight;
+      default:
+        return kDirections;
+    }
+  }(e.button);
+  if (direction != kDirections) {
+    dpad_[direction] = down;
+    updatePadDirection(direction);
+    return;
+  }
+  for (const std::string& name : padButtonKeys(e.button))
+    down ? input_.pressKey(name, InputDevice::Gamepad) : input_.releaseKey(name);
+}
+
+void SdlInput::padAxis(const SDL_ControllerAxisEvent& e) {
+  const float v = stick(e.value);
+  if (v != 0.f) input_.noteDevice(InputDevice::Gamepad);
+  if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) padSteer_ = v;
+  if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) padThrottle_ = std::max(0.f, v);
+  if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) padBrake_ = std::max(0.f, v);
+  if (e.axis != SDL_CONTROLLER_AXIS_LEFTX && e.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  // SDL's stick y grows downwards.
+  const bool x = e.axis == SDL_CONTROLLER_AXIS_LEFTX;
+  const Direction less = x ? kLeft : kUp, more = x ? kRight : kDown;
+  for (const Direction d : {less, more}) {
+    const float along = d == less ? -v : v;
+    const bool was = stick_[d];
+    stick_[d] = was ? along > kStickKeyOff : along > kStickKeyOn;
+    if (stick_[d] != was) updatePadDirection(d);
+  }
+}
+
+void SdlInput::updatePadDirection(Direction d) {
+  const bool held = dpad_[d] || stick_[d];
+  if (held == padHeld_[d]) return;
+  padHeld_[d] = held;
+  held ? input_.pressKey(kPadDirectionKeys[d], InputDevice::Gamepad)
+       : input_.releaseKey(kPadDirectionKeys[d]);
 }
 
 void SdlInput::updateAxes() {
@@ -191,8 +266,31 @@ void SdlInput::updateAxes() {
   input_.setAxis("Vertical", vertical);
 }
 
-void SdlInput::endOfEvents() {
+void SdlInput::syncTextInput(int windowHeight) {
+  const TextInput& text = input_.text();
+  const bool wanted = text.requested();
+  if (wanted != textInputOn_) {
+    wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    textInputOn_ = wanted;
+  }
+  if (!wanted || windowHeight <= 0) return;
+  // SDL counts from the top-left. Kept to a sane range: a field scaled out of all
+  // proportion must not overflow an int.
+  const auto pixel = [](float v) {
+    return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e6f, 1e6f)) : 0;
+  };
+  const Vec2 lo = text.fieldMin(), hi = text.fieldMax();
+  SDL_Rect r{pixel(lo.x), windowHeight - pixel(hi.y), pixel(hi.x - lo.x), pixel(hi.y - lo.y)};
+  if (r.x == textInputRect_.x && r.y == textInputRect_.y && r.w == textInputRect_.w &&
+      r.h == textInputRect_.h)
+    return;
+  textInputRect_ = r;
+  SDL_SetTextInputRect(&r);
+}
+
+void SdlInput::endOfEvents(int windowHeight) {
   updateAxes();
+  syncTextInput(windowHeight);
   if (accelerometer_) {
     float data[3] = {0.f, 0.f, 0.f};
     if (SDL_SensorGetData(accelerometer_, data, 3) == 0) {

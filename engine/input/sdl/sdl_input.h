@@ -1,12 +1,15 @@
 // Desktop input: SDL events into the input model. Keys by the names the game reads, the
 // arrow keys and WASD as the "Horizontal" and "Vertical" axes, the mouse as one finger,
-// real touches as touches, a gamepad (sticks, triggers for throttle and brake), and tilt
-// from the accelerometer where there is one, else from the steering keys or stick.
+// real touches as touches, a gamepad (sticks, triggers for throttle and brake, buttons
+// as keys), typed text, and tilt from the accelerometer where there is one, else from
+// the steering keys or stick. The platform's text input is open only while an entry
+// field asks for it.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 
@@ -21,21 +24,34 @@ class SdlInput {
 
   // Feeds one event; returns true when it was input.
   bool handle(const SDL_Event& event, int windowWidth, int windowHeight);
-  // After the events of a frame: axes and tilt from what is held.
-  void endOfEvents();
+  // After the events of a frame: axes and tilt from what is held, and the platform's text
+  // input open or shut as entry fields ask (placed by the field in a window that high).
+  void endOfEvents(int windowHeight = 0);
 
   // The game's name for an SDL key ("page up", "left shift", "g", "escape" ...), or "".
   static std::string keyName(SDL_Keycode key);
+  // The keys a gamepad button works ("gamepad a" and "Jump" for A, "escape" for B, Start
+  // and Back, "gamepad up" ... for the d-pad), or none.
+  static std::vector<std::string> padButtonKeys(Uint8 button);
 
  private:
+  enum Direction { kUp, kDown, kLeft, kRight, kDirections };
   void updateAxes();
   void openGamepads();
+  void padButton(const SDL_ControllerButtonEvent& e);
+  void padAxis(const SDL_ControllerAxisEvent& e);
+  // The d-pad and the left stick share the focus keys "gamepad up" ...
+  void updatePadDirection(Direction d);
+  void syncTextInput(int windowHeight);
 
   Input& input_;
   SDL_GameController* pad_ = nullptr;
   SDL_Sensor* accelerometer_ = nullptr;
   float padThrottle_ = 0.f, padBrake_ = 0.f, padSteer_ = 0.f;
+  bool dpad_[kDirections] = {}, stick_[kDirections] = {}, padHeld_[kDirections] = {};
   bool mouseDown_ = false;
+  bool textInputOn_ = false;
+  SDL_Rect textInputRect_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -26,14 +26,24 @@ struct Pen {
 
 struct Line {
   std::size_t begin, end;
-  float width;  // up to the end of its last non-space glyph
+  float width;  // up to the end of its last non-space glyph (or of its "…")
+  float endX;   // after its last pen, spaces too: where a caret goes
+  const GlyphCache::Glyph* ellipsis = nullptr;  // drawn at `width` less its advance
+  float ellipsisAdvance = 0.f;
 };
 
-// Places code points on lines, wrapping at the box width (none when it is 0 or less).
+constexpr char32_t kEllipsis = U'\u2026';
+
+// Places code points on lines, wrapping at the box width (none when it is 0 or less, or
+// when the text ends in "…" instead).
 class LineBuilder {
  public:
   LineBuilder(const TextBox& box, FontSet& fonts, GlyphCache& glyphs, std::size_t reserve)
-      : box_(box), fonts_(fonts), glyphs_(glyphs), bucket_(GlyphCache::bucketFor(box.pixelsPerEm)) {
+      : box_(box),
+        fonts_(fonts),
+        glyphs_(glyphs),
+        bucket_(GlyphCache::bucketFor(box.pixelsPerEm)),
+        wrapWidth_(box.overflow == TextOverflow::Wrap ? box.size.x : 0.f) {
     pens_.reserve(reserve);
   }
 
@@ -47,7 +57,7 @@ class LineBuilder {
     if (c == U'\t') advance *= kTabSpaces;
     if (g.face == prevFace_ && pens_.size() > lineBegin_)
       x_ += float(g.face->kerning(prevGlyph_, g.index)) * scale;
-    if (!space && x_ + advance > box_.size.x + kFitSlack && box_.size.x > 0.f) wrap();
+    if (!space && x_ + advance > wrapWidth_ + kFitSlack && wrapWidth_ > 0.f) wrap();
     pens_.push_back({&glyphs_.get(*g.face, g.index, bucket_), x_, advance, space});
     x_ += advance;
     if (space) breakAt_ = pens_.size();
@@ -58,6 +68,8 @@ class LineBuilder {
   // Ends the last line; the lines refer into pens().
   const std::vector<Line>& finish() {
     endLine(pens_.size());
+    if (box_.overflow == TextOverflow::Ellipsis)
+      for (Line& line : lines_) cutToFit(line);
     return lines_;
   }
   const std::vector<Pen>& pens() const { return pens_; }
@@ -74,6 +86,24 @@ class LineBuilder {
     x_ = x - shift;
   }
 
+  // A line wider than the box keeps the glyphs that fit before a "…" and ends in one;
+  // when not even the "…" fits, the "…" alone.
+  void cutToFit(Line& line) {
+    if (line.width <= box_.size.x + kFitSlack) return;
+    const FontSet::Glyph g = fonts_.resolve(box_.style, kEllipsis);
+    const float advance = float(g.face->advance(g.index)) * g.face->scaleForSize(box_.pixelsPerEm);
+    std::size_t end = line.end;
+    while (end > line.begin &&
+           (pens_[end - 1].space ||
+            pens_[end - 1].x + pens_[end - 1].advance + advance > box_.size.x + kFitSlack))
+      --end;
+    line.end = end;
+    line.width = (end > line.begin ? pens_[end - 1].x + pens_[end - 1].advance : 0.f) + advance;
+    line.endX = line.width;
+    line.ellipsis = &glyphs_.get(*g.face, g.index, bucket_);
+    line.ellipsisAdvance = advance;
+  }
+
   void endLine(std::size_t end) {
     float width = 0.f;
     for (std::size_t i = end; i > lineBegin_; --i)
@@ -81,7 +111,8 @@ class LineBuilder {
         width = pens_[i - 1].x + pens_[i - 1].advance;
         break;
       }
-    lines_.push_back({lineBegin_, end, width});
+    const float endX = end > lineBegin_ ? pens_[end - 1].x + pens_[end - 1].advance : 0.f;
+    lines_.push_back({lineBegin_, end, width, endX});
     lineBegin_ = end;
     breakAt_ = 0;
     x_ = 0.f;
@@ -92,6 +123,7 @@ class LineBuilder {
   FontSet& fonts_;
   GlyphCache& glyphs_;
   int bucket_;
+  float wrapWidth_;  // 0: no wrapping
   std::vector<Pen> pens_;
   std::vector<Line> lines_;
   std::size_t lineBegin_ = 0;
@@ -132,20 +164,24 @@ float blockTop(TextAlignment a, float boxHeight, float blockHeight) {
   }
 }
 
+void emitGlyph(const GlyphCache::Glyph& g, Vec2 pen, float k, std::vector<GlyphQuad>& out) {
+  if (!g.inAtlas) return;
+  GlyphQuad q;
+  q.min.x = pen.x + float(g.left) * k;
+  q.max.x = q.min.x + float(g.width) * k;
+  q.max.y = pen.y - float(g.top) * k;
+  q.min.y = q.max.y - float(g.height) * k;
+  q.texelMin = Vec2(float(g.x), float(g.y));
+  q.texelMax = Vec2(float(g.x + g.width), float(g.y + g.height));
+  out.push_back(q);
+}
+
 void emitLine(const Line& line, const std::vector<Pen>& pens, Vec2 origin, float k,
               std::vector<GlyphQuad>& out) {
-  for (std::size_t i = line.begin; i < line.end; ++i) {
-    const GlyphCache::Glyph& g = *pens[i].glyph;
-    if (!g.inAtlas) continue;
-    GlyphQuad q;
-    q.min.x = origin.x + pens[i].x + float(g.left) * k;
-    q.max.x = q.min.x + float(g.width) * k;
-    q.max.y = origin.y - float(g.top) * k;
-    q.min.y = q.max.y - float(g.height) * k;
-    q.texelMin = Vec2(float(g.x), float(g.y));
-    q.texelMax = Vec2(float(g.x + g.width), float(g.y + g.height));
-    out.push_back(q);
-  }
+  for (std::size_t i = line.begin; i < line.end; ++i)
+    emitGlyph(*pens[i].glyph, origin + Vec2(pens[i].x, 0.f), k, out);
+  if (line.ellipsis)
+    emitGlyph(*line.ellipsis, origin + Vec2(line.width - line.ellipsisAdvance, 0.f), k, out);
 }
 
 }  // namespace
@@ -154,7 +190,7 @@ TextLayout layoutText(std::span<const char32_t> text, const TextBox& box, FontSe
                       GlyphCache& glyphs) {
   TextLayout layout;
   const int bucket = GlyphCache::bucketFor(box.pixelsPerEm);
-  if (fonts.empty() || bucket == 0 || text.empty()) return layout;
+  if (fonts.empty() || bucket == 0) return layout;
 
   LineBuilder builder(box, fonts, glyphs, text.size());
   for (char32_t c : text) builder.add(c);
@@ -174,9 +210,12 @@ TextLayout layoutText(std::span<const char32_t> text, const TextBox& box, FontSe
     const Vec2 origin(alignX(box.alignment, box.size.x - lines[i].width),
                       firstBaseline - float(i) * lineHeight);
     emitLine(lines[i], builder.pens(), origin, k, layout.quads);
+    layout.caret = origin + Vec2(lines[i].endX, 0.f);
   }
   layout.lineCount = int(lines.size());
   layout.pixelExact = k == 1.f;
+  layout.ascent = ascent;
+  layout.descent = descent;
   return layout;
 }
 

@@ -1,7 +1,9 @@
 // Lays a text out in its rectangle: glyphs placed along lines with kerning, lines broken
-// at '\n' and wrapped at spaces (or inside a word too long for the width), each line
-// aligned left, centred or right and the block at the top, middle or bottom. The result
-// is in the rectangle's own pixels, so the renderer can keep it while the text stands.
+// at '\n' and wrapped at spaces (or inside a word too long for the width) — or, for an
+// ellipsis overflow, each line kept whole and cut with "…" where it would leave the box —
+// each line aligned left, centred or right and the block at the top, middle or bottom.
+// The result is in the rectangle's own pixels, so the renderer can keep it while the
+// text stands.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@ struct TextBox {
   float pixelsPerEm = 0.f;  // the font size in pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
   FontSet::Style style = FontSet::Style::Regular;
+  TextOverflow overflow = TextOverflow::Wrap;
+
+  bool operator==(const TextBox&) const = default;
 };
 
 struct GlyphQuad {
@@ -35,6 +40,10 @@ struct TextLayout {
   // Glyphs drawn at the size they were baked at: an upright text snaps them to whole
   // pixels and stays crisp.
   bool pixelExact = false;
+  // Where an entry field's caret stands: on the last line's baseline after its last code
+  // point (spaces too), reaching from the font's descent to its ascent.
+  Vec2 caret{0.f};
+  float ascent = 0.f, descent = 0.f;
 };
 
 TextLayout layoutText(std::span<const char32_t> text, const TextBox& box, FontSet& fonts,

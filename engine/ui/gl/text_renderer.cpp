@@ -1,5 +1,6 @@
 #include "engine/ui/gl/text_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/utf8.h"
@@ -8,11 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kEpsilon = 1e-4f;
-
-bool sameBox(const TextBox& a, const TextBox& b) {
-  return a.size == b.size && a.pixelsPerEm == b.pixelsPerEm && a.alignment == b.alignment &&
-         a.style == b.style;
-}
 
 // The rectangle's own axes on screen, from its corners (or its rotation when flat).
 struct Frame {
@@ -54,8 +50,7 @@ const TextLayout& TextRenderer::layoutFor(const DrawItem& item, const TextBox& b
   Cached& entry = item.graphic ? cache_[item.graphic] : scratch_;
   entry.lastUsed = frame_;
   const std::uint64_t generation = glyphs_.atlas().generation();
-  if (item.graphic && entry.generation == generation && sameBox(entry.box, box) &&
-      entry.text == item.text)
+  if (item.graphic && entry.generation == generation && entry.box == box && entry.text == item.text)
     return entry.layout;
   std::vector<char32_t> decoded;
   if (!item.codepoints) decoded = decodeUtf8(item.text);
@@ -69,10 +64,11 @@ const TextLayout& TextRenderer::layoutFor(const DrawItem& item, const TextBox& b
   return entry.layout;
 }
 
-void TextRenderer::add(const DrawItem& item, OverlayBatch& batch) {
+void TextRenderer::add(const DrawItem& item, OverlayBatch& batch, unsigned plainTexture) {
   if (fonts_.empty() || item.fontSize <= 0 || !(item.color.a > 0.f)) return;
   const Frame f = frameOf(item);
-  const TextBox box{f.size, float(item.fontSize) * item.pixelScale, item.alignment, styleOf(item)};
+  const float pixelsPerEm = float(item.fontSize) * item.pixelScale;
+  const TextBox box{f.size, pixelsPerEm, item.alignment, styleOf(item), item.overflow};
   const TextLayout& layout = layoutFor(item, box);
   const bool upright = std::abs(f.ex.x - 1.f) < kEpsilon && std::abs(f.ey.y - 1.f) < kEpsilon;
   const bool snap = upright && layout.pixelExact;
@@ -93,6 +89,17 @@ void TextRenderer::add(const DrawItem& item, OverlayBatch& batch) {
     const std::array<Vec2, 4> uv = {Vec2(q.texelMin.x, q.texelMax.y), q.texelMax,
                                     Vec2(q.texelMax.x, q.texelMin.y), q.texelMin};
     batch.add(atlasTexture_, corners, uv, style);
+  }
+  if (item.caret) {
+    const float width = std::max(1.f, std::round(pixelsPerEm / 16.f));
+    const Vec2 lo = layout.caret + Vec2(0.f, layout.descent);
+    const Vec2 hi = layout.caret + Vec2(width, layout.ascent);
+    const auto at = [&](float x, float y) { return f.origin + f.ex * x + f.ey * y; };
+    OverlayQuadStyle plain;
+    plain.color = item.color;
+    plain.depth = item.depth;
+    batch.add(plainTexture, {at(lo.x, lo.y), at(hi.x, lo.y), at(hi.x, hi.y), at(lo.x, hi.y)},
+              {Vec2(0.f), Vec2(1.f, 0.f), Vec2(1.f), Vec2(0.f, 1.f)}, plain);
   }
 }
 

@@ -28,8 +28,9 @@ class TextRenderer {
   bool hasFonts() const { return !fonts_.empty(); }
 
   void beginFrame();
-  // The text's glyphs, in its colour, into the batch.
-  void add(const DrawItem& item, OverlayBatch& batch);
+  // The text's glyphs, in its colour, into the batch; an entry field's caret as a quad
+  // on `plainTexture` (a white texel).
+  void add(const DrawItem& item, OverlayBatch& batch, unsigned plainTexture);
   // Sends new glyphs to the GPU: after the frame's last add(), before its draw.
   void uploadAtlas();
   // Forgets the layouts of texts not drawn for a while.

@@ -104,7 +104,7 @@ void UiOverlayRenderer::draw(const std::vector<DrawItem>& items, int width, int 
   m.text.beginFrame();
   for (const DrawItem& item : items) {
     if (item.kind == DrawItem::Kind::Text)
-      m.text.add(item, m.batch);
+      m.text.add(item, m.batch, item.caret ? m.textures.texture(m.white) : 0u);
     else
       m.addImage(item);
   }

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
 #include "engine/automation/automation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -10,7 +12,9 @@
 #include "engine/store/save_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_text_field.h"
 
 namespace {
 
@@ -29,15 +33,48 @@ struct Mover : engine::ComponentOf<Mover> {
   }
 };
 
+engine::GameObject& placed(engine::Scene& s, engine::GameObject& parent, std::string name,
+                           engine::Vec2 at) {
+  engine::GameObject& o = s.createObject(std::move(name), &parent);
+  o.addComponent<engine::UiRect>().pinTo(engine::Vec2(0.f), at, {300.f, 60.f});
+  return o;
+}
+
+// A name entry: two panels with a "title" each, an entry field, a button, and a sound.
+void buildMenu(engine::Scene& s) {
+  auto& logger = s.createObject("logger").addComponent<Mover>();
+  auto& canvas = s.createObject("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto& first = placed(s, canvas, "first", {0, 400});
+  auto& second = placed(s, canvas, "second", {0, 200});
+  placed(s, first, "title", {0, 0}).addComponent<engine::UiText>().setText("Pick a rider");
+  placed(s, second, "title", {0, 0}).addComponent<engine::UiText>().setText("Your name");
+  auto& field = placed(s, second, "name", {400, 0}).addComponent<engine::UiTextField>();
+  field.onConfirm.add(logger, "say");
+  auto& next = placed(s, second, "next", {800, 0});
+  next.addComponent<engine::UiButton>().onClick.add(logger, "say", std::string("next"));
+  auto& locked = placed(s, first, "locked", {800, 0});
+  locked.addComponent<engine::UiButton>();
+  locked.setActive(false);
+  auto& sound = s.createObject("engineSound").addComponent<engine::AudioSource>();
+  sound.setClip(engine::AudioClip::make("idle", 1, 1000, std::vector<float>(1000, 0.f)));
+  sound.loop = true;
+  sound.setVolume(0.8f);
+  s.createObject("quiet").addComponent<engine::AudioSource>();  // no clip: nothing sounds
+}
+
 struct AutomationTest : ::testing::Test {
   std::unique_ptr<engine::SaveStore> store = engine::SaveStore::openInMemory();
   engine::Input input;
+  engine::AudioOutput audio;
   engine::Engine engine;
   engine::AutomationServer server{engine};
 
   void SetUp() override {
     engine.services().provide<engine::SaveStore>(store.get());
     engine.services().provide<engine::Input>(&input);
+    engine.services().provide<engine::AudioOutput>(&audio);
+    engine.scenes().add("Menu", buildMenu);
     engine.onFrameBegin(
         [this](engine::Engine& e) { input.beginFrame(e.time().unscaledDeltaTime()); });
     engine.scenes().add("Track", [](engine::Scene& s) {
@@ -170,6 +207,109 @@ TEST_F(AutomationTest, ReadsTextsAndWorksButtonsOrSaysWhyNot) {
     EXPECT_NE(answer["error"].get<std::string>().find(c.reason), std::string::npos)
         << c.line << " -> " << answer["error"];
   }
+}
+
+TEST_F(AutomationTest, PathsTellApartObjectsThatShareAName) {
+  ask(R"({"cmd":"load","scene":"Menu"})");
+  EXPECT_EQ(ask(R"({"cmd":"text","path":"Canvas/second/title"})")["text"], "Your name");
+  EXPECT_EQ(ask(R"({"cmd":"text","path":"Canvas/first/title"})")["text"], "Pick a rider");
+  EXPECT_EQ(ask(R"({"cmd":"text","object":"title"})")["text"], "Pick a rider");  // the first
+  const json listed = ask(R"({"cmd":"objects","path":"Canvas/second/title"})")["objects"];
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["path"], "Canvas/second/title");  // the path objects answers is the key
+  EXPECT_EQ(ask(R"({"cmd":"objects","name":"title"})")["objects"].size(), 2u);
+  EXPECT_TRUE(ask(R"({"cmd":"position","path":"Canvas/second/next"})")["ok"].get<bool>());
+  EXPECT_TRUE(ask(R"({"cmd":"click","path":"Canvas/second/next"})")["ok"].get<bool>());
+  EXPECT_EQ(ask(R"({"cmd":"log"})")["lines"], json::array({"next"}));
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case refused[] = {
+      {R"({"cmd":"text","path":"Canvas/title"})",
+       "no screen text on an object at \"Canvas/title\""},
+      {R"({"cmd":"text","path":"second/title"})", "at \"second/title\""},  // whole paths only
+      {R"({"cmd":"text","object":"title","path":"Canvas/first/title"})", "not both"},
+      {R"({"cmd":"position"})", "\"object\""},
+      {R"({"cmd":"position","path":7})", "\"path\""},
+      {R"({"cmd":"objects","name":"title","path":"Canvas/first/title"})", "not both"},
+  };
+  for (const auto& c : refused) {
+    const json answer = ask(c.line);
+    EXPECT_FALSE(answer["ok"].get<bool>()) << c.line;
+    EXPECT_NE(answer.value("error", "").find(c.error), std::string::npos)
+        << c.line << " -> " << answer["error"];
+  }
+}
+
+TEST_F(AutomationTest, FocusAndTypeFillAnEntryFieldThatEnterConfirms) {
+  ask(R"({"cmd":"load","scene":"Menu"})");
+  const json none = ask(R"({"cmd":"focus"})");
+  EXPECT_TRUE(none["object"].is_null());
+  EXPECT_EQ(none["focusables"], json::array({"Canvas/second/name", "Canvas/second/next"}));
+  EXPECT_NE(ask(R"({"cmd":"type","text":"Zo"})")["error"], nullptr);
+
+  const json focused = ask(R"({"cmd":"focus","path":"Canvas/second/name"})");
+  EXPECT_EQ(focused["path"], "Canvas/second/name");
+  EXPECT_TRUE(focused["shown"].get<bool>());
+  EXPECT_TRUE(focused["editing"].get<bool>());
+  EXPECT_EQ(ask(R"({"cmd":"type","text":"Zo\u00eb"})")["text"], "Zo\u00eb");
+  EXPECT_EQ(ask(R"({"cmd":"type","text":"e","backspaces":1})")["text"], "Zoe");
+  EXPECT_EQ(ask(R"({"cmd":"text","object":"name"})")["text"], "Zoe");
+  ask(R"({"cmd":"key","name":"return"})");
+  EXPECT_EQ(ask(R"({"cmd":"log"})")["lines"], json::array({"Zoe"}));
+
+  struct Case {
+    std::string line;
+    const char* error;
+  };
+  const Case refused[] = {
+      {R"({"cmd":"type","text":"x","backspaces":-1})", "whole number"},
+      {R"({"cmd":"type","text":"x","backspaces":2.5})", "whole number"},
+      {R"({"cmd":"type","text":"x","backspaces":5000})", "whole number"},
+      {R"({"cmd":"type","text":["x"]})", "\"text\""},
+      {"{\"cmd\":\"type\",\"text\":\"Zo\xC3\"}", "not valid JSON"},  // broken UTF-8
+      {R"({"cmd":"focus","object":"locked"})", "focus refused: hidden"},
+      {R"({"cmd":"focus","object":"title"})", "no button or entry field"},
+  };
+  for (const auto& c : refused) {
+    const json answer = ask(c.line);
+    EXPECT_FALSE(answer["ok"].get<bool>()) << c.line;
+    EXPECT_NE(answer.value("error", "").find(c.error), std::string::npos)
+        << c.line << " -> " << answer["error"];
+  }
+  EXPECT_EQ(ask(R"({"cmd":"text","object":"name"})")["text"], "Zoe");  // untouched by those
+}
+
+TEST_F(AutomationTest, StateAndAudioTellHowLoudAndWhatSounds) {
+  ask(R"({"cmd":"load","scene":"Menu"})");
+  audio.setMasterVolume(0.5f);
+  ask(R"({"cmd":"frames","n":1})");
+  const json state = ask(R"({"cmd":"state"})");
+  EXPECT_FLOAT_EQ(state["masterVolume"].get<float>(), 0.5f);
+  EXPECT_EQ(state["lastInputDevice"], "touch");
+  ask(R"({"cmd":"key","name":"gamepad a","device":"gamepad"})");
+  EXPECT_EQ(ask(R"({"cmd":"state"})")["lastInputDevice"], "gamepad");
+  EXPECT_FALSE(ask(R"({"cmd":"key","name":"a","device":"wheel"})")["ok"].get<bool>());
+
+  auto& source = *engine.scene()->find("engineSound")->getComponent<engine::AudioSource>();
+  source.playOneShot(engine::AudioClip::make("crash", 1, 1000, std::vector<float>(100, 0.f)), 0.5f);
+  const json sounding = ask(R"({"cmd":"audio"})");
+  EXPECT_FLOAT_EQ(sounding["masterVolume"].get<float>(), 0.5f);
+  ASSERT_EQ(sounding["sources"].size(), 1u);  // the source without a clip is silent
+  const json& s = sounding["sources"][0];
+  EXPECT_EQ(s["object"], "engineSound");
+  EXPECT_FLOAT_EQ(s["volume"].get<float>(), 0.8f);
+  ASSERT_EQ(s["voices"].size(), 2u);
+  EXPECT_EQ(s["voices"][0]["clip"], "idle");
+  EXPECT_TRUE(s["voices"][0]["loop"].get<bool>());
+  EXPECT_FLOAT_EQ(s["voices"][0]["gain"].get<float>(), 0.4f);  // volume × master
+  EXPECT_EQ(s["voices"][1]["clip"], "crash");
+  EXPECT_TRUE(s["voices"][1]["oneShot"].get<bool>());
+  EXPECT_FLOAT_EQ(s["voices"][1]["gain"].get<float>(), 0.2f);
+
+  source.stop();
+  EXPECT_TRUE(ask(R"({"cmd":"audio"})")["sources"].empty());
 }
 
 }  // namespace

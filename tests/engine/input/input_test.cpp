@@ -1,6 +1,8 @@
 // Input as a frame sees it: what arrives between frames is "this frame" for one frame.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/input.h"
 
 namespace {
@@ -71,6 +73,73 @@ TEST(InputTest, QuickTapBetweenTwoFramesIsStillSeen) {
   EXPECT_EQ(in.touches()[0].phase, engine::TouchPhase::Ended);
   in.beginFrame(kFrame);
   EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(InputTest, LastDeviceIsTheLatestUseSeenAtTheStartOfAFrame) {
+  using engine::InputDevice;
+  engine::Input in;
+  EXPECT_EQ(in.lastDevice(), InputDevice::Touch);  // a phone until told otherwise
+  struct Case {
+    const char* what;
+    std::function<void(engine::Input&)> use;
+    InputDevice want;
+  };
+  const Case cases[] = {
+      {"key", [](engine::Input& i) { i.pressKey("up"); }, InputDevice::Keys},
+      {"finger",
+       [](engine::Input& i) {
+         i.touchBegin(1, {5, 5});
+       },
+       InputDevice::Touch},
+      {"pad button", [](engine::Input& i) { i.pressKey("gamepad a", InputDevice::Gamepad); },
+       InputDevice::Gamepad},
+      {"finger moved",
+       [](engine::Input& i) {
+         i.touchMove(1, {9, 5});
+       },
+       InputDevice::Touch},
+      {"stick", [](engine::Input& i) { i.noteDevice(InputDevice::Gamepad); }, InputDevice::Gamepad},
+      // Letting go is not using: the pad stays the last device.
+      {"key let go", [](engine::Input& i) { i.releaseKey("up"); }, InputDevice::Gamepad},
+  };
+  for (const Case& c : cases) {
+    const InputDevice before = in.lastDevice();
+    c.use(in);
+    EXPECT_EQ(in.lastDevice(), before) << c.what << ": only from the next frame";
+    in.beginFrame(kFrame);
+    EXPECT_EQ(in.lastDevice(), c.want) << c.what;
+  }
+}
+
+TEST(InputTest, TypedTextComesInOrderForOneFrameAndSplitCodePointsJoin) {
+  using Kind = engine::TextEdit::Kind;
+  engine::Input in;
+  in.text().type("ab");
+  in.text().backspace();
+  in.text().type("\xC3");  // a backend's chunk ending inside "é" ...
+  in.text().type("\xA9");  // ... and the next one finishing it
+  in.text().compose("ka");
+  EXPECT_TRUE(in.text().edits().empty());  // nothing until the frame starts
+  in.beginFrame(kFrame);
+  const auto& edits = in.text().edits();
+  ASSERT_EQ(edits.size(), 3u);
+  EXPECT_EQ(edits[0].kind, Kind::Insert);
+  EXPECT_EQ(edits[0].text, "ab");
+  EXPECT_EQ(edits[1].kind, Kind::Backspace);
+  EXPECT_EQ(edits[2].text, "\xC3\xA9");
+  EXPECT_EQ(in.text().composition(), "ka");
+  in.beginFrame(kFrame);
+  EXPECT_TRUE(in.text().edits().empty());
+  EXPECT_EQ(in.text().composition(), "ka");  // still composing: it stays
+}
+
+TEST(InputTest, TextInputIsWantedOnlyWhileAFieldAsksEveryFrame) {
+  engine::Input in;
+  in.beginFrame(kFrame);
+  in.text().request();
+  EXPECT_TRUE(in.text().requested());  // the backend reads this between frames
+  in.beginFrame(kFrame);
+  EXPECT_FALSE(in.text().requested());  // nobody asked this frame
 }
 
 }  // namespace

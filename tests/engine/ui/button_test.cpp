@@ -159,6 +159,33 @@ TEST_F(ButtonTest, LabelsPassTouchesToTheirButtonAndPanelsBlockThem) {
   EXPECT_EQ(journal.back(), "say right");
 }
 
+TEST_F(ButtonTest, PickingManyPointsAtOnceAgreesWithPickingEach) {
+  loadPair([&](engine::Scene& s, engine::GameObject& root) {
+    element(s, left->gameObject(), "label", Vec2(0.f), Vec2(100.f))
+        .addComponent<engine::UiText>()
+        .setText("Left");
+    element(s, root, "panel", Vec2(250.f, 0.f), Vec2(500.f)).addComponent<engine::UiImage>();
+    auto& turned = button(s, root, "turned", Vec2(800.f, 300.f), Vec2(200.f, 40.f), target);
+    turned.transform().setLocalEulerAngles(engine::Vec3(0.f, 0.f, 35.f));
+    element(s, root, "flat", Vec2(1000.f, 100.f), Vec2(0.f)).addComponent<engine::UiButton>();
+    engine::GameObject& front = s.createObject("front");
+    front.addComponent<engine::Canvas>().sortOrder = 2;
+    button(s, front, "onTop", Vec2(100.f, 100.f), Vec2(120.f), target);
+  });
+  std::vector<Vec2> points;
+  for (float y = -10.f; y < 730.f; y += 13.f)
+    for (float x = -10.f; x < 1290.f; x += 17.f) points.push_back({x, y});
+  const auto& touch = scene->system<engine::UiTouchSystem>();
+  const std::vector<engine::GameObject*> all = touch.pickEach(points);
+  ASSERT_EQ(all.size(), points.size());
+  int hits = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    EXPECT_EQ(all[i], touch.pick(points[i])) << points[i].x << "," << points[i].y;
+    hits += all[i] != nullptr;
+  }
+  EXPECT_GT(hits, 200);  // the buttons were found, not only bare screen
+}
+
 class SteerPad : public engine::ComponentOf<SteerPad>, public engine::UiTouchReceiver {
  public:
   explicit SteerPad(Journal* j) : journal_(j) {}

@@ -22,6 +22,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/gl/ui_overlay_hook.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
+#include "engine/ui/ui_focus_system.h"
+#include "engine/ui/ui_text_field.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -232,6 +234,52 @@ TEST_P(OverlayTest, HudShowsTextFillsAndTurnedImagesWhereTheyStand) {
       count(img, Vec2(900.f, 400.f), Vec2(1280.f, 720.f), [](Vec4 c) { return near(c, kNeedle); }) /
           (240.f * 24.f),
       1.f, 0.04f);
+}
+
+TEST_P(OverlayTest, TheFocusRingsItsButtonAndAnEntryFieldShowsItsCaret) {
+  const Vec4 ring{1.f, 0.f, 1.f, 1.f};
+  engine::UiTextField* field = nullptr;
+  load([&](engine::Scene& s, engine::GameObject& root) {
+    backdrop(s, root);
+    canvas->focusOutline.color = ring;
+    image(s, root, "play", Vec2(200.f, 300.f), Vec2(300.f, 80.f), kPanel)
+        .gameObject()
+        .addComponent<engine::UiButton>();
+    field = &element(s, root, "name", Vec2(700.f, 300.f), Vec2(400.f, 60.f))
+                 .addComponent<engine::UiTextField>();
+    field->fontSize = 32;
+    field->alignment = engine::TextAlignment::MiddleLeft;
+  });
+  if (!overlay().hasFonts()) GTEST_SKIP() << "no system font";
+  const auto magenta = [&](Vec4 c) { return near(c, ring); };
+  input.pressKey("down");
+  engine.frame(1.f / 60);
+  engine::Image img = render();
+  // A ring just outside the button, all round it, and nowhere else.
+  const float w = canvas->focusOutline.width, m = canvas->focusOutline.margin;
+  for (Vec2 p : {Vec2(200.f - m - w / 2, 340.f), Vec2(500.f + m + w / 2, 340.f),
+                 Vec2(350.f, 300.f - m - w / 2), Vec2(350.f, 380.f + m + w / 2)})
+    EXPECT_TRUE(magenta(at(img, p))) << p.x << "," << p.y << ": " << describe(at(img, p));
+  EXPECT_TRUE(near(at(img, Vec2(350.f, 340.f)), kPanel));
+  EXPECT_NEAR(count(img, Vec2(0.f), Vec2(1280.f, 720.f), magenta),
+              2 * w * (300 + 80 + 4 * m + 2 * w), 60.f);
+
+  // The empty field, focused: its caret at its left, mid-height; the ring moves with it.
+  scene->system<engine::UiFocusSystem>().focus(field->gameObject());
+  engine.frame(1.f / 60);
+  img = render();
+  EXPECT_TRUE(engine::writePng(
+      img, GetParam() ? "/tmp/spindrift_ui_focus_es.png" : "/tmp/spindrift_ui_focus.png"));
+  EXPECT_GT(count(img, Vec2(698.f, 310.f), Vec2(710.f, 350.f), bright), 20);
+  EXPECT_EQ(count(img, Vec2(712.f, 300.f), Vec2(1100.f, 360.f), bright), 0);
+  EXPECT_EQ(count(img, Vec2(150.f, 250.f), Vec2(550.f, 430.f), magenta), 0);
+  EXPECT_GT(count(img, Vec2(650.f, 250.f), Vec2(1150.f, 410.f), magenta), 500);
+
+  input.releaseKey("down");
+  tap(Vec2(640.f, 600.f));  // a finger on bare screen: the ring goes, and so does the caret
+  img = render();
+  EXPECT_EQ(count(img, Vec2(0.f), Vec2(1280.f, 720.f), magenta), 0);
+  EXPECT_EQ(count(img, Vec2(698.f, 310.f), Vec2(710.f, 350.f), bright), 0);
 }
 
 TEST_P(OverlayTest, SpritesSampleTheirTextureTintedAndFollowItsChanges) {

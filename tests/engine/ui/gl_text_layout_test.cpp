@@ -38,9 +38,16 @@ class TextLayoutTest : public ::testing::Test {
   }
 
   engine::TextLayout lay(std::string_view text, Vec2 box, float size = 16.f,
-                         TextAlignment align = TextAlignment::UpperLeft) {
+                         TextAlignment align = TextAlignment::UpperLeft,
+                         engine::TextOverflow overflow = engine::TextOverflow::Wrap) {
     const std::vector<char32_t> points = engine::decodeUtf8(text);
-    return engine::layoutText(points, {box, size, align}, fonts, glyphs);
+    engine::TextBox b{box, size, align};
+    b.overflow = overflow;
+    return engine::layoutText(points, b, fonts, glyphs);
+  }
+  engine::TextLayout cut(std::string_view text, Vec2 box, float size = 20.f,
+                         TextAlignment align = TextAlignment::UpperLeft) {
+    return lay(text, box, size, align, engine::TextOverflow::Ellipsis);
   }
 
   std::vector<std::string> log;
@@ -139,6 +146,47 @@ TEST_F(TextLayoutTest, TenThousandCharactersWrapInsideTheBox) {
   EXPECT_LE(boundsOf(solid).max.x, 600.5f);
   // Glyph sizes are baked once; 10,000 of one letter is one bitmap in the atlas.
   EXPECT_EQ(solid.quads.front().texelMin, solid.quads.back().texelMin);
+}
+
+TEST_F(TextLayoutTest, EllipsisKeepsALongNameInsideItsBoxCutBetweenCodePoints) {
+  // Two- and three-byte code points all along, so a cut lands among them.
+  const std::string name =
+      "\xC3\x98"
+      "degaard-\xC3\x85str\xC3\xB6m \xE2\x82\xAC\xE2\x82\xAC Featherstone";
+  const Vec2 box(180.f, 40.f);
+  const auto whole = lay(name, Vec2(5000.f, 40.f), 20.f);
+  const auto ended = cut(name, box);
+  EXPECT_EQ(ended.lineCount, 1);
+  EXPECT_LE(boundsOf(ended).max.x, box.x + 0.5f);
+  ASSERT_GT(ended.quads.size(), 3u);
+  ASSERT_LT(ended.quads.size(), whole.quads.size());
+  // The name's first glyphs where they always stand, then the "…".
+  for (std::size_t i = 0; i + 1 < ended.quads.size(); ++i)
+    EXPECT_EQ(ended.quads[i].min, whole.quads[i].min) << i;
+  const auto dots = cut("\xE2\x80\xA6", box);
+  ASSERT_EQ(dots.quads.size(), 1u);
+  EXPECT_EQ(ended.quads.back().texelMin, dots.quads[0].texelMin);
+  // Nothing cut from what fits; each line of a block cut on its own; a box too narrow
+  // for a letter still says something was there.
+  EXPECT_EQ(cut("Ann", box).quads.size(), lay("Ann", box, 20.f).quads.size());
+  EXPECT_EQ(cut(name + "\nAnn", box).lineCount, 2);
+  EXPECT_EQ(cut(name, Vec2(3.f, 40.f)).quads.size(), 1u);
+  // Centred, the cut line is centred as a whole.
+  const Bounds centred = boundsOf(cut(name, box, 20.f, TextAlignment::MiddleCenter));
+  EXPECT_NEAR(centred.center().x, box.x / 2, 3.f);
+}
+
+TEST_F(TextLayoutTest, TheCaretStandsAfterTheLastCodePointSpacesToo) {
+  const auto word = lay("Ann", Vec2(400.f, 60.f), 20.f);
+  const auto spaced = lay("Ann  ", Vec2(400.f, 60.f), 20.f);
+  EXPECT_GE(word.caret.x, boundsOf(word).max.x - 0.5f);
+  EXPECT_GT(spaced.caret.x, word.caret.x + 5.f);
+  EXPECT_GT(word.ascent, 10.f);
+  EXPECT_LT(word.descent, 0.f);
+  // An empty field's caret sits where its first letter would.
+  const auto empty = lay("", Vec2(400.f, 60.f), 20.f, TextAlignment::MiddleCenter);
+  EXPECT_NEAR(empty.caret.x, 200.f, 0.5f);
+  EXPECT_NEAR(empty.caret.y + (empty.ascent + empty.descent) / 2, 30.f, 1.f);
 }
 
 TEST(GlyphAtlasTest, GrowsKeepingGlyphsInPlaceThenRefusesUntilCleared) {

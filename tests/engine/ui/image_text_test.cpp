@@ -104,4 +104,20 @@ TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
   }
 }
 
+TEST(Utf8, EncodesBackAndTakesOffWholeCodePoints) {
+  const std::u32string points = U"a\u00E9\u20AC\U0001F6A4";  // 1, 2, 3 and 4 bytes
+  std::string text;
+  for (char32_t c : points) engine::appendUtf8(text, c);
+  EXPECT_EQ(text, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x9A\xA4");
+  const std::size_t sizes[] = {6, 3, 1, 0};
+  for (std::size_t size : sizes) {
+    ASSERT_TRUE(engine::popCodePoint(text));
+    EXPECT_EQ(text.size(), size);
+  }
+  EXPECT_FALSE(engine::popCodePoint(text));
+  std::string bad;
+  engine::appendUtf8(bad, 0xD800);  // a surrogate half is no character
+  EXPECT_EQ(bad, "\xEF\xBF\xBD");
+}
+
 }  // namespace
