@@ -175,8 +175,12 @@ void buildMiniMapFrame(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
 void buildControls(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                    RaceUi& ui) {
   ui.control = &filled(s, "control", &root);
-  button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f}, {84.f, 84.f}, "", Skin::PauseIcon)
-      .onClick.add(race, "pauseBtnFtn");
+  engine::UiButton& pause = button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f},
+                                   {84.f, 84.f}, "", Skin::PauseIcon);
+  pause.onClick.add(race, "pauseBtnFtn");
+  // Keys and gamepads pause with Escape or Start; kept out of the focus, a gamepad's A
+  // (which also brakes) never lands on it mid-race.
+  pause.focusable = false;
   // The craft's own handlers are bound to these by the craft's wiring.
   ui.leftSteer = &button(s, game::object_name::kLeftButton, ui.control, {0.f, 0.f}, {120.f, 120.f},
                          {170.f, 170.f}, "", Skin::SteerLeft)

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_camera_view.h"
+#include "engine/ui/ui_focus_system.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/facts/tags.h"
@@ -114,6 +115,18 @@ TEST_F(RaceView, TheChaseCameraSitsLevelThroughTheCountdown) {
   }
   EXPECT_LT(worst, 0.01f);
   EXPECT_NEAR(view->transform().localPosition().x, 0.f, 1e-4f);
+}
+
+// Under way, keys and a gamepad drive through the buttons' own shortcuts: nothing on the
+// race screen takes the focus, so a gamepad's A (which also brakes) never presses pause.
+TEST_F(RaceView, NothingTakesTheFocusWhileRacing) {
+  startField({.opponents = 1});
+  ASSERT_TRUE(runUntil(RacePhase::kRunning, 30.f));
+  engine.frame(kFrame);
+  auto& focus = engine.scene()->system<engine::UiFocusSystem>();
+  std::vector<std::string> names;
+  for (const engine::GameObject* o : focus.focusables()) names.push_back(o->name());
+  EXPECT_EQ(names, std::vector<std::string>{});
 }
 
 // The map's frame and edge against every control, text and gauge shown in the race, in
