@@ -6,6 +6,7 @@
 
 #include "content/prefabs/complete_panel.h"
 #include "content/prefabs/standings_panel.h"
+#include "content/scenes/race_costume.h"
 #include "content/scenes/race_field.h"
 #include "content/scenes/race_mini_map.h"
 #include "content/scenes/race_player.h"
@@ -110,6 +111,7 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   wireResults(scene, ui, wirePositions(scene, ui, riders, field));
   wireLapTracker(riders, track, ui);
   wirePlayerSide(scene, layout, race, ui, riders);
+  wirePlayerCostume(scene, riders, field);
   wireMiniMap(scene, ui, riders, field);
   // The riders' nav mesh is made while the loading screen shows, not in the first frame.
   scene.system<engine::NavWorld>().prepare();
