@@ -51,8 +51,10 @@ class GaragePanel : public engine::Component {
   static constexpr const char* kBackKey = "escape";
   static constexpr const char* kCashShortLine = "金币不足";
 
-  // ---- public steps ----
+  // Hides the four pop-ups; the garages run it, no button does.
   void closeAllPopUps();
+
+  // ---- public steps ----
   void RedPopUpOpen() { openPopUp(LookColour::red); }
   void bluePopUpOpen() { openPopUp(LookColour::blue); }
   void blackPopUpOpen() { openPopUp(LookColour::black); }
