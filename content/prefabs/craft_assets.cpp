@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
+#include "content/prefabs/look_textures.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/effect_sounds.h"
 #include "content/procedural/engine_sound.h"
-#include "content/procedural/paints.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -57,22 +56,6 @@ const SharedSounds& sharedSounds() {
     return out;
   }();
   return s;
-}
-
-std::shared_ptr<engine::Texture> paintTexture(int paint) {
-  static std::mutex mutex;
-  const std::lock_guard lock(mutex);
-  static std::array<std::shared_ptr<engine::Texture>, kCraftPaintCount> cache;
-  const int index = std::clamp(paint, 0, kCraftPaintCount - 1);
-  auto& slot = cache[static_cast<std::size_t>(index)];
-  if (!slot) {
-    const Image image = craftPaintTexture(index);
-    slot = std::make_shared<engine::Texture>(image.width, image.height, "CraftPaint");
-    slot->setPixels(image.rgba);
-    slot->wrap = engine::Texture::Wrap::Clamp;
-    slot->filter = engine::Texture::Filter::Linear;
-  }
-  return slot;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "content/prefabs/craft_assets.h"
 #include "content/prefabs/race_tuning.h"
+#include "content/prefabs/look_textures.h"
 #include "content/prefabs/rider_clips.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/outfits.h"
@@ -64,18 +65,6 @@ engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, std:
 }
 
 // ---- Art made once per process and shared by every rider -------------------------------------
-
-std::shared_ptr<engine::Texture> outfitTexture(int outfit) {
-  static std::array<std::shared_ptr<engine::Texture>, kRiderOutfitCount> cache;
-  const int index = std::clamp(outfit, 0, kRiderOutfitCount - 1);
-  auto& slot = cache[static_cast<std::size_t>(index)];
-  if (!slot) {
-    const Image image = riderOutfitTexture(index);
-    slot = std::make_shared<engine::Texture>(image.width, image.height, "RiderOutfit");
-    slot->setPixels(image.rgba);
-  }
-  return slot;
-}
 
 const std::array<std::shared_ptr<engine::Mesh>, kLimbCount>& limbMeshes() {
   static const auto meshes = [] {
@@ -171,10 +160,12 @@ engine::GameObject& buildBody(engine::Scene& scene, engine::GameObject& root, bo
   return bike;
 }
 
-void buildCraft(engine::Scene& scene, engine::GameObject& bike, const CraftAssets& art) {
+void buildCraft(engine::Scene& scene, engine::GameObject& bike, const CraftAssets& art,
+                OpponentParts& parts) {
   engine::GameObject& model = child(scene, bike, "Model");
-  child(scene, model, "Hull")
-      .addComponent<engine::MeshRenderer>(art.hull, lit(Vec4(1.f), art.paint, "Paint"));
+  parts.hull =
+      &child(scene, model, "Hull")
+           .addComponent<engine::MeshRenderer>(art.hull, lit(Vec4(1.f), art.paint, "Paint"));
   child(scene, model, "Seat")
       .addComponent<engine::MeshRenderer>(art.seat, lit(Vec4(1.f), nullptr, "Seat"));
   child(scene, model, "Handlebar", craftLayout().handlebarPivot)
@@ -187,7 +178,8 @@ void buildRiderFigure(engine::Scene& scene, engine::GameObject& bike, int outfit
   rig.root->transform().setLocalPosition(craftLayout().riderMount);
   const auto suit = lit(Vec4(1.f), outfitTexture(outfit), "RiderSuit");
   for (const LimbInfo& info : riderLimbs())
-    rig[info.role]->addComponent<engine::MeshRenderer>(limbMeshes()[std::size_t(info.role)], suit);
+    parts.suit = &rig[info.role]->addComponent<engine::MeshRenderer>(
+        limbMeshes()[std::size_t(info.role)], suit);
   auto& anim = bike.addComponent<engine::Animation>();
   anim.addClip(slowRunClip());
   anim.addClip(deathClip());
@@ -255,7 +247,7 @@ OpponentParts buildRider(engine::Scene& scene, std::string name, bool crashes, i
   const CraftAssets art = proceduralCraftAssets(paint);
   engine::GameObject& root = buildRoot(scene, std::move(name), setup, parts);
   engine::GameObject& bike = buildBody(scene, root, crashes, parts);
-  buildCraft(scene, bike, art);
+  buildCraft(scene, bike, art, parts);
   buildRiderFigure(scene, bike, outfit, parts);
   buildLightSoundSpray(scene, bike, art, parts);
   wireRider(setup, parts);

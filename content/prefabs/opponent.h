@@ -14,6 +14,7 @@ class Animation;
 class AudioSource;
 class GameObject;
 class Light;
+class MeshRenderer;
 class NavAgent;
 class ParticleEmitter;
 class Scene;
@@ -50,7 +51,9 @@ struct OpponentParts {
   game::OpponentsBikeAI* ai = nullptr;
   game::OppCollisionDetection* collision = nullptr;
   engine::NavAgent* agent = nullptr;
-  engine::Animation* anim = nullptr;  // "slow_run" and "death"
+  engine::Animation* anim = nullptr;     // "slow_run" and "death"
+  engine::MeshRenderer* hull = nullptr;  // wears the craft's paint
+  engine::MeshRenderer* suit = nullptr;  // one of the rider's limbs: they share one material
   engine::Light* brakeLight = nullptr;
   engine::AudioSource* engineSound = nullptr;
   // The splash behind the craft. An opponent's waits hidden until the race flow shows it at

@@ -44,9 +44,9 @@ engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, cons
   return o;
 }
 
-void addMesh(engine::GameObject& o, std::shared_ptr<engine::Mesh> mesh,
-             std::shared_ptr<engine::Material> mat) {
-  o.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat));
+engine::MeshRenderer& addMesh(engine::GameObject& o, std::shared_ptr<engine::Mesh> mesh,
+                              std::shared_ptr<engine::Material> mat) {
+  return o.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(mat));
 }
 
 engine::AudioSource& sound(engine::Scene& scene, engine::GameObject& parent, const char* name,
@@ -101,8 +101,9 @@ void buildModel(engine::Scene& scene, const CraftTuning& t, const CraftAssets& a
                 const PartPlaces& at, PlayerCraft& c) {
   engine::GameObject& model = child(scene, *c.root, "Model", at.model);
   c.model = &model;
-  addMesh(child(scene, model, "Hull", at.hull), a.hull ? a.hull : box(t.hullSize, "CraftHull"),
-          material(a.paint ? engine::Vec4(1.f) : kHullColour, a.paint));
+  c.hull =
+      &addMesh(child(scene, model, "Hull", at.hull), a.hull ? a.hull : box(t.hullSize, "CraftHull"),
+               material(a.paint ? engine::Vec4(1.f) : kHullColour, a.paint));
   addMesh(child(scene, model, "Seat", at.seat),
           a.seat ? a.seat : box({0.35f, 0.16f, 0.9f}, "CraftSeat"), material(kTrimColour));
   engine::GameObject& bar = child(scene, model, "Handlebar", at.handlebar);

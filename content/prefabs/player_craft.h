@@ -16,6 +16,7 @@ class AudioSource;
 class GameObject;
 class Light;
 class Mesh;
+class MeshRenderer;
 class Rigidbody;
 class Scene;
 class Texture;
@@ -51,6 +52,7 @@ struct PlayerCraft {
   game::BikeControl* control = nullptr;
   engine::Rigidbody* body = nullptr;
   engine::GameObject* model = nullptr;       // the visible craft; carries boatAnim
+  engine::MeshRenderer* hull = nullptr;      // wears the paint
   engine::GameObject* riderMount = nullptr;  // bikeSetting.MainBody; carries myAnim
   engine::GameObject* handlebar = nullptr;   // bikeSetting.bikeSteer
   engine::GameObject* wheelFront = nullptr;

@@ -31,13 +31,6 @@ engine::GameObject& copyCamera(engine::Scene& scene, engine::GameObject& copy) {
   return cam;
 }
 
-// The copy wears the player's own paint and outfit, when the saved game is there yet.
-RiderLook playersLook(engine::Scene& scene) {
-  const auto* store = scene.engine().services().get<engine::SaveStore>();
-  if (!store) return {0, 0};
-  return {game::get(*store, game::keys::BikeCostume), game::get(*store, game::keys::BikerCostume)};
-}
-
 // The candidates in the order the race positions take them on start: in a knock-out series
 // the riders still in it come first. The player's slot comes after the last taken rider,
 // so the copy's splash closes the list.
@@ -75,9 +68,11 @@ RaceField buildRaceField(engine::Scene& scene, const TrackLayout& layout,
   setup.lane = layout.tuning.opponentLane;
   setup.position = slot.position;
   setup.heading = slot.yaw;
-  const RiderLook look = playersLook(scene);
-  const OpponentParts copy = buildPlayerCopy(scene, look.paint, look.outfit, setup);
+  // Built in the first paint and outfit: the race's playerCostume dresses it as the player.
+  const OpponentParts copy = buildPlayerCopy(scene, 0, 0, setup);
   field.playerCopy = copy.root;
+  field.copyHull = copy.hull;
+  field.copySuit = copy.suit;
   field.copyCamera = &copyCamera(scene, *copy.root);
   field.splashes = splashSlots(scene, riders, copy);
   return field;

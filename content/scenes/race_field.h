@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 class Scene;
 }  // namespace engine
 
@@ -18,6 +19,8 @@ struct RaceField {
   std::vector<engine::GameObject*> opponents;  // roots in candidate order, all hidden
   engine::GameObject* playerCopy = nullptr;    // tag "playerCopy", hidden until the finish
   engine::GameObject* copyCamera = nullptr;    // hidden until the finish
+  engine::MeshRenderer* copyHull = nullptr;    // where the player's paint and outfit go
+  engine::MeshRenderer* copySuit = nullptr;
   // The race flow's opponentSplashes: slot i is the splash behind the rider the race
   // positions put in slot i at the start, so each follows its own craft.
   std::vector<engine::GameObject*> splashes;

@@ -5,19 +5,18 @@
 
 #include "content/prefabs/craft_assets.h"
 #include "content/prefabs/craft_tuning.h"
+#include "content/prefabs/look_textures.h"
 #include "content/prefabs/player_craft.h"
 #include "content/prefabs/rider.h"
 #include "content/scenes/race_track.h"
 #include "content/scenes/race_ui.h"
 #include "content/tracks/track_layout.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "engine/store/save_store.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/craft/bike_control.h"
 #include "game/facts/layers.h"
-#include "game/state/keys.h"
 
 namespace content {
 namespace {
@@ -32,22 +31,22 @@ constexpr engine::Vec4 kMiniMapClear{0.05f, 0.12f, 0.2f, 1.f};
 
 }  // namespace
 
-// The chosen craft paint, when the saved game is already there while the scene builds.
-int storedPaint(engine::Scene& scene) {
-  const auto* store = scene.engine().services().get<engine::SaveStore>();
-  return store ? game::get(*store, game::keys::BikeCostume) : 0;
-}
-
 RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   RaceRiders riders;
   const Pose& slot = layout.grid[kPlayerSlot];
   const CraftTuning tuning = loadCraftTuning();
+  // Built in the first paint and outfit; the race's playerCostume puts the stored ones on.
   const PlayerCraft craft = buildPlayerCraft(scene, tuning, {slot.position, slot.yaw},
-                                             proceduralCraftAssets(storedPaint(scene)), "Player");
-  buildRider(scene, *craft.riderMount, *craft.control);
+                                             proceduralCraftAssets(0), "Player");
+  RiderOptions dress;
+  dress.outfit = outfitTexture(0);
+  const RiderParts rider = buildRider(scene, *craft.riderMount, *craft.control, dress);
   buildStunts(scene);
   riders.player = craft.root;
   riders.bike = craft.control;
+  riders.craftHull = craft.hull;
+  riders.riderSuit = rider.rider->getComponentInChildren<engine::MeshRenderer>(true);
+  riders.ragdollSuit = rider.ragdoll->getComponentInChildren<engine::MeshRenderer>(true);
 
   // High over the track's middle, looking straight down (north up), the whole track in
   // view; it draws into the race UI's map frame, on its own clear colour and without the

@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class MeshRenderer;
 class Scene;
 }  // namespace engine
 
@@ -21,6 +22,11 @@ struct RaceRiders {
   game::BikeControl* bike = nullptr;
   engine::GameObject* playerCamera = nullptr;  // the chase rig, made by the player's wiring
   engine::GameObject* miniMapCamera = nullptr;
+  // What the stored paint and outfit go on: the hull, and a limb of the riding figure and
+  // of the ragdoll (each figure's limbs share one material).
+  engine::MeshRenderer* craftHull = nullptr;
+  engine::MeshRenderer* riderSuit = nullptr;
+  engine::MeshRenderer* ragdollSuit = nullptr;
 };
 
 RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout);

@@ -9,6 +9,7 @@
 #include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/race_tuning.h"
 #include "content/prefabs/standings_panel.h"
+#include "content/scenes/race_costume.h"
 #include "content/scenes/race_field.h"
 #include "content/scenes/race_mini_map.h"
 #include "content/scenes/race_player.h"
@@ -115,6 +116,7 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   wireResults(scene, ui, wirePositions(scene, ui, riders, field));
   wireLapTracker(riders, track, ui);
   wirePlayerSide(scene, layout, race, ui, riders);
+  wirePlayerCostume(scene, riders, field);
   wireMiniMap(scene, ui, riders, field);
   // The riders' nav mesh is made while the loading screen shows, not in the first frame.
   scene.system<engine::NavWorld>().prepare();
