@@ -12,8 +12,6 @@
 
 namespace content {
 
-namespace {
-
 engine::ClipRef toClip(const Sound& sound, std::string name) {
   std::vector<float> samples(sound.samples.size());
   std::transform(sound.samples.begin(), sound.samples.end(), samples.begin(),
@@ -21,6 +19,8 @@ engine::ClipRef toClip(const Sound& sound, std::string name) {
   return engine::AudioClip::make(std::move(name), sound.channels, sound.sampleRate,
                                  std::move(samples));
 }
+
+namespace {
 
 // Meshes and sounds are made apart: the demo scene shows the craft without its sounds.
 struct SharedModel {

@@ -1,0 +1,35 @@
+#include "content/scenes/menu_audio.h"
+
+#include "content/prefabs/craft_assets.h"
+#include "content/procedural/menu_music.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/frontend/game_music_setter.h"
+
+namespace content {
+namespace {
+
+// 32 s of music: made once per process, shared by every scene that plays it.
+const engine::ClipRef& menuMusicClip() {
+  static const engine::ClipRef clip = toClip(menuMusic(), "MenuMusic");
+  return clip;
+}
+
+}  // namespace
+
+game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {
+  engine::GameObject& root = scene.createObject("MenuAudio");
+  auto& music = root.addComponent<engine::AudioSource>();
+  music.setClip(menuMusicClip());
+  music.loop = true;
+  auto& clicks = scene.createObject("Clicks", &root).addComponent<engine::AudioSource>();
+  clicks.playWhenEnabled = false;
+  auto& setter = root.addComponent<game::GameMusicSetter>();
+  setter.audioSound = &clicks;
+  setter.buttonClick1 = effectClip(Effect::ClickConfirm);
+  setter.buttonClick2 = effectClip(Effect::ClickRefuse);
+  return setter;
+}
+
+}  // namespace content
