@@ -244,7 +244,7 @@ void buildCraftGarageScene(engine::Scene& scene) {
   Models models{craft.root, buildShowroomCraft(scene, *stage.turntable, 0), {}};
   models.showroomCraft.root->setName("ShowroomCraft");
   models.showroomRider = buildSeatedRider(scene, *models.showroomCraft.root, 0);
-  auto& orbit = buildShowroomCamera(scene, nullptr, *stage.focus, {4.f, 9.f, 5.2f});
+  auto& orbit = buildShowroomCamera(scene, nullptr, *stage.focus, {3.5f, 8.f, 4.3f});
   orbit.gameObject().setTag(std::string(engine::Camera::kMainTag));
 
   engine::GameObject& canvas = overlayCanvas(scene, "GarageCanvas");
