@@ -98,6 +98,21 @@ TEST(Screenshot, EmptySceneShowsTheDemo) {
   EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
 }
 
+// The craft garage: the yellow craft on the lit turntable in the middle, the garage's
+// boxes at both sides and its orange buttons along the foot.
+TEST(Screenshot, CraftGarageShowsTheCraftOnItsTurntable) {
+  const Shot shot = screenshot("--scene store --frames 3", "store");
+  if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
+  const Picture& pic = shot.picture;
+  ASSERT_EQ(pic.width, 1280);
+  auto yellow = [](int r, int g, int b) { return r > 190 && g > 140 && b < 90; };
+  auto cyan = [](int r, int g, int b) { return b > 200 && g > 180 && r < 140; };
+  auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 80; };
+  EXPECT_GT(pic.share(0.35, 0.3, 0.65, 0.65, yellow), 0.04) << "the craft should be there";
+  EXPECT_GT(pic.share(0.25, 0.45, 0.75, 0.95, cyan), 0.02) << "the turntable's rim";
+  EXPECT_GT(pic.share(0.0, 0.88, 1.0, 0.96, orange), 0.25) << "the buttons at the foot";
+}
+
 // The tester's session in the window: the frames the commands run are drawn, and the
 // screenshot command saves the last one; before any frame it is refused.
 TEST(Screenshot, AutomationInTheWindowSavesWhatItDrew) {
