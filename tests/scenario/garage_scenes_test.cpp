@@ -12,6 +12,7 @@
 #include "content/scenes/rider_garage_panel.h"
 #include "content/scenes/rider_garage_preview.h"
 #include "content/scenes/ui_parts.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -229,6 +230,11 @@ TEST_F(GarageScenes, CraftGarageSellsALevelShowsAPopUpAndLoadsTheTrack) {
   EXPECT_EQ(stored(game::keys::TotalCash), 4000);
   EXPECT_EQ(engine.scene()->find("cashText")->getComponent<engine::UiText>()->text(), "4000");
   click("upgradesClose");
+  // The choose buttons click through the scene's menu audio.
+  auto* clicks = object("Clicks")->getComponent<engine::AudioSource>();
+  const int sounding = clicks->oneShotCount();
+  ASSERT_TRUE(object("yellowText")->getComponent<engine::UiButton>()->click());
+  EXPECT_EQ(clicks->oneShotCount(), sounding + 1);
   EXPECT_FALSE(shown("redPop"));
   click("redText");
   EXPECT_TRUE(shown("redPop"));
