@@ -18,6 +18,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_touch_only.h"
 #include "game/facts/object_names.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
@@ -204,6 +205,11 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
                             {120.f, 290.f}, {150.f, 110.f}, "HAND")
                          .gameObject();
+  // Driving by keys or a gamepad, the buttons' pictures only hide the water; their keys
+  // (race_player.cpp) and a finger on them still work them, and a touch shows them again.
+  for (engine::GameObject* o : {&pause.gameObject(), ui.leftSteer, ui.rightSteer, ui.accelBtn,
+                                ui.brakeBtn, ui.nitroBtn, ui.boostBtn, ui.handBrakeBtn})
+    o->addComponent<engine::UiTouchOnly>();
   engine::GameObject& frame =
       element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
   image(frame, skinSprite(Skin::NitroBarFrame));
