@@ -57,10 +57,12 @@ engine::GameObject& buildRow(engine::Scene& s, engine::GameObject& panel, int i,
       .setText(std::to_string(i + 1));
   engine::GameObject& flag = element(s, "Flag", row, {0.f, 0.5f}, {84.f, 0.f}, {40.f, 26.f});
   engine::UiImage& flagImage = image(flag, flagSprites()[game::kPlayerFlag]);
-  engine::UiText& name = text(element(s, "Name", row, {0.f, 0.5f}, {300.f, 0.f}, {340.f, 34.f}), 24,
+  // From the flag to the time: a long name ends in "…" short of the time.
+  engine::UiText& name = text(element(s, "Name", row, {0.f, 0.5f}, {140.f, 0.f}, {440.f, 34.f}), 24,
                               kWhite, engine::TextAlignment::MiddleLeft);
+  name.overflow = engine::TextOverflow::Ellipsis;
   engine::UiText& time =
-      text(element(s, "Time", row, {1.f, 0.5f}, {-90.f, 0.f}, {160.f, 34.f}), 24);
+      text(element(s, "Time", row, {1.f, 0.5f}, {-24.f, 0.f}, {120.f, 34.f}), 24);
   standings.totalRacers.push_back(&row);
   standings.flagImg.push_back(&flagImage);
   standings.nameText.push_back(&name);
@@ -75,7 +77,8 @@ engine::GameObject& buildChampionBanner(engine::Scene& s, engine::GameObject& pa
   image(banner, skinSprite(UiImage::Panel));
   engine::GameObject& line = s.createObject("Text", &banner);
   line.addComponent<engine::UiRect>().stretch(24.f);
-  text(line, 40, kGold);
+  // "Winner is" and the champion's name, each line kept to the banner.
+  text(line, 40, kGold).overflow = engine::TextOverflow::Ellipsis;
   image(element(s, "Chequered", banner, {0.5f, 1.f}, {0.f, -20.f}, {640.f, 40.f}),
         chequeredBannerSprite());
   banner.setActive(false);

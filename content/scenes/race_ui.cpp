@@ -8,6 +8,7 @@
 #include "content/scenes/race_player.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
@@ -37,6 +38,10 @@ constexpr float kResumeStep = 1.f;             // seconds per image of the resum
 constexpr Vec2 kMiniMapCorner{-300.f, -92.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
+constexpr float kHudLeft = 24.f;     // the name, place and laps column's left edge
+constexpr float kNameWidth = 290.f;  // over the place and the laps panels
+constexpr float kFigureTop = 60.f;   // the place and laps panels' top, below the screen's
+constexpr float kFigureHeight = 84.f;
 
 // ---- building blocks -----------------------------------------------------------------------
 
@@ -133,6 +138,20 @@ void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameControll
 // ---- the parts of the UI
 // -------------------------------------------------------------------------
 
+// A figure under its small label ("POS" over "4/12"), on a panel of the skin; `x` is the
+// panel's left edge.
+engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const char* panelName,
+                               const char* caption, const char* figureName, float x, float width,
+                               int fontSize) {
+  engine::GameObject& box =
+      element(s, panelName, &root, {0.f, 1.f}, {x, -kFigureTop}, {width, kFigureHeight});
+  image(box, skinSprite(Skin::Panel)).catchesTouches = false;
+  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f}, caption, 17,
+                      toVec4(kSkinRim));
+  small.font = "bold";
+  return label(s, figureName, &box, {0.5f, 0.f}, {0.f, 6.f}, {width - 16.f, 48.f}, "", fontSize);
+}
+
 void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   engine::GameObject& timerPanel =
       element(s, "timerPanel", &root, {0.5f, 1.f}, {0.f, -46.f}, {240.f, 72.f});
@@ -141,16 +160,22 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   text(*ui.timerText, "00:00", 40);
   ui.recordText = &element(s, "recordText", &root, {1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f});
   text(*ui.recordText, "", 28, kGold);
+  // The rider's name over the place and the laps, as wide as both: a long name ends in
+  // "…" there rather than run into the timer or onto the place.
   ui.playerName1 =
-      &label(s, "playerName1", &root, {0.f, 1.f}, {170.f, -40.f}, {300.f, 44.f}, "", 28);
-  ui.posShow = &label(s, "posShow", &root, {0.f, 1.f}, {110.f, -100.f}, {180.f, 64.f}, "", 52);
-  ui.lapsText = &label(s, "lapsText", &root, {0.f, 1.f}, {110.f, -160.f}, {180.f, 44.f}, "", 32);
+      &text(element(s, "playerName1", &root, {0.f, 1.f}, {kHudLeft, -14.f}, {kNameWidth, 40.f}), "",
+            28, kWhite, engine::TextAlignment::MiddleLeft);
+  ui.playerName1->overflow = engine::TextOverflow::Ellipsis;
+  ui.posShow = &labelledFigure(s, root, "posPanel", "POS", "posShow", kHudLeft, 150.f, 40);
+  ui.lapsText =
+      &labelledFigure(s, root, "lapPanel", "LAP", "lapsText", kHudLeft + 160.f, 130.f, 34);
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
   text(*ui.wrongWay, "WRONG WAY", 64, kRed);
   ui.wrongWay->setActive(false);
   ui.eliminatedName =
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
-  text(filled(s, "Text", ui.eliminatedName), "", 52, kRed);
+  text(filled(s, "Text", ui.eliminatedName), "", 52, kRed).overflow =
+      engine::TextOverflow::Ellipsis;
   ui.eliminatedName->setActive(false);
 }
 
@@ -273,6 +298,7 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
   engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, "RACE COMPLETE");
   ui.compPanel = &p;
   ui.playerName2 = &label(s, "playerName2", &p, {0.5f, 1.f}, {0.f, -110.f}, {600.f, 48.f}, "", 32);
+  ui.playerName2->overflow = engine::TextOverflow::Ellipsis;
   engine::GameObject& posShow =
       element(s, "compPosShow", &p, {0.5f, 1.f}, {0.f, -170.f}, {600.f, 56.f});
   ui.compPos =
@@ -316,6 +342,7 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  canvas.focusOutline = skinFocusOutline();
   ui.canvas = &root;
   buildHud(scene, root, ui);
   buildMiniMapFrame(scene, root, ui);
