@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -91,6 +92,8 @@ engine::GameObject& buildStartButton(engine::Scene& s, engine::GameObject& panel
       element(s, game::object_name::kStartButton, panel, {0.5f, 0.f}, {0.f, 50.f}, {220.f, 64.f});
   image(o, skinSprite(UiImage::ButtonNormal));
   o.addComponent<engine::UiButton>().onClick.add(standings, "startBtnFtn");
+  // Enter (or a gamepad's A) starts the race, or leads on from the standings, at once.
+  o.addComponent<engine::UiFocusOnShow>().showAfterTouch = true;
   engine::GameObject& caption = s.createObject("Text", &o);
   caption.addComponent<engine::UiRect>().stretch();
   text(caption, 28).setText("Start");

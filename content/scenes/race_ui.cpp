@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -122,6 +123,7 @@ struct StepButton {
   const char* name;
   const char* caption;
   const char* step;
+  bool opensFocused = false;  // the panel's main button: the focus is there when it opens
 };
 void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameController& race,
                  std::initializer_list<StepButton> buttons, float y = 60.f) {
@@ -129,8 +131,10 @@ void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameControll
   const float total = float(buttons.size()) * width + float(buttons.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const StepButton& b : buttons) {
-    button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption)
-        .onClick.add(race, b.step);
+    engine::UiButton& made =
+        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption);
+    made.onClick.add(race, b.step);
+    if (b.opensFocused) made.gameObject().addComponent<engine::UiFocusOnShow>();
     x += width + gap;
   }
 }
@@ -286,7 +290,7 @@ void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameContr
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
   label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
-              {{"resumeBtn", "Resume", "ResumeFtn"},
+              {{"resumeBtn", "Resume", "ResumeFtn", true},
                {"restartBtn", "Restart", "RestartFtn"},
                {"menuBtn", "Menu", "MenuFtn"}},
               150.f);
@@ -312,7 +316,7 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
   stepButtons(s, p, race,
               {{"compRestartBtn", "Restart", "RestartFtn"},
                {"compMenuBtn", "Menu", "MenuFtn"},
-               {"continueBtn", "Continue", "continueBtnFtn"},
+               {"continueBtn", "Continue", "continueBtnFtn", true},
                {"rateUsBtn", "Rate us", "RateUsBtn"}});
 }
 
@@ -322,7 +326,7 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
   ui.failPos =
       &label(s, "failPos", ui.failPanel, {0.5f, 1.f}, {0.f, -130.f}, {600.f, 56.f}, "", 44, kRed);
   stepButtons(s, *ui.failPanel, race,
-              {{"failRestartBtn", "Restart", "RestartFtn"},
+              {{"failRestartBtn", "Restart", "RestartFtn", true},
                {"failMenuBtn", "Menu", "MenuFtn"},
                {"failContinueBtn", "Continue", "continueBtnFtn"}});
 }
