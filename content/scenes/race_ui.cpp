@@ -335,7 +335,8 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
 // start button are the standings' own (buildStandingsPanel), put in by the race scene
 // once the race positions are there.
 void buildStatPanel(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
-  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 660.f}, "RIDERS");
+  // Within a phone's 644 units of height.
+  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, "RIDERS");
 }
 
 }  // namespace
