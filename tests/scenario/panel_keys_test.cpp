@@ -45,7 +45,7 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
   struct Case {
     const char* what;
     std::string_view mode;
-    std::function<void()> open;
+    std::function<void(InputDevice)> open;
     const char* opensOn;
     std::vector<const char*> moves;  // focus keys, then Enter (or A)
     const char* lands;
@@ -57,16 +57,16 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
   const Case cases[] = {
       {"start list",
        mode::kQuickRace,
-       [this] { run(4.f); },
+       [this](InputDevice) { run(4.f); },
        "startBtn",
        {},
        "startBtn",
        [this] { return phase() == RacePhase::kCountdown; }},
       {"pause",
        mode::kTestRide,
-       [this] {
+       [this](InputDevice from) {
          untilRunning();
-         tap("escape", InputDevice::Keys);
+         tap("escape", from);  // a gamepad's Start is the back key too
        },
        "resumeBtn",
        {"right", "right", "left", "tab"},
@@ -74,7 +74,7 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
        onScene("MainMenu")},
       {"complete",
        mode::kTestRide,
-       [this] {
+       [this](InputDevice) {
          untilRunning();
          race().CompleteFtn();
        },
@@ -84,9 +84,9 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
        [this] { return urls.opened.size() == 1; }},
       {"fail",
        mode::kQuickRace,
-       [this] {
+       [this](InputDevice from) {
          run(4.f);
-         tap("return", InputDevice::Keys);
+         tap(from == InputDevice::Gamepad ? "gamepad a" : "return", from);
          untilRunning();
          race().FailFtn();
        },
@@ -103,7 +103,7 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
       // Steering buttons on screen: the arrows are theirs while racing.
       game::set(*store, game::keys::BikeControl, game::steering::kButtons);
       startRace("GamePlay", c.mode);
-      c.open();
+      c.open(device);
       engine.frame(kFrame);
       EXPECT_EQ(focused(), c.opensOn);
       EXPECT_TRUE(engine.scene()->system<engine::UiFocusSystem>().shown());
