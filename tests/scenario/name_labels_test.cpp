@@ -63,9 +63,10 @@ class NameLabels : public ScenarioFixture {
       if (item.graphic != &text) continue;
       const Vec2 box(glm::length(item.corners[1] - item.corners[0]),
                      glm::length(item.corners[3] - item.corners[0]));
-      const engine::TextBox spec{box, float(item.fontSize) * item.pixelScale, item.alignment,
-                                 engine::FontSet::styleFor(text.font), item.overflow};
-      return {engine::layoutText(text.codepoints(), spec, fonts, glyphs), box, spec.pixelsPerEm};
+      const engine::TextBox textBox{box, float(item.fontSize) * item.pixelScale, item.alignment,
+                                    engine::FontSet::styleFor(text.font), item.overflow};
+      return {engine::layoutText(text.codepoints(), textBox, fonts, glyphs), box,
+              textBox.pixelsPerEm};
     }
     ADD_FAILURE() << text.gameObject().name() << " is not drawn";
     return {};
