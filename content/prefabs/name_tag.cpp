@@ -16,7 +16,8 @@ using engine::Vec2;
 using engine::Vec4;
 
 // The tag is laid out in canvas units and shrunk to a few world units over the rider.
-constexpr Vec2 kTagSize{300.f, 72.f};
+constexpr Vec2 kTagSize{340.f, 72.f};
+constexpr float kNameLeft = 152.f;  // the flag's right edge and a gap
 constexpr float kTagScale = 0.01f;
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
 
@@ -68,8 +69,11 @@ game::showHeadInfo& buildNameTag(engine::Scene& scene, engine::GameObject& rider
   flagImage.sprite = flagSprites()[game::kPlayerFlag];
   flagImage.catchesTouches = false;
   info.myflag = &flagImage;
-  info.myName = &text(element(scene, "myName", back, {0.f, 0.5f}, {200.f, 0.f}, {180.f, 56.f}), 30,
-                      Vec4(1.f));
+  // From the flag to the tag's rim: a long name ends in "…" there.
+  info.myName = &text(element(scene, "myName", back, {0.f, 0.5f}, {kNameLeft, 0.f},
+                              {kTagSize.x - kNameLeft - 16.f, 56.f}),
+                      30, Vec4(1.f));
+  info.myName->overflow = engine::TextOverflow::Ellipsis;
   info.flagSprite = flagSprites();
   info.myCanvas = &view;
   view.setActive(false);

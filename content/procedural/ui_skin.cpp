@@ -13,7 +13,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Rgba kNavyTop = hex(0x1E3A5C), kNavyBottom = hex(0x0E1D33);
-constexpr Rgba kCyan = hex(0x3CCBFF), kWhite = hex(0xFFFFFF);
+constexpr Rgba kCyan = kSkinRim, kWhite = hex(0xFFFFFF);
 constexpr Rgba kOrangeTop = hex(0xFFC046), kOrangeBottom = hex(0xFF7A00);
 
 Rect full(const Image& img, float inset = 0.f) {

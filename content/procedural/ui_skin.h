@@ -32,6 +32,10 @@ inline constexpr int kUiImageCount = int(UiImage::SteerRight) + 1;
 std::string_view uiImageName(UiImage which);
 Image uiImage(UiImage which);
 
+// The panels' cyan rim: also for what is drawn in plain colour over the skin, the small
+// labels and the ring round what the keys have focused.
+inline constexpr Rgba kSkinRim = hex(0x3CCBFF);
+
 inline constexpr int kPanelBorder = 24;
 inline constexpr int kButtonBorder = 20;
 // The needle is drawn at the dials' scale: put its pivot (pixels from its top-left) on

@@ -103,7 +103,8 @@ void addKeyShortcuts(const RaceUi& ui) {
     for (const DriveKey& k : driveKeys()) {
       if (k.button != o->name()) continue;
       std::vector<std::string> keys(k.keys.begin(), k.keys.end());
-      o->addComponent<engine::UiKeyShortcut>(std::move(keys));
+      // Paused, the arrows and Space work the pause panel's buttons instead.
+      o->addComponent<engine::UiKeyShortcut>(std::move(keys)).blockedBy.push_back(ui.pausePanel);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "content/scenes/race_player.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
@@ -15,9 +16,11 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_touch_only.h"
 #include "game/facts/object_names.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
@@ -36,6 +39,10 @@ constexpr float kResumeStep = 1.f;             // seconds per image of the resum
 constexpr Vec2 kMiniMapCorner{-300.f, -92.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
+constexpr float kHudLeft = 24.f;     // the name, place and laps column's left edge
+constexpr float kNameWidth = 290.f;  // over the place and the laps panels
+constexpr float kFigureTop = 60.f;   // the place and laps panels' top, below the screen's
+constexpr float kFigureHeight = 84.f;
 
 // ---- building blocks -----------------------------------------------------------------------
 
@@ -116,6 +123,7 @@ struct StepButton {
   const char* name;
   const char* caption;
   const char* step;
+  bool opensFocused = false;  // the panel's main button: the focus is there when it opens
 };
 void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameController& race,
                  std::initializer_list<StepButton> buttons, float y = 60.f) {
@@ -123,14 +131,30 @@ void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameControll
   const float total = float(buttons.size()) * width + float(buttons.size() - 1) * gap;
   float x = -total * 0.5f + width * 0.5f;
   for (const StepButton& b : buttons) {
-    button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption)
-        .onClick.add(race, b.step);
+    engine::UiButton& made =
+        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption);
+    made.onClick.add(race, b.step);
+    if (b.opensFocused) made.gameObject().addComponent<engine::UiFocusOnShow>();
     x += width + gap;
   }
 }
 
 // ---- the parts of the UI
 // -------------------------------------------------------------------------
+
+// A figure under its small label ("POS" over "4/12"), on a panel of the skin; `x` is the
+// panel's left edge.
+engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const char* panelName,
+                               const char* caption, const char* figureName, float x, float width,
+                               int fontSize) {
+  engine::GameObject& box =
+      element(s, panelName, &root, {0.f, 1.f}, {x, -kFigureTop}, {width, kFigureHeight});
+  image(box, skinSprite(Skin::Panel)).catchesTouches = false;
+  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f}, caption, 17,
+                      toVec4(kSkinRim));
+  small.font = "bold";
+  return label(s, figureName, &box, {0.5f, 0.f}, {0.f, 6.f}, {width - 16.f, 48.f}, "", fontSize);
+}
 
 void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   engine::GameObject& timerPanel =
@@ -140,16 +164,22 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   text(*ui.timerText, "00:00", 40);
   ui.recordText = &element(s, "recordText", &root, {1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f});
   text(*ui.recordText, "", 28, kGold);
+  // The rider's name over the place and the laps, as wide as both: a long name ends in
+  // "…" there rather than run into the timer or onto the place.
   ui.playerName1 =
-      &label(s, "playerName1", &root, {0.f, 1.f}, {170.f, -40.f}, {300.f, 44.f}, "", 28);
-  ui.posShow = &label(s, "posShow", &root, {0.f, 1.f}, {110.f, -100.f}, {180.f, 64.f}, "", 52);
-  ui.lapsText = &label(s, "lapsText", &root, {0.f, 1.f}, {110.f, -160.f}, {180.f, 44.f}, "", 32);
+      &text(element(s, "playerName1", &root, {0.f, 1.f}, {kHudLeft, -14.f}, {kNameWidth, 40.f}), "",
+            28, kWhite, engine::TextAlignment::MiddleLeft);
+  ui.playerName1->overflow = engine::TextOverflow::Ellipsis;
+  ui.posShow = &labelledFigure(s, root, "posPanel", "POS", "posShow", kHudLeft, 150.f, 40);
+  ui.lapsText =
+      &labelledFigure(s, root, "lapPanel", "LAP", "lapsText", kHudLeft + 160.f, 130.f, 34);
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
   text(*ui.wrongWay, "WRONG WAY", 64, kRed);
   ui.wrongWay->setActive(false);
   ui.eliminatedName =
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
-  text(filled(s, "Text", ui.eliminatedName), "", 52, kRed);
+  text(filled(s, "Text", ui.eliminatedName), "", 52, kRed).overflow =
+      engine::TextOverflow::Ellipsis;
   ui.eliminatedName->setActive(false);
 }
 
@@ -204,6 +234,11 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
                             {120.f, 290.f}, {150.f, 110.f}, "HAND")
                          .gameObject();
+  // Driving by keys or a gamepad, the buttons' pictures only hide the water; their keys
+  // (race_player.cpp) and a finger on them still work them, and a touch shows them again.
+  for (engine::GameObject* o : {&pause.gameObject(), ui.leftSteer, ui.rightSteer, ui.accelBtn,
+                                ui.brakeBtn, ui.nitroBtn, ui.boostBtn, ui.handBrakeBtn})
+    o->addComponent<engine::UiTouchOnly>();
   engine::GameObject& frame =
       element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
   image(frame, skinSprite(Skin::NitroBarFrame));
@@ -255,7 +290,7 @@ void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameContr
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
   label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
-              {{"resumeBtn", "Resume", "ResumeFtn"},
+              {{"resumeBtn", "Resume", "ResumeFtn", true},
                {"restartBtn", "Restart", "RestartFtn"},
                {"menuBtn", "Menu", "MenuFtn"}},
               150.f);
@@ -267,6 +302,7 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
   engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, "RACE COMPLETE");
   ui.compPanel = &p;
   ui.playerName2 = &label(s, "playerName2", &p, {0.5f, 1.f}, {0.f, -110.f}, {600.f, 48.f}, "", 32);
+  ui.playerName2->overflow = engine::TextOverflow::Ellipsis;
   engine::GameObject& posShow =
       element(s, "compPosShow", &p, {0.5f, 1.f}, {0.f, -170.f}, {600.f, 56.f});
   ui.compPos =
@@ -280,7 +316,7 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
   stepButtons(s, p, race,
               {{"compRestartBtn", "Restart", "RestartFtn"},
                {"compMenuBtn", "Menu", "MenuFtn"},
-               {"continueBtn", "Continue", "continueBtnFtn"},
+               {"continueBtn", "Continue", "continueBtnFtn", true},
                {"rateUsBtn", "Rate us", "RateUsBtn"}});
 }
 
@@ -290,7 +326,7 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
   ui.failPos =
       &label(s, "failPos", ui.failPanel, {0.5f, 1.f}, {0.f, -130.f}, {600.f, 56.f}, "", 44, kRed);
   stepButtons(s, *ui.failPanel, race,
-              {{"failRestartBtn", "Restart", "RestartFtn"},
+              {{"failRestartBtn", "Restart", "RestartFtn", true},
                {"failMenuBtn", "Menu", "MenuFtn"},
                {"failContinueBtn", "Continue", "continueBtnFtn"}});
 }
@@ -299,7 +335,8 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
 // start button are the standings' own (buildStandingsPanel), put in by the race scene
 // once the race positions are there.
 void buildStatPanel(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
-  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 660.f}, "RIDERS");
+  // Within a phone's 644 units of height.
+  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, "RIDERS");
 }
 
 }  // namespace
@@ -310,6 +347,7 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  canvas.focusOutline = skinFocusOutline();
   ui.canvas = &root;
   buildHud(scene, root, ui);
   buildMiniMapFrame(scene, root, ui);

@@ -15,11 +15,20 @@
 
 namespace content {
 
+engine::FocusOutline skinFocusOutline() {
+  engine::FocusOutline ring;
+  ring.color = toVec4(kSkinRim);
+  ring.width = 5.f;  // the orange buttons' dark edge would swallow a thinner one
+  ring.margin = 3.f;
+  return ring;
+}
+
 engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   engine::GameObject& root = scene.createObject(std::move(name));
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  canvas.focusOutline = skinFocusOutline();
   return root;
 }
 

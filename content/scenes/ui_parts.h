@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 
 namespace engine {
+struct FocusOutline;
 class GameObject;
 class Scene;
 class UiButton;
@@ -17,7 +18,9 @@ class UiText;
 
 namespace content {
 
-// A screen-overlay canvas laid out on 1280 x 720.
+// The ring round what the keys or a gamepad have focused, in the skin's rim colour.
+engine::FocusOutline skinFocusOutline();
+// A screen-overlay canvas laid out on 1280 x 720, its focus ring the skin's.
 engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name);
 // An element pinned to `anchor` of its parent (0..1), moved by `offset` pixels.
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,

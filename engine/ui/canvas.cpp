@@ -10,19 +10,30 @@
 #include "engine/ui/ui_focus_system.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text_field.h"
+#include "engine/ui/ui_touch_only.h"
 #include "engine/ui/ui_touch_system.h"
 
 namespace engine {
 namespace {
 
-void walkFrom(const GameObject& object, const UiFrame& frame, const Canvas::Visitor& visit) {
+// A touch-only control with keys or a gamepad in use: left out of the picture, not of
+// the touches.
+bool undrawn(const GameObject& object) {
+  const UiTouchOnly* mark = object.getComponent<UiTouchOnly>();
+  return mark && mark->isLive() && !mark->drawn();
+}
+
+// `drawing` leaves out what is not drawn now, with everything below it.
+void walkFrom(const GameObject& object, const UiFrame& frame, const Canvas::Visitor& visit,
+              bool drawing) {
   visit(object, frame);
   const Transform& t = object.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     const GameObject& child = t.child(i).gameObject();
     if (!child.activeSelf() || child.destroyed() || child.getComponent<Canvas>()) continue;
+    if (drawing && undrawn(child)) continue;
     const UiRect* rect = child.getComponent<UiRect>();
-    walkFrom(child, rect ? rect->frameIn(frame) : frame, visit);
+    walkFrom(child, rect ? rect->frameIn(frame) : frame, visit, drawing);
   }
 }
 
@@ -100,24 +111,28 @@ UiFrame Canvas::rootFrame() const {
 
 void Canvas::walk(const Visitor& visit) const {
   if (!isLive()) return;
-  walkFrom(gameObject(), rootFrame(), visit);
+  walkFrom(gameObject(), rootFrame(), visit, false);
 }
 
 void Canvas::collect(std::vector<DrawItem>& out) const {
-  walk([&](const GameObject& object, const UiFrame& frame) {
-    const UiButton* button = nullptr;
-    bool lookedForButton = false;
-    for (const auto& c : object.components()) {
-      const auto* graphic = dynamic_cast<const UiGraphic*>(c.get());
-      if (!graphic || !graphic->isLive()) continue;
-      if (!lookedForButton) {
-        button = object.getComponent<UiButton>();
-        lookedForButton = true;
-      }
-      out.push_back(itemFor(*graphic, frame, button));
-      out.back().canvas = this;
-    }
-  });
+  if (!isLive() || undrawn(gameObject())) return;
+  walkFrom(
+      gameObject(), rootFrame(),
+      [&](const GameObject& object, const UiFrame& frame) {
+        const UiButton* button = nullptr;
+        bool lookedForButton = false;
+        for (const auto& c : object.components()) {
+          const auto* graphic = dynamic_cast<const UiGraphic*>(c.get());
+          if (!graphic || !graphic->isLive()) continue;
+          if (!lookedForButton) {
+            button = object.getComponent<UiButton>();
+            lookedForButton = true;
+          }
+          out.push_back(itemFor(*graphic, frame, button));
+          out.back().canvas = this;
+        }
+      },
+      true);
 }
 
 std::vector<DrawItem> Canvas::collect() const {

@@ -48,7 +48,8 @@ class Canvas : public ComponentOf<Canvas> {
   // Every shown object of the canvas, parents before children, earlier siblings first,
   // with its frame. Nested canvases are left to themselves.
   void walk(const Visitor& visit) const;
-  // The enabled texts and images in draw order (later ones on top).
+  // The enabled texts and images in draw order (later ones on top), less the touch-only
+  // controls while keys or a gamepad are in use (UiTouchOnly).
   std::vector<DrawItem> collect() const;
   void collect(std::vector<DrawItem>& out) const;
 

@@ -122,9 +122,9 @@ std::string UiFocusSystem::refusal(const GameObject& element) const {
   return in ? std::string() : "covered, or not on the canvas in front";
 }
 
-bool UiFocusSystem::focus(GameObject& element) {
+bool UiFocusSystem::focus(GameObject& element, bool show) {
   if (!refusal(element).empty()) return false;
-  shown_ = true;
+  if (show) shown_ = true;
   setFocus(&element);
   return true;
 }
@@ -154,7 +154,7 @@ void UiFocusSystem::setFocus(GameObject* next) {
 bool UiFocusSystem::claimed(std::string_view key) const {
   for (const auto& o : scene_->objects()) {
     const UiKeyShortcut* shortcut = o->getComponent<UiKeyShortcut>();
-    if (shortcut && shortcut->isLive() &&
+    if (shortcut && shortcut->isLive() && !shortcut->blocked() &&
         std::find(shortcut->keys.begin(), shortcut->keys.end(), key) != shortcut->keys.end())
       return true;
   }

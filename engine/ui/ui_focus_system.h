@@ -51,8 +51,10 @@ class UiFocusSystem : public SceneSystem {
   std::vector<GameObject*> focusables() const;
   // Why an element cannot take the focus now; empty when it can.
   std::string refusal(const GameObject& element) const;
-  // Focuses an element as the keys would, outline shown; false when refusal() says why.
-  bool focus(GameObject& element);
+  // Focuses an element as the keys would; false when refusal() says why. With `show`
+  // false the outline stays as it was: hidden after a touch, the first focus key then
+  // shows it there.
+  bool focus(GameObject& element, bool show = true);
   // No focus; an entry field that had it confirms what changed.
   void clear();
   // A finger on an entry field: it takes the focus (the outline stays hidden).

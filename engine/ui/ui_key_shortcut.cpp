@@ -1,5 +1,6 @@
 #include "engine/ui/ui_key_shortcut.h"
 
+#include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -24,10 +25,22 @@ UiButton* UiKeyShortcut::button() {
   return b;
 }
 
+bool UiKeyShortcut::blocked() const {
+  for (const auto& o : blockedBy)
+    if (o && o->activeInHierarchy()) return true;
+  return false;
+}
+
+void UiKeyShortcut::remapReferences(const CloneMap& map) {
+  for (auto& o : blockedBy)
+    if (GameObject* g = o.get()) o = map.map(g);
+}
+
 void UiKeyShortcut::frameStep() {
   UiButton* button = this->button();
   if (!button) return;
-  const bool held = anyHeld();
+  // Blocked, a held key lets go; it takes hold again once the panel goes.
+  const bool held = !blocked() && anyHeld();
   // Held rather than pressed-this-frame: a key already down when the button appears
   // (the throttle held through the countdown) takes hold at once.
   if (held && !holding_ && !button->pressed()) {

@@ -2,11 +2,14 @@
 // the chase camera's handlers, the camera, dashboard and splashes are wired, and the lap
 // tracker leaves a crashed craft alone.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "content/scenes/race_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_key_shortcut.h"
@@ -37,6 +40,13 @@ class PlayerSide : public ScenarioFixture {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame(kFrame);
+  }
+  // A finger, or the mouse, on no control.
+  void tapTheWater() {
+    input.touchBegin(0, {640.f, 400.f});
+    frames(1);
+    input.touchEnd(0, {640.f, 400.f});
+    frames(1);
   }
 
   game::GameController* race = nullptr;
@@ -112,6 +122,56 @@ TEST_F(PlayerSide, TiltModeHidesTheSteerButtonsAndTheirKeys) {
   frames(1);
   EXPECT_EQ(bike->accelFwd, 1.f);
   input.releaseKey("up");
+}
+
+// The on-screen controls show for a finger or the mouse and hide for keys and a gamepad,
+// whose keys still drive through them; the dashboard stays, and tilt keeps its steering
+// buttons hidden for touch too.
+TEST_F(PlayerSide, TouchControlsShowForTouchAndHideForKeysAndAGamepad) {
+  for (const std::string_view steering : {game::steering::kButtons, game::steering::kTilt}) {
+    SCOPED_TRACE(steering);
+    rideWith(steering);
+    const engine::GameObject& speed =
+        race->playerCamera->getComponent<game::BikeCamera>()->BikeUI.speedText->gameObject();
+    std::set<std::string> controls = {"pauseBtn", "accelBtn", "brakeBtn",  "handBrakeBtn",
+                                      "boostBtn", "nitroBtn", "leftSteer", "rightSteer"};
+    if (steering == game::steering::kTilt)
+      controls.erase("leftSteer"), controls.erase("rightSteer");
+    // The controls the race canvas draws (a caption counts for its button), and the speed.
+    const auto drawn = [&] {
+      std::set<std::string> names;
+      const auto* canvas = race->control->getComponentInParent<engine::Canvas>();
+      for (const engine::DrawItem& item : canvas->collect())
+        for (const engine::Transform* t = &item.graphic->gameObject().transform(); t;
+             t = t->parent())
+          if (controls.count(t->gameObject().name()) || &t->gameObject() == &speed)
+            names.insert(t->gameObject().name());
+      return names;
+    };
+    std::set<std::string> all = controls;
+    all.insert(speed.name());
+    const std::set<std::string> dashboardOnly = {speed.name()};
+    EXPECT_EQ(drawn(), all) << "a phone until something else is used";
+
+    input.pressKey("up");
+    frames(1);
+    EXPECT_EQ(drawn(), dashboardOnly);
+    EXPECT_TRUE(object("accelBtn")->getComponent<engine::UiButton>()->pressed());
+    EXPECT_EQ(bike->accelFwd, 1.f);
+    input.releaseKey("up");
+    frames(1);
+    EXPECT_EQ(bike->accelFwd, 0.f);
+
+    tapTheWater();
+    EXPECT_EQ(drawn(), all);
+
+    input.pressKey("right shift", engine::InputDevice::Gamepad);  // a shoulder: the boost
+    frames(1);
+    EXPECT_EQ(drawn(), dashboardOnly);
+    EXPECT_TRUE(bike->shift);
+    input.releaseKey("right shift");
+    tapTheWater();  // the next race starts with touch again
+  }
 }
 
 TEST_F(PlayerSide, TheKeyTableNamesOnlyButtonsOfTheScene) {

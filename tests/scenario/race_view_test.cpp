@@ -1,7 +1,8 @@
 // What the player sees of a race, headless: every rider's splash rides behind its own craft
 // (in a knock-out series too), the chase camera sits level through the countdown, and the
-// mini-map stands clear of every control on a desktop window and on phones' screens, and
-// each camera draws its share of the scene (the map the water and its coarse ground).
+// mini-map stands clear of every control on a desktop window and on phones' screens, the
+// panels fit on them, and each camera draws its share of the scene (the map the water and
+// its coarse ground).
 #include <string>
 #include <vector>
 
@@ -185,6 +186,23 @@ TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
     run(0.1f);
     EXPECT_FALSE(object("edgeTop")->activeInHierarchy());
     EXPECT_FALSE(dot->activeInHierarchy());
+  }
+}
+
+// The start list and the result and pause panels stand whole on every screen, down to a
+// phone's 20:9 with its 644 units of height, buttons and all.
+TEST_F(RaceView, EveryPanelFitsOnEveryScreen) {
+  engine::Screen screen;
+  engine.services().provide<engine::Screen>(&screen);
+  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    screen = {w, h};
+    startField({.opponents = 11});
+    for (const char* name : {"statPanel", "pausePanel", "compPanel", "failPanel"}) {
+      const engine::ScreenRect r = engine::UiRect::frameOf(*object(name)).bounds();
+      EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.max.x <= w && r.max.y <= h)
+          << name << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_key_shortcut.h"
 #include "ui_fixture.h"
 
@@ -182,6 +183,71 @@ TEST_F(FocusTest, KeepsToWhatAFingerCouldReachAndLeavesShortcutKeysAlone) {
   only.gameObject().setActive(false);  // and with none left, it hands it back
   frame();
   EXPECT_EQ(focus().focusables().size(), 4u);
+}
+
+// A dialog over a race's controls: it opens focused on its own button (the outline shown
+// for keys, held back after a touch unless asked for), and takes the controls' keys for
+// the focus while it is up.
+TEST_F(FocusTest, APanelOpensOnItsButtonAndTakesTheControlsKeysWhileUp) {
+  engine::GameObject *dialog = nullptr, *ok = nullptr, *start = nullptr, *brake = nullptr;
+  loadGrid([&](engine::Scene& s, engine::GameObject& root) {
+    dialog = &element(s, root, "dialog", {50, 450}, {700, 200});
+    dialog->addComponent<engine::UiImage>();
+    ok = &button(s, *dialog, "ok", {50, 20}, {200, 60}, target).gameObject();
+    ok->addComponent<engine::UiFocusOnShow>();
+    start = &button(s, *dialog, "start", {450, 20}, {200, 60}, target).gameObject();
+    start->addComponent<engine::UiFocusOnShow>().showAfterTouch = true;
+    start->setActive(false);
+    brake = &button(s, root, "brake", {900, 100}, {100, 100}, target).gameObject();
+    auto& keys =
+        brake->addComponent<engine::UiKeyShortcut>(std::vector<std::string>{"space", "right"});
+    keys.blockedBy.push_back(dialog);
+    dialog->setActive(false);
+  });
+  const auto said = [&](const char* what) {
+    return std::count(journal.begin(), journal.end(), what);
+  };
+  frame();
+  dialog->setActive(true);  // after no key at all: a phone
+  frame();
+  EXPECT_EQ(focused(), "ok");
+  EXPECT_FALSE(focus().shown());
+  key("right");  // the brake's key, the focus's while the dialog is up: it only shows the outline
+  EXPECT_TRUE(focus().shown());
+  EXPECT_EQ(focused(), "ok");
+  EXPECT_EQ(said("steer 1.00"), 0) << "the brake stays off";
+  key("return");
+  EXPECT_EQ(said("say ok"), 1);
+
+  // Shown again after keys, the outline comes with the focus; the dialog gone, the keys
+  // are the brake's again.
+  dialog->setActive(false);
+  frame();
+  key("space");
+  EXPECT_EQ(said("say brake"), 1);
+  dialog->setActive(true);
+  frame();
+  EXPECT_EQ(focused(), "ok");
+  EXPECT_TRUE(focus().shown());
+  input.pressKey("space");  // held as the dialog goes: the brake takes hold
+  frame();
+  EXPECT_EQ(said("say ok"), 1) << "pressed, not yet released";
+  dialog->setActive(false);
+  frame();
+  EXPECT_TRUE(brake->getComponent<engine::UiButton>()->pressed());
+  input.releaseKey("space");
+  frame();
+
+  // A start button shows its outline even after a touch: Enter acts at once.
+  tap({1200, 700});
+  dialog->setActive(true);
+  ok->setActive(false);
+  start->setActive(true);
+  frame();
+  EXPECT_EQ(focused(), "start");
+  EXPECT_TRUE(focus().shown());
+  key("return");
+  EXPECT_EQ(said("say start"), 1);
 }
 
 TEST_F(FocusTest, NoButtonsNoFocusAndAHeldArrowRepeats) {
