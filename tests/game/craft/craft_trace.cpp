@@ -1,6 +1,6 @@
 // Not a test: drives the craft with scripted controls and prints speed, heading and
 // height traces, for tuning content/data/craft.json by eye.
-//   craft_trace [accel|turn|brake|reverse|boost|ramp|grass]
+//   craft_trace [accel|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|grass]
 #include <cstdio>
 #include <string>
 
@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
     tr.run(16.f, 0.25f, [&](float t) {
       tr.throttle();
       b.BikeShift(t > 6.f);
+    });
+  } else if (what == "launch" || what == "launch-boost" || what == "launch-nitro") {
+    // From standstill, the boost held (or the nitro lit) from the start: compare the speed
+    // after the same seconds.
+    if (what == "launch-nitro") b.useNitro();
+    tr.run(20.f, 1.f, [&](float) {
+      tr.throttle();
+      b.BikeShift(what == "launch-boost");
     });
   } else if (what == "limit") {
     tr.run(10.f, 0.02f, [&](float t) {
