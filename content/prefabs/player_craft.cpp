@@ -206,7 +206,7 @@ void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets&
   jet.direction = {0.f, 0.1f, -1.f};
   jet.spread = 8.f;
   jet.startSpeed = 6.f;
-  jet.startSize = 0.45f;
+  jet.startSize = 0.6f;
   jet.endSizeScale = 0.4f;
   jet.gravity = 0.f;
   jet.space = engine::ParticleEmitter::SimulationSpace::Local;  // a jet, not a trail
@@ -220,7 +220,7 @@ void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets&
   specks.direction = {0.f, 0.f, 1.f};
   specks.spread = 60.f;
   specks.startSpeed = 4.f;
-  specks.startSize = 0.05f;
+  specks.startSize = 0.09f;
   specks.endSizeScale = 1.f;
   specks.gravity = 0.f;
   streaks.setActive(false);
