@@ -2,7 +2,12 @@
 // the player's own controls: how many simulated seconds the race runs per wall second.
 // The scene build is timed apart from the ride, first (cold caches) and again (warm).
 //
-//   bench_race_ride [--laps N] [--rides N]
+// It also says how fast the craft got: its top speed against its limit, and how long it
+// rode within 3 of the limit (does the longest straight let it reach top speed?).
+//
+//   bench_race_ride [--laps N] [--rides N] [--scene NAME] [--speed-level N]
+// (--speed-level stores "upgradeSpeed" and "upgradeWin" at N: a limit of 110 + 10 N)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,21 +46,32 @@ struct Ride {
   long frames = 0;
   bool finished = false;
   std::string fingerprint;
+  float topSpeed = 0.f, limit = 0.f;
+  double atLimit = 0.0;  // game seconds within 3 of the limit
 };
 
 // The race harness plus this benchmark's run.
 struct Bench : bench::RaceHarness {
-  Ride ride(int laps) {
+  Ride ride(int laps, const std::string& scene, int speedLevel) {
+    game::set(*store, game::keys::upgradeSpeed, speedLevel);
+    game::set(*store, game::keys::upgradeWin, speedLevel);
     game::set(*store, game::keys::ModeSel, game::mode::kTestRide);
     game::set(*store, game::keys::Laps, laps);
     game::set(*store, game::keys::playerNamee, "Guest");
     Ride r;
     auto start = Clock::now();
-    engine.loadSceneNow("GamePlay");
+    engine.loadSceneNow(scene);
     r.buildSeconds = secondsSince(start);
     const double simStart = engine.time().timeSinceSceneLoaded();
     start = Clock::now();
-    for (; r.frames < kMaxFrames && !over(); ++r.frames) engine.frame(kFrame);
+    for (; r.frames < kMaxFrames && !over(); ++r.frames) {
+      engine.frame(kFrame);
+      if (const auto* bike = game::BikeControl::instance.get()) {
+        r.topSpeed = std::max(r.topSpeed, bike->speed);
+        r.limit = bike->bikeSetting.LimitForwardSpeed;
+        if (bike->speed >= r.limit - 3.f) r.atLimit += engine.time().deltaTime();
+      }
+    }
     r.rideSeconds = secondsSince(start);
     r.simulated = engine.time().timeSinceSceneLoaded() - simStart;
     r.finished = over();
@@ -73,20 +89,26 @@ struct Bench : bench::RaceHarness {
 
 int main(int argc, char** argv) {
   int laps = 3, rides = 3;
+  std::string scene = "GamePlay";
+  int speedLevel = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];
+    if (!std::strcmp(argv[i], "--speed-level")) speedLevel = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--laps")) laps = std::atoi(argv[i + 1]);
     if (!std::strcmp(argv[i], "--rides")) rides = std::atoi(argv[i + 1]);
   }
   Bench bench;
   double best = 0.0;
   for (int i = 0; i < rides; ++i) {
-    const Ride r = bench.ride(laps);
+    const Ride r = bench.ride(laps, scene, speedLevel);
     const double ratio = r.rideSeconds > 0.0 ? r.simulated / r.rideSeconds : 0.0;
     std::printf(
         "ride %d: %d laps %s, build %.3f s, %ld frames, %.1f s simulated in %.3f s wall: %.0fx "
         "real time (%.1f us a frame)\n",
         i + 1, laps, r.finished ? "finished" : "NOT FINISHED", r.buildSeconds, r.frames,
         r.simulated, r.rideSeconds, ratio, 1e6 * r.rideSeconds / double(std::max(r.frames, 1L)));
+    std::printf("  top speed %.1f of the limit %.0f, %.1f s within 3 of it\n", r.topSpeed, r.limit,
+                r.atLimit);
     std::printf("  end of ride: %s\n", r.fingerprint.c_str());
     if (!r.finished) return 1;
     best = std::max(best, ratio);

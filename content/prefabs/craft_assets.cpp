@@ -7,6 +7,7 @@
 #include "content/procedural/craft_model.h"
 #include "content/procedural/effect_sounds.h"
 #include "content/procedural/engine_sound.h"
+#include "content/procedural/flame_art.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -58,6 +59,17 @@ const SharedSounds& sharedSounds() {
   return s;
 }
 
+const std::shared_ptr<engine::Texture>& flameTexture() {
+  static const std::shared_ptr<engine::Texture> t = [] {
+    const engine::Image img = flameImage();
+    auto tex = std::make_shared<engine::Texture>(img.width, img.height, "Flame");
+    tex->setPixels(img.rgba);
+    tex->wrap = engine::Texture::Wrap::Clamp;
+    return tex;
+  }();
+  return t;
+}
+
 }  // namespace
 
 CraftModelAssets proceduralCraftModel(int paint) {
@@ -81,6 +93,7 @@ CraftAssets proceduralCraftAssets(int paint) {
   a.lowCrash = s.crash;
   a.spray = s.splash;
   a.skid = s.splash;
+  a.flame = flameTexture();
   a.modelFrame = true;
   return a;
 }

@@ -166,6 +166,15 @@ void buildSounds(engine::Scene& scene, const CraftAssets& a, PlayerCraft& c,
   bike.bikeSounds.lowCrash = &sound(scene, audio, "LowCrash", a.lowCrash, false, 1.f);
 }
 
+// Additive, so overlapping flame particles glow; soft dots when the assets have no flame.
+std::shared_ptr<engine::Material> flameMaterial(const CraftAssets& a) {
+  if (!a.flame) return {};
+  auto m = std::make_shared<engine::Material>(engine::shaders::kParticles);
+  m->setMainTexture(a.flame);
+  m->setBlend(engine::Material::Blend::Additive);
+  return m;
+}
+
 // The spray template is copied once per wheel on its first ground contact, so it waits
 // hidden; the drops and the nitro flames are shown by the craft when their time comes.
 void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets& a, PlayerCraft& c,
@@ -185,11 +194,37 @@ void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets&
   for (int i = 0; i < 2; ++i) {
     engine::GameObject& flame = child(scene, *c.root, i == 0 ? "NitroFlameL" : "NitroFlameR",
                                       {(i == 0 ? -0.2f : 0.2f), t.hullCentre.y, stern});
-    auto& e = emitter(flame, {0.3f, 0.6f, 1.f, 1.f}, 80.f, 0.25f);
+    auto& e = emitter(flame, {0.5f, 0.7f, 1.f, 1.f}, 80.f, 0.25f);
     e.direction = {0.f, 0.f, -1.f};
+    e.material = flameMaterial(a);
     flame.setActive(false);
     (i == 0 ? bike.bikeParticles.shiftParticle1 : bike.bikeParticles.shiftParticle2) = &flame;
   }
+  // The boost's flame: one hot orange jet from the middle of the stern.
+  engine::GameObject& boost = child(scene, *c.root, "BoostFlame", {0.f, t.hullCentre.y, stern});
+  auto& jet = emitter(boost, {1.f, 0.75f, 0.45f, 1.f}, 90.f, 0.22f);
+  jet.direction = {0.f, 0.1f, -1.f};
+  jet.spread = 8.f;
+  jet.startSpeed = 6.f;
+  jet.startSize = 0.6f;
+  jet.endSizeScale = 0.4f;
+  jet.gravity = 0.f;
+  jet.space = engine::ParticleEmitter::SimulationSpace::Local;  // a jet, not a trail
+  jet.material = flameMaterial(a);
+  boost.setActive(false);
+  bike.bikeParticles.boostFlame = &boost;
+  // Speed streaks: specks born ahead of the craft that stay where they are, so the craft
+  // and its camera rush through them.
+  engine::GameObject& streaks = child(scene, *c.root, "SpeedStreaks", {0.f, 1.2f, 14.f});
+  auto& specks = emitter(streaks, {1.f, 1.f, 1.f, 0.55f}, 160.f, 0.5f);
+  specks.direction = {0.f, 0.f, 1.f};
+  specks.spread = 60.f;
+  specks.startSpeed = 4.f;
+  specks.startSize = 0.09f;
+  specks.endSizeScale = 1.f;
+  specks.gravity = 0.f;
+  streaks.setActive(false);
+  bike.bikeParticles.speedStreaks = &streaks;
 
   engine::GameObject& drops = child(scene, *c.root, "Drops", {0.f, 0.2f, 0.f});
   // The landing: a ring of big drops thrown out and up round the hull, seen from the chase

@@ -35,7 +35,8 @@ struct CraftAssets {
   std::shared_ptr<engine::Texture> paint;  // the chosen craft paint for the hull
   engine::ClipRef idleEngine, lowEngine, highEngine;
   engine::ClipRef nitro, switchGear, lowCrash;
-  engine::ClipRef spray, skid;  // the wheels' rolling and skid clips on every surface
+  engine::ClipRef spray, skid;             // the wheels' rolling and skid clips on every surface
+  std::shared_ptr<engine::Texture> flame;  // the boost and nitro flames' particles
   // The meshes are the procedural craft's, in its frame (origin on the flat bottom), and
   // its layout places the bar, the rider's mount and the lights.
   bool modelFrame = false;

@@ -18,8 +18,10 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_key_shortcut.h"
+#include "engine/ui/ui_text.h"
 #include "game/craft/bike_camera.h"
 #include "game/craft/bike_control.h"
+#include "game/craft/do_stunts.h"
 #include "game/facts/layers.h"
 #include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
@@ -143,6 +145,10 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   wireSplashes(scene, race, riders);
   wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);
   addKeyShortcuts(ui);
+  if (game::DoStunts* stunts = riders.stunts) {
+    stunts->stuntKeys = {"f", "gamepad x"};
+    stunts->stuntLabel = ui.stuntName;
+  }
 }
 
 }  // namespace content

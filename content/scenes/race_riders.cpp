@@ -41,7 +41,7 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   RiderOptions dress;
   dress.outfit = outfitTexture(0);
   const RiderParts rider = buildRider(scene, *craft.riderMount, *craft.control, dress);
-  buildStunts(scene);
+  riders.stunts = &buildStunts(scene);
   riders.player = craft.root;
   riders.bike = craft.control;
   riders.craftHull = craft.hull;

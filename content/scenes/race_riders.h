@@ -11,7 +11,8 @@ class Scene;
 
 namespace game {
 class BikeControl;
-}
+class DoStunts;
+}  // namespace game
 
 namespace content {
 
@@ -20,6 +21,7 @@ struct TrackLayout;
 struct RaceRiders {
   engine::GameObject* player = nullptr;  // tag "Player"
   game::BikeControl* bike = nullptr;
+  game::DoStunts* stunts = nullptr;
   engine::GameObject* playerCamera = nullptr;  // the chase rig, made by the player's wiring
   engine::GameObject* miniMapCamera = nullptr;
   // What the stored paint and outfit go on: the hull, and a limb of the riding figure and

@@ -6,6 +6,7 @@
 #include "content/procedural/colour.h"
 #include "content/procedural/mesh_tiles.h"
 #include "content/procedural/props.h"
+#include "content/procedural/ramp_art.h"
 #include "content/procedural/scenery.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
@@ -18,6 +19,8 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/render/water_surface.h"
 #include "game/facts/layers.h"
 #include "game/facts/object_names.h"
@@ -115,17 +118,26 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
 
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Ramps");
+  auto rampMaterial = litMaterial(Vec4(1.f), "Ramp");
+  auto rampTop = toTexture(rampTopImage(), "Ramp top");
+  rampTop->wrap = engine::Texture::Wrap::Repeat;  // the bands tile along the ramp
+  rampMaterial->setMainTexture(rampTop);
   for (std::size_t i = 0; i < layout.ramps.size(); ++i) {
     const Ramp& ramp = layout.ramps[i];
     engine::GameObject& o =
         placed(scene, "Ramp " + std::to_string(i), &parent, ramp.pose.position, ramp.pose.yaw);
     o.setTag(ramp.tag);
     o.setLayer(game::kLineOfSightLayer);
-    addModel(o, toMesh(ramp.mesh, "Ramp"), litMaterial(Vec4(1.f), "Ramp"));
-    // A wedge is convex, and colliding as one it is solid: as a sheet of triangles a craft
-    // that slid off its edge could end up inside it, held by its faces from within.
-    addMeshCollider(o, ramp.mesh, layout.tuning.rampFriction);
-    o.getComponent<engine::MeshCollider>()->setConvex(true);
+    addModel(o, toMesh(ramp.mesh, "Ramp"), rampMaterial);
+    // Each slice of the curve is convex, and colliding as convex pieces the ramp is solid:
+    // as a sheet of triangles a craft that slid off its edge could end up inside it, held
+    // by its faces from within.
+    for (const engine::MeshData& slice : ramp.colliders) {
+      auto& collider = o.addComponent<engine::MeshCollider>();
+      collider.setMesh(std::make_shared<const engine::MeshData>(slice));
+      collider.setFriction(layout.tuning.rampFriction);
+      collider.setConvex(true);
+    }
   }
 }
 

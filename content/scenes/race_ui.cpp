@@ -176,6 +176,9 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
   text(*ui.wrongWay, "WRONG WAY", 64, kRed);
   ui.wrongWay->setActive(false);
+  ui.stuntName =
+      &label(s, "stuntName", &root, {0.5f, 0.78f}, {0.f, 0.f}, {640.f, 80.f}, "", 56, kGold);
+  ui.stuntName->gameObject().setActive(false);
   ui.eliminatedName =
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
   text(filled(s, "Text", ui.eliminatedName), "", 52, kRed).overflow =

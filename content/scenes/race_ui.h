@@ -37,6 +37,7 @@ struct RaceUi {
   engine::UiText* failPos = nullptr;
   engine::UiText* lapsText = nullptr;
   engine::GameObject* wrongWay = nullptr;
+  engine::UiText* stuntName = nullptr;    // the stunt just done, hidden in between
   engine::GameObject* miniMap = nullptr;  // the rectangle the mini-map camera draws into
   engine::GameObject* control = nullptr;
   engine::GameObject* nitroBar = nullptr;

@@ -1,5 +1,8 @@
 #include "content/tracks/ramp_mesh.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/tracks/mesh_build.h"
 
 namespace content {
@@ -7,11 +10,18 @@ namespace {
 
 using engine::Vec3;
 
-const engine::Vec4 kTop{0.95f, 0.55f, 0.12f, 1.f};
-const engine::Vec4 kSide{0.85f, 0.85f, 0.82f, 1.f};
+const engine::Vec4 kTop{1.f, 1.f, 1.f, 1.f};  // the texture gives the colour
+const engine::Vec4 kSide{0.55f, 0.38f, 0.22f, 1.f};
 
-// One flat face (corners in order round its edge) with its own vertices, so the wedge
-// keeps sharp edges; `outward` only says which way is out.
+constexpr float kLip = -0.25f;                        // the run-on starts just under the surface
+constexpr float kFootSlope = 0.3f, kLipSlope = 1.7f;  // of the mean slope
+
+float meanSlope(const RampData& r) {
+  return (r.height - kLip) / r.length;
+}
+
+// One flat face (corners in order round its edge) with its own vertices, so the edges
+// stay sharp; `outward` only says which way is out.
 void face(engine::MeshData& m, const Vec3 (&corners)[4], const Vec3& outward,
           const engine::Vec4& colour) {
   Vec3 n = glm::normalize(glm::cross(corners[2] - corners[0], corners[1] - corners[0]));
@@ -23,23 +33,79 @@ void face(engine::MeshData& m, const Vec3 (&corners)[4], const Vec3& outward,
   addQuad(m, v[0], v[1], v[2], v[3], n);
 }
 
+// Station i of the curve, 0 at the foot to kRampSlices at the lip, in the ramp's space.
+float stationZ(const RampData& r, int i) {
+  return r.length * static_cast<float>(i) / kRampSlices;
+}
+
 }  // namespace
 
-engine::MeshData buildRampMesh(const RampData& ramp) {
-  const float hw = ramp.width * 0.5f, hl = ramp.length * 0.5f, top = ramp.height;
-  const float lip = -0.25f;  // the slope starts just under the surface for a smooth run-on
-  const float bottom = -kRampSink;
-  // Corners: front (z = -hl) low, back (z = +hl) high; l/r = left (−x) and right.
-  const Vec3 fl{-hw, lip, -hl}, fr{hw, lip, -hl}, bl{-hw, top, hl}, br{hw, top, hl};
-  const Vec3 flb{-hw, bottom, -hl}, frb{hw, bottom, -hl}, blb{-hw, bottom, hl}, brb{hw, bottom, hl};
+float rampSurfaceSlope(const RampData& r, float z) {
+  const float t = std::clamp(z / r.length, 0.f, 1.f);
+  return meanSlope(r) * (kFootSlope + (kLipSlope - kFootSlope) * t);
+}
+
+float rampSurfaceHeight(const RampData& r, float z) {
+  const float t = std::clamp(z / r.length, 0.f, 1.f);
+  // The integral of the slope: kFootSlope + kLipSlope = 2, so t = 1 gives the full rise.
+  const float rise = kFootSlope * t + (kLipSlope - kFootSlope) * t * t * 0.5f;
+  return kLip + meanSlope(r) * r.length * rise;
+}
+
+engine::MeshData buildRampMesh(const RampData& r) {
+  const float hw = r.width * 0.5f, hl = r.length * 0.5f, bottom = -kRampSink;
   engine::MeshData m;
-  face(m, {fl, bl, br, fr}, {0.f, 1.f, -0.3f}, kTop);    // the slope
-  face(m, {bl, blb, brb, br}, {0.f, 0.f, 1.f}, kSide);   // back wall, the jump's edge
-  face(m, {fr, frb, flb, fl}, {0.f, 0.f, -1.f}, kSide);  // front lip
-  face(m, {flb, frb, brb, blb}, {0.f, -1.f, 0.f}, kSide);
-  face(m, {fl, flb, blb, bl}, {-1.f, 0.f, 0.f}, kSide);
-  face(m, {fr, br, brb, frb}, {1.f, 0.f, 0.f}, kSide);
+  // The top as one smooth strip: shared normals down each station, v along the ramp.
+  std::uint32_t prevL = 0, prevR = 0;
+  for (int i = 0; i <= kRampSlices; ++i) {
+    const float z = stationZ(r, i);
+    const float y = rampSurfaceHeight(r, z);
+    const Vec3 n = glm::normalize(Vec3(0.f, 1.f, -rampSurfaceSlope(r, z)));
+    const std::uint32_t l = addVertex(m, {-hw, y, z - hl}, n, {0.f, z / kRampTileMetres}, kTop);
+    const std::uint32_t rr = addVertex(m, {hw, y, z - hl}, n, {1.f, z / kRampTileMetres}, kTop);
+    if (i > 0) addQuad(m, prevL, l, rr, prevR, n);
+    prevL = l;
+    prevR = rr;
+  }
+  // Sides: one quad per slice down to the bottom, on each side.
+  for (int i = 0; i < kRampSlices; ++i) {
+    const float z0 = stationZ(r, i), z1 = stationZ(r, i + 1);
+    const float y0 = rampSurfaceHeight(r, z0), y1 = rampSurfaceHeight(r, z1);
+    for (float x : {-hw, hw}) {
+      face(m, {{x, y0, z0 - hl}, {x, y1, z1 - hl}, {x, bottom, z1 - hl}, {x, bottom, z0 - hl}},
+           {x, 0.f, 0.f}, kSide);
+    }
+  }
+  const float top = rampSurfaceHeight(r, r.length), lip = rampSurfaceHeight(r, 0.f);
+  face(m, {{-hw, top, hl}, {-hw, bottom, hl}, {hw, bottom, hl}, {hw, top, hl}}, {0.f, 0.f, 1.f},
+       kSide);  // the back wall, the jump's edge
+  face(m, {{hw, lip, -hl}, {hw, bottom, -hl}, {-hw, bottom, -hl}, {-hw, lip, -hl}},
+       {0.f, 0.f, -1.f}, kSide);
+  face(m, {{-hw, bottom, -hl}, {hw, bottom, -hl}, {hw, bottom, hl}, {-hw, bottom, hl}},
+       {0.f, -1.f, 0.f}, kSide);
   return m;
+}
+
+std::vector<engine::MeshData> buildRampColliders(const RampData& r) {
+  const float hw = r.width * 0.5f, hl = r.length * 0.5f, bottom = -kRampSink;
+  std::vector<engine::MeshData> out;
+  for (int i = 0; i < kRampSlices; ++i) {
+    const float z0 = stationZ(r, i) - hl, z1 = stationZ(r, i + 1) - hl;
+    const float y0 = rampSurfaceHeight(r, z0 + hl), y1 = rampSurfaceHeight(r, z1 + hl);
+    engine::MeshData m;
+    const Vec3 corners[8] = {{-hw, y0, z0},    {hw, y0, z0},      {hw, y1, z1},
+                             {-hw, y1, z1},    {-hw, bottom, z0}, {hw, bottom, z0},
+                             {hw, bottom, z1}, {-hw, bottom, z1}};
+    for (const Vec3& c : corners) addVertex(m, c, {0.f, 1.f, 0.f}, {0.f, 0.f}, kSide);
+    addQuad(m, 0, 3, 2, 1, {0.f, 1.f, 0.f});
+    addQuad(m, 4, 5, 6, 7, {0.f, -1.f, 0.f});
+    addQuad(m, 0, 1, 5, 4, {0.f, 0.f, -1.f});
+    addQuad(m, 3, 7, 6, 2, {0.f, 0.f, 1.f});
+    addQuad(m, 0, 4, 7, 3, {-1.f, 0.f, 0.f});
+    addQuad(m, 1, 2, 6, 5, {1.f, 0.f, 0.f});
+    out.push_back(std::move(m));
+  }
+  return out;
 }
 
 }  // namespace content

@@ -35,6 +35,7 @@ std::vector<Ramp> placeRamps(const TrackData& track, const CentreLine& line) {
     r.pose.position.y = track.water.level;
     r.shape = entry;
     r.mesh = buildRampMesh(entry);
+    r.colliders = buildRampColliders(entry);
     out.push_back(std::move(r));
   }
   return out;

@@ -19,6 +19,7 @@ struct Ramp {
   Pose pose;              // centre of the foot at the water line, heading along the course
   RampData shape;         // size as the track file gives it
   engine::MeshData mesh;  // in the ramp's own space
+  std::vector<engine::MeshData> colliders;  // convex slices that follow the curve
   const char* tag = game::tag::kRamp;
 };
 

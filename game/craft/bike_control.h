@@ -191,6 +191,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   void stopSpray(engine::GameObject& emitter);
   void airborneAndLanding();
   void splashTrail();
+  void burnEffects();
   void wheelieLift();
 
   // Per frame.

@@ -177,4 +177,14 @@ void BikeControl::falseFall() {
   setStuntsFall(false);
 }
 
+// The boost's flame and the speed streaks follow what burns: shown only when it changes,
+// so a stopped emitter's last particles run out instead of vanishing each frame.
+void BikeControl::burnEffects() {
+  auto show = [](const engine::Weak<engine::GameObject>& o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+  };
+  show(bikeParticles.boostFlame, shifting);
+  show(bikeParticles.speedStreaks, shifting || nitroUsed);
+}
+
 }  // namespace game

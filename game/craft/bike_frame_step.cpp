@@ -19,6 +19,7 @@ void BikeControl::frameStep() {
   nitroBarUpkeep();
   airborneAndLanding();
   splashTrail();
+  burnEffects();
   wheelieLift();
   gearKeys();
   correctAttitude();

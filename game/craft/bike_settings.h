@@ -61,6 +61,9 @@ struct BikeSounds {
 struct BikeParticles {
   engine::Weak<engine::GameObject> brakeParticleTemplate;           // copied once per wheel
   engine::Weak<engine::GameObject> shiftParticle1, shiftParticle2;  // nitro flames
+  // Shown while the boost runs (the flame) and while boost or nitro burn (the streaks), so
+  // the extra push is seen as well as felt. Either may be empty.
+  engine::Weak<engine::GameObject> boostFlame, speedStreaks;
 };
 
 // One entry of the surface table: what a wheel does on colliders with this tag.

@@ -228,8 +228,8 @@ void BikeControl::remapReferences(const engine::CloneMap& map) {
        {&drops, &brakeBtn, &nitroBtn, &leftSteer, &rightSteer, &bikeWheels.wheels.wheelFront,
         &bikeWheels.wheels.wheelBack, &bikeWheels.wheels.AxleFront, &bikeWheels.wheels.AxleBack,
         &bikeParticles.brakeParticleTemplate, &bikeParticles.shiftParticle1,
-        &bikeParticles.shiftParticle2, &bikeSetting.bikerMan, &bikeSetting.MainBody,
-        &bikeSetting.bikeSteer})
+        &bikeParticles.shiftParticle2, &bikeParticles.boostFlame, &bikeParticles.speedStreaks,
+        &bikeSetting.bikerMan, &bikeSetting.MainBody, &bikeSetting.bikeSteer})
     remap(*o);
   for (auto& o : bikeSetting.cameraSwitchView) remap(o);
   for (auto& o : Particle) remap(o);

@@ -6,8 +6,10 @@
 
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
 #include "game/craft/rider_clip_names.h"
 
@@ -16,6 +18,10 @@ namespace game {
 namespace {
 
 constexpr int kDragPercent = 15;
+// Game seconds the name stays up: the slow motion and a moment after it.
+constexpr float kNameShownFor = DoStunts::kSlowMotionFor + 0.5f;
+constexpr SwipeDirection kKeyOrder[] = {SwipeDirection::kRight, SwipeDirection::kUp,
+                                        SwipeDirection::kLeft, SwipeDirection::kDown};
 
 struct StuntEntry {
   std::string_view logLine;
@@ -47,6 +53,20 @@ std::optional<SwipeDirection> swipeDirection(engine::Vec2 first, engine::Vec2 la
   return dy > 0.f ? SwipeDirection::kUp : SwipeDirection::kDown;
 }
 
+std::string_view stuntName(SwipeDirection direction) {
+  switch (direction) {
+    case SwipeDirection::kRight:
+      return "BARREL ROLL";
+    case SwipeDirection::kLeft:
+      return "REVERSE ROLL";
+    case SwipeDirection::kUp:
+      return "BACKFLIP";
+    case SwipeDirection::kDown:
+      return "NOSE DIVE";
+  }
+  return {};
+}
+
 engine::Weak<DoStunts> DoStunts::instance;
 
 void DoStunts::onStart() {
@@ -56,12 +76,20 @@ void DoStunts::onStart() {
   const engine::Screen* screen = services().get<engine::Screen>();
   const int height = screen ? screen->height : engine::Screen{}.height;
   dragDistance = static_cast<float>(height * kDragPercent / 100);  // whole pixels
+  hideStuntName();
 }
 
 // Only a single finger makes a gesture; with two or more down nothing is followed.
 void DoStunts::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
-  if (!input || input->touchCount() != 1) return;
+  if (!input) return;
+  for (const std::string& k : stuntKeys) {
+    if (input->keyDown(k)) {
+      keyStunt();
+      break;
+    }
+  }
+  if (input->touchCount() != 1) return;
   const engine::Touch& touch = input->touches().front();
   if (touch.phase == engine::TouchPhase::Began) {
     fp = lp = engine::Vec3(touch.position, 0.f);
@@ -90,6 +118,7 @@ void DoStunts::stunt(SwipeDirection direction) {
     return;
   }
   if (craft->boatAnim) craft->boatAnim->play(entryFor(direction).hullClip);
+  showStuntName(direction);
   nitro = true;
   engine().time().setTimeScale(kSlowMotion);
   schedule("resume", kSlowMotionFor);
@@ -99,9 +128,33 @@ void DoStunts::resume() {
   engine().time().setTimeScale(1.f);
 }
 
+void DoStunts::keyStunt() {
+  const BikeControl* craft = BikeControl::instance.get();
+  if (!craft || craft->grounded) return;
+  const SwipeDirection d = kKeyOrder[nextKeyStunt_];
+  nextKeyStunt_ = (nextKeyStunt_ + 1) % 4;
+  debugLog(entryFor(d).logLine);
+  stunt(d);
+}
+
+void DoStunts::showStuntName(SwipeDirection direction) {
+  engine::UiText* label = stuntLabel.get();
+  if (!label) return;
+  label->setText(stuntName(direction));
+  label->gameObject().setActive(true);
+  cancel("hideStuntName");
+  schedule("hideStuntName", kNameShownFor);
+}
+
+void DoStunts::hideStuntName() {
+  if (engine::UiText* label = stuntLabel.get()) label->gameObject().setActive(false);
+}
+
 const engine::StepTable& DoStunts::steps() const {
-  static const engine::StepTable table =
-      engine::StepTable::of<DoStunts>().add("resume", &DoStunts::resume);
+  static const engine::StepTable table = engine::StepTable::of<DoStunts>()
+                                             .add("resume", &DoStunts::resume)
+                                             .add("keyStunt", &DoStunts::keyStunt)
+                                             .add("hideStuntName", &DoStunts::hideStuntName);
   return table;
 }
 

@@ -4,10 +4,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
+
+namespace engine {
+class GameObject;
+class UiText;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +26,9 @@ enum class SwipeDirection { kRight, kLeft, kUp, kDown };
 // counts as vertical. Nothing for a tap.
 std::optional<SwipeDirection> swipeDirection(engine::Vec2 first, engine::Vec2 last,
                                              float dragDistance);
+
+// The name a stunt is shown by, so a player learns which move filled the nitro.
+std::string_view stuntName(SwipeDirection direction);
 
 class DoStunts : public engine::ComponentOf<DoStunts> {
  public:
@@ -31,8 +42,17 @@ class DoStunts : public engine::ComponentOf<DoStunts> {
   engine::Vec3 fp{0.f}, lp{0.f};  // first and last touch position of the gesture, pixels
   float dragDistance = 0.f;       // swipe threshold: 15 % of the screen height, pixels
 
+  // Keys (and gamepad buttons by their key names) that play the swipes' stunts in turn, for
+  // players without a touch screen. Only in the air: a slip of a finger on a key must not
+  // throw the rider off the way a deliberate swipe on the water does.
+  std::vector<std::string> stuntKeys;
+  // Shows the stunt's name for a moment; hidden in between. May be empty.
+  engine::Weak<engine::UiText> stuntLabel;
+
   // ---- public steps ----
-  void resume();  // back to normal time (scheduled by name)
+  void resume();         // back to normal time (scheduled by name)
+  void keyStunt();       // the next stunt of the four, as a swipe would play it in the air
+  void hideStuntName();  // (scheduled by name)
 
   const engine::StepTable& steps() const override;
 
@@ -43,6 +63,9 @@ class DoStunts : public engine::ComponentOf<DoStunts> {
  private:
   void gestureEnded();
   void stunt(SwipeDirection direction);
+  void showStuntName(SwipeDirection direction);
+
+  int nextKeyStunt_ = 0;
 };
 
 }  // namespace game

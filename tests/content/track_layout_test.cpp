@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/tracks/data_dir.h"
+#include "content/tracks/ramp_mesh.h"
 #include "content/tracks/track_layout.h"
 #include "content/tracks/track_rules.h"
 #include "game/facts/waypoints.h"
@@ -156,13 +157,25 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
       EXPECT_GT(glm::length(r.pose.position - slot.position), 15.f + r.shape.length * 0.5f);
     }
     expectValidMesh(r.mesh, false);
-    // A closed wedge: every face's normal points away from the middle of the ramp.
-    const Vec3 middle(0.f, r.shape.height * 0.25f, 0.f);
+    // Every face wound to face the way its normals point: out of the solid.
     for (std::size_t i = 0; i < r.mesh.indices.size(); i += 3) {
       const Vec3 a = r.mesh.positions[r.mesh.indices[i]];
       const Vec3 b = r.mesh.positions[r.mesh.indices[i + 1]];
       const Vec3 c = r.mesh.positions[r.mesh.indices[i + 2]];
-      EXPECT_GT(glm::dot(glm::cross(c - a, b - a), (a + b + c) / 3.f - middle), 0.f);
+      EXPECT_GT(glm::dot(glm::cross(c - a, b - a), r.mesh.normals[r.mesh.indices[i]]), 0.f);
+    }
+    // A kicker: gentle at the foot, steep at the lip, and the solid the craft meets is the
+    // surface it sees.
+    const float hl = r.shape.length * 0.5f;
+    EXPECT_LT(content::rampSurfaceSlope(r.shape, 0.f), 0.1f);
+    EXPECT_GT(content::rampSurfaceSlope(r.shape, r.shape.length), 0.25f);
+    EXPECT_FLOAT_EQ(content::rampSurfaceHeight(r.shape, r.shape.length), r.shape.height);
+    ASSERT_EQ(r.colliders.size(), static_cast<std::size_t>(content::kRampSlices));
+    for (const engine::MeshData& slice : r.colliders) {
+      for (const Vec3& p : slice.positions) {
+        if (p.y < 0.f && p.y < -content::kRampSink + 0.01f) continue;  // the bottom
+        EXPECT_NEAR(p.y, content::rampSurfaceHeight(r.shape, p.z + hl), 1e-4f);
+      }
     }
   }
 }

@@ -188,6 +188,8 @@ std::vector<std::string> SdlInput::padButtonKeys(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
       return {"gamepad a", "Jump"};
+    case SDL_CONTROLLER_BUTTON_X:
+      return {"gamepad x"};
     // B is the back key; Start pauses a race, whose pause key is the back key too.
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_START:

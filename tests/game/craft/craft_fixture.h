@@ -35,6 +35,7 @@ struct CraftFixture : ::testing::Test {
   engine::Input input;
   content::CraftTuning tuning = content::loadCraftTuning();
   content::PlayerCraft craft;
+  content::CraftAssets assets;  // none by default: no meshes, clips or textures
   // Runs inside the scene builder, after the craft is made and before the scene starts.
   std::function<void(game::BikeControl&)> beforeStart;
 
@@ -68,7 +69,7 @@ struct CraftFixture : ::testing::Test {
                                   60.f + std::cos(a) * length * 0.5f + 0.5f * std::sin(a)};
         slab(s, "Ramp", game::tag::kRamp, centre, {8.f, 1.f, length}, -world.rampAngle);
       }
-      craft = content::buildPlayerCraft(s, tuning, {{0.f, 0.f, 0.f}, heading});
+      craft = content::buildPlayerCraft(s, tuning, {{0.f, 0.f, 0.f}, heading}, assets);
       if (beforeStart) beforeStart(*craft.control);
     });
     engine.loadSceneNow("craft");

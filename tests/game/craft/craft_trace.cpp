@@ -1,10 +1,13 @@
 // Not a test: drives the craft with scripted controls and prints speed, heading and
 // height traces, for tuning content/data/craft.json by eye.
-//   craft_trace [accel|turn|brake|reverse|boost|ramp|grass]
+//   craft_trace
+//   [accel|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|kicker|grass]
 #include <cstdio>
 #include <string>
 
+#include "content/tracks/ramp_mesh.h"
 #include "craft_fixture.h"
+#include "engine/physics/colliders.h"
 
 namespace {
 
@@ -41,7 +44,23 @@ int main(int argc, char** argv) {
   test::CraftWorld world;
   world.ramp = what == "ramp";
   world.grass = what == "grass";
-  tr.beforeStart = [](game::BikeControl& b) { b.activeControl = true; };
+  // The tracks' biggest kicker, as the race builds it, its foot 150 m ahead: full speed.
+  content::RampData kicker;
+  kicker.length = 10.f;
+  kicker.width = 7.f;
+  kicker.height = 1.8f;
+  tr.beforeStart = [&](game::BikeControl& b) {
+    b.activeControl = true;
+    if (what != "kicker") return;
+    engine::GameObject& o = b.scene().createObject("Ramp");
+    o.setTag(game::tag::kRamp);
+    o.transform().setPosition({0.f, 0.f, 150.f + kicker.length * 0.5f});
+    for (const engine::MeshData& slice : content::buildRampColliders(kicker)) {
+      auto& c = o.addComponent<engine::MeshCollider>();
+      c.setMesh(std::make_shared<const engine::MeshData>(slice));
+      c.setConvex(true);
+    }
+  };
   tr.store->setString("BikeControl", "Buttons");
   tr.build(world);
   tr.seconds(1.f);
@@ -65,6 +84,14 @@ int main(int argc, char** argv) {
       tr.throttle();
       b.BikeShift(t > 6.f);
     });
+  } else if (what == "launch" || what == "launch-boost" || what == "launch-nitro") {
+    // From standstill, the boost held (or the nitro lit) from the start: compare the speed
+    // after the same seconds.
+    if (what == "launch-nitro") b.useNitro();
+    tr.run(20.f, 1.f, [&](float) {
+      tr.throttle();
+      b.BikeShift(what == "launch-boost");
+    });
   } else if (what == "limit") {
     tr.run(10.f, 0.02f, [&](float t) {
       tr.throttle();
@@ -75,6 +102,22 @@ int main(int argc, char** argv) {
                     b.speed / 2.7f);
       }
     });
+  } else if (what == "kicker") {
+    // Air time (the back wheel off the water and the ramp) and the highest point.
+    float airFrom = -1.f, longest = 0.f, top = 0.f, takeoff = 0.f;
+    tr.run(14.f, 0.1f, [&](float t) {
+      tr.throttle();
+      if (!b.grounded && airFrom < 0.f) {
+        airFrom = t;
+        takeoff = b.speed;
+      }
+      if (!b.grounded) top = std::max(top, tr.position().y);
+      if (b.grounded && airFrom >= 0.f) {
+        longest = std::max(longest, t - airFrom);
+        airFrom = -1.f;
+      }
+    });
+    std::printf("longest air %.2f s, highest %.2f m, takeoff speed %.1f\n", longest, top, takeoff);
   } else if (what == "ramp" || what == "grass") {
     tr.run(12.f, 0.1f, [&](float) { tr.throttle(); });
   }

@@ -1,6 +1,7 @@
 // The nitro against the race flow's bar: the button only at a full bar, a 10 s burn at
 // torque 1000, and torque 200 with the flames out once the bar is empty.
 #include "craft_fixture.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "game/facts/object_names.h"
@@ -56,6 +57,34 @@ TEST_F(Nitro, BurnsTheBarInTenSecondsThenHandsBackTorque200) {
   EXPECT_FALSE(bike().nitroUsed);
   EXPECT_EQ(bike().bikeSetting.bikePower, 200.f);
   EXPECT_FALSE(bike().bikeParticles.shiftParticle2->activeSelf());
+}
+
+// What burns shows: the boost's flame only while the boost runs, the speed streaks while
+// boost or nitro burn, and both gone once nothing does.
+TEST_F(Nitro, FlameAndStreaksShowWhatBurns) {
+  beforeStart = [](game::BikeControl& b) { b.activeControl = true; };
+  store->setString("BikeControl", "Buttons");
+  buildWithBar(1.f);
+  engine::GameObject& flame = *bike().bikeParticles.boostFlame;
+  engine::GameObject& streaks = *bike().bikeParticles.speedStreaks;
+  auto shown = [&] { return std::pair(flame.activeSelf(), streaks.activeSelf()); };
+  throttle();
+  seconds(4.f);
+  ASSERT_GT(bike().speed, 60.f);
+  EXPECT_EQ(shown(), std::pair(false, false)) << "full throttle alone";
+
+  bike().BikeShift(true);
+  seconds(0.5f);
+  ASSERT_TRUE(bike().shifting);
+  EXPECT_EQ(shown(), std::pair(true, true)) << "boost";
+  EXPECT_GT(flame.getComponent<engine::ParticleEmitter>()->particleCount(), 0);
+
+  bike().BikeShift(false);
+  bike().useNitro();
+  seconds(0.5f);
+  EXPECT_EQ(shown(), std::pair(false, true)) << "nitro";
+  seconds(10.f);
+  EXPECT_EQ(shown(), std::pair(false, false)) << "the bar burnt out";
 }
 
 }  // namespace

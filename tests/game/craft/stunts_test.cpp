@@ -4,6 +4,7 @@
 
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 #include "rider_fixture.h"
@@ -101,6 +102,55 @@ TEST_F(Stunts, AirSwipePlaysAHullStuntInSlowMotionAndRefillsTheNitro) {
     EXPECT_FLOAT_EQ(timeScale(), 1.f);
     EXPECT_FALSE(stunts->nitro) << "the craft takes the refill once the bar is full";
   }
+}
+
+// Keyboard and gamepad players get the same four stunts from one key, in turn, each
+// with its name on screen; on the water the key does nothing (no throw-off by a key).
+TEST_F(Stunts, StuntKeyPlaysTheSwipesStuntsInTurnInTheAirOnly) {
+  engine::UiText* name = nullptr;
+  alsoBuild = [&](engine::Scene& s) {
+    engine::GameObject& o = s.createObject("stuntName");
+    name = &o.addComponent<engine::UiText>();
+  };
+  lift = 150.f;  // the air push brings a craft down fast: high enough for four stunts
+  buildRider();
+  stunts->stuntKeys = {"f", "gamepad x"};
+  stunts->stuntLabel = name;
+  steps(2);
+  ASSERT_FALSE(bike().grounded);
+  const struct {
+    const char* key;
+    const char* clip;
+    const char* shown;
+  } turns[] = {{"f", "stunt", "BARREL ROLL"},
+               {"gamepad x", "stunt1", "BACKFLIP"},
+               {"f", "stunt3", "REVERSE ROLL"},
+               {"f", "stunt2", "NOSE DIVE"}};
+  for (const auto& t : turns) {
+    SCOPED_TRACE(t.clip);
+    stunts->nitro = false;
+    input.pressKey(t.key);
+    steps(1);
+    input.releaseKey(t.key);
+    EXPECT_TRUE(rider.hullClips->isPlaying(t.clip));
+    EXPECT_TRUE(stunts->nitro) << "fills the nitro bar like a swipe";
+    EXPECT_TRUE(name->gameObject().activeSelf());
+    EXPECT_EQ(name->text(), t.shown);
+    gameSeconds(0.2f);
+    ASSERT_FALSE(bike().grounded);
+  }
+  gameSeconds(1.6f);
+  EXPECT_FALSE(name->gameObject().activeSelf()) << "the name goes once the stunt is done";
+  EXPECT_FLOAT_EQ(timeScale(), 1.f);
+
+  secondsUntil([this] { return bike().grounded; }, 10.f);
+  steps(2);
+  stunts->nitro = false;
+  input.pressKey("f");
+  steps(1);
+  EXPECT_FALSE(stunts->nitro);
+  EXPECT_FALSE(bike().crash) << "a key on the water throws nobody off";
+  EXPECT_FALSE(name->gameObject().activeSelf());
 }
 
 TEST_F(Stunts, SwipeOnTheWaterThrowsTheRiderOff) {
