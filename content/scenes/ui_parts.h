@@ -24,6 +24,9 @@ engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameO
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 // Puts a picture of the UI skin on `object`; the skin's textures are made once per process.
 void skinPicture(engine::GameObject& object, UiImage which);
+// A skin panel drawn as nine pieces, so its corners keep their size however large the
+// panel: `border` canvas units of each corner come from the skin's kPanelBorder pixels.
+void skinPanel(engine::Scene& scene, engine::GameObject& object, float border);
 engine::UiText& caption(engine::GameObject& object, std::string_view text, int fontSize,
                         const engine::Vec4& colour, bool bold = false);
 // A skin button with a caption over it.

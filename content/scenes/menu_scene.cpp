@@ -1,0 +1,115 @@
+#include "content/scenes/menu_scene.h"
+
+#include "content/prefabs/craft_assets.h"
+#include "content/procedural/effect_sounds.h"
+#include "content/procedural/menu_music.h"
+#include "content/scenes/lagoon_scenery.h"
+#include "content/scenes/loading_screen.h"
+#include "content/scenes/menu_parts.h"
+#include "content/scenes/menu_widgets.h"
+#include "content/scenes/store_pages.h"
+#include "content/scenes/track_previews.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/frontend/game_music_setter.h"
+#include "game/frontend/login_info.h"
+#include "game/frontend/main_menu.h"
+#include "game/frontend/main_scene_handler.h"
+#include "game/frontend/timed_menu_load.h"
+
+namespace content {
+namespace {
+
+// Slow enough to read as the water drifting by, not as the camera moving.
+constexpr float kMenuOrbitSeconds = 150.f;
+
+const engine::ClipRef& menuMusicClip() {
+  static const engine::ClipRef clip = soundClip(menuMusic(), "MenuMusic");
+  return clip;
+}
+
+// The music loops on its own object, where GameMusicSetter takes it; the clicks play on
+// a second source.
+game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {
+  engine::GameObject& music = scene.createObject("MenuMusic");
+  auto& track = music.addComponent<engine::AudioSource>();
+  track.setClip(menuMusicClip());
+  track.loop = true;
+  auto& setter = music.addComponent<game::GameMusicSetter>();
+  auto& clicks = scene.createObject("MenuClicks").addComponent<engine::AudioSource>();
+  clicks.playWhenEnabled = false;
+  setter.audioSound = &clicks;
+  setter.buttonClick1 = effectClip(Effect::ClickConfirm);
+  setter.buttonClick2 = effectClip(Effect::ClickRefuse);
+  return setter;
+}
+
+// The menu's shade over the lagoon; the garages switch it off to show their turntables.
+void buildBackdrop(MenuParts& parts) {
+  engine::GameObject& o = parts.scene.createObject("backImg", &parts.canvas);
+  o.addComponent<engine::UiRect>().stretch();
+  auto& image = o.addComponent<engine::UiImage>();
+  image.color = {0.03f, 0.08f, 0.16f, 0.28f};
+  image.catchesTouches = false;
+  parts.panels.backImg = &image;
+}
+
+// The garages' places, empty here: their content is built on them by the garage code.
+void buildGaragePlaces(MenuParts& parts) {
+  engine::GameObject& rider = parts.scene.createObject("garagePlayer", &parts.canvas);
+  rider.addComponent<engine::UiRect>().stretch();
+  // content::buildRiderGaragePanel(...) fills this panel (playerSelection, turntable, camera).
+  rider.setActive(false);
+  engine::GameObject& craft = parts.scene.createObject("garageBike", &parts.canvas);
+  craft.addComponent<engine::UiRect>().stretch();
+  craft.setActive(false);
+  engine::GameObject& objects = parts.scene.createObject("garageObjs");
+  objects.setActive(false);
+  parts.panels.garagePlayer = &rider;
+  parts.panels.garageBike = &craft;
+  parts.panels.garageObjs = &objects;
+}
+
+}  // namespace
+
+void buildSplashScene(engine::Scene& scene) {
+  // The track screen's maps take most of a second: drawn while the splash shows.
+  startTrackPreviews();
+  buildLagoonBackdrop(scene, 0.f);
+  engine::GameObject& canvas = menuCanvas(scene, "SplashCanvas");
+  label(scene, canvas, kSplashTitleName, {{0.5f, 0.5f}, {0.f, 150.f}, {1000.f, 140.f}}, "SPINDRIFT",
+        120, kMenuInk, true);
+  label(scene, canvas, "Subtitle", {{0.5f, 0.5f}, {0.f, 66.f}, {1000.f, 44.f}},
+        "Water craft racing round five lagoons, rivers and lakes", 30, 0x0E1D33);
+  scene.createObject("splashManager").addComponent<game::splashManager>();
+}
+
+void buildLoadingScene(engine::Scene& scene) {
+  buildLoadingScreen(scene, "");
+  scene.createObject("LoadMenu").addComponent<game::LoadMenu>();
+}
+
+void buildMainMenuScene(engine::Scene& scene) {
+  buildLagoonBackdrop(scene, kMenuOrbitSeconds);
+  engine::GameObject& logic = scene.createObject(kMenuLogicName);
+  MenuParts parts{scene,
+                  menuCanvas(scene, kMenuCanvasName),
+                  logic.addComponent<game::MainMenu>(),
+                  logic.addComponent<game::mainSceneHandler>(),
+                  logic.addComponent<game::LoginInfo>(),
+                  buildMenuAudio(scene)};
+  wireMenuStorePages(parts.menu, parts.panels);
+  buildBackdrop(parts);
+  buildMainMenuPanel(parts);
+  buildTrackScreen(parts);
+  buildAskPanel(parts);
+  buildGaragePlaces(parts);
+  buildSettingsDialogs(parts);
+  buildHelpDialog(parts);
+  buildProfileDialog(parts);
+}
+
+}  // namespace content
