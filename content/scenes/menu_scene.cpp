@@ -1,16 +1,19 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/prefabs/craft_assets.h"
+#include "content/procedural/colour.h"
 #include "content/procedural/effect_sounds.h"
 #include "content/procedural/menu_music.h"
 #include "content/scenes/lagoon_scenery.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
+#include "content/scenes/render_helpers.h"
 #include "content/scenes/store_pages.h"
 #include "content/scenes/track_previews.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/image.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -47,12 +50,30 @@ game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {
   return setter;
 }
 
-// The menu's shade over the lagoon; the garages switch it off to show their turntables.
+// The menu's shade at the top of the screen, behind the title and the rider's card, fading
+// into the lagoon below; the garages switch it off to show their turntables. A band, not
+// the whole screen: a full-screen blend is a tenth of a software-drawn menu frame.
+engine::Sprite shadeSprite() {
+  static const engine::Sprite sprite = [] {
+    engine::Image fade(1, 64);
+    for (int y = 0; y < fade.height; ++y) {
+      const float t = 1.f - float(y) / float(fade.height - 1);
+      fade.setPixel(0, y, hex(0x06101E, std::uint8_t(150.f * t * t)));
+    }
+    return toSprite(toTexture(fade, "menu shade"));
+  }();
+  return sprite;
+}
+
 void buildBackdrop(MenuParts& parts) {
   engine::GameObject& o = parts.scene.createObject("backImg", &parts.canvas);
-  o.addComponent<engine::UiRect>().stretch();
+  auto& rect = o.addComponent<engine::UiRect>();
+  rect.anchorMin = {0.f, 1.f};
+  rect.anchorMax = {1.f, 1.f};
+  rect.pivot = {0.5f, 1.f};
+  rect.sizeOffset = {0.f, 220.f};
   auto& image = o.addComponent<engine::UiImage>();
-  image.color = {0.03f, 0.08f, 0.16f, 0.28f};
+  image.sprite = shadeSprite();
   image.catchesTouches = false;
   parts.panels.backImg = &image;
 }
