@@ -98,6 +98,7 @@ class WindowLoop {
       const engine::Image shot = lastShot ? renderer_.screenshot() : engine::Image{};
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
+      traceSceneShown();
       if (lastShot) return writeImage(shot, options_.screenshot);
     }
   }
@@ -127,6 +128,14 @@ class WindowLoop {
     return s;
   }
   bool screenshotting() const { return !options_.screenshot.empty(); }
+
+  // The first frame of each scene the game goes on to (the splash, then the menu ...).
+  void traceSceneShown() {
+    const engine::Scene* scene = runtime_.engine().scene();
+    if (!scene || !launchTraceOn() || scene->name() == tracedScene_) return;
+    tracedScene_ = scene->name();
+    traceLaunch("first frame of \"" + tracedScene_ + "\" on screen");
+  }
 
   // Draws the loading screen alone, as a scene of its own, and puts it on screen.
   void showLoadingScreen() {
@@ -202,6 +211,7 @@ class WindowLoop {
   game::flow::Runner runner_;
   bool focused_ = true;
   engine::Scene* loadingScreen_ = nullptr;  // drawn instead of the game's scene while set
+  std::string tracedScene_;                 // the scene whose first frame the trace last told
 };
 
 // Whether there is a display to open a window on. Asked before SDL starts, so that a

@@ -23,7 +23,7 @@ engine::ClipRef soundClip(const Sound& sound, std::string name) {
 
 namespace {
 
-// Meshes and sounds are made apart: the demo scene shows the craft without its sounds.
+// Meshes and sounds are made apart: the splash and the menu show the craft without its sounds.
 struct SharedModel {
   std::shared_ptr<engine::Mesh> hull, seat, handlebar;
 };

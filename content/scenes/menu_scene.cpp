@@ -101,10 +101,11 @@ void buildSplashScene(engine::Scene& scene) {
   startTrackPreviews();
   buildLagoonBackdrop(scene, 0.f);
   engine::GameObject& canvas = menuCanvas(scene, "SplashCanvas");
-  label(scene, canvas, kSplashTitleName, {{0.5f, 0.5f}, {0.f, 150.f}, {1000.f, 140.f}}, "SPINDRIFT",
+  // High in the sky, where white reads; the line under it in navy on the pale horizon.
+  label(scene, canvas, kSplashTitleName, {{0.5f, 0.5f}, {0.f, 240.f}, {1000.f, 140.f}}, "SPINDRIFT",
         120, kMenuInk, true);
-  label(scene, canvas, "Subtitle", {{0.5f, 0.5f}, {0.f, 66.f}, {1000.f, 44.f}},
-        "Water craft racing round five lagoons, rivers and lakes", 30, 0x0E1D33);
+  label(scene, canvas, "Subtitle", {{0.5f, 0.5f}, {0.f, 150.f}, {1000.f, 44.f}},
+        "Race a water craft round five closed water tracks", 30, 0x0E1D33, true);
   scene.createObject("splashManager").addComponent<game::splashManager>();
 }
 

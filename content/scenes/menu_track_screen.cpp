@@ -70,7 +70,7 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
   label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}}, title, 24, kMenuGold,
         true);
   minusField =
-      &stepButton(p.scene, box, sel, minus, {{0.5f, 0.f}, {-120.f, 40.f}, {76.f, 56.f}}, "-", 34)
+      &stepButton(p.scene, box, sel, minus, {{0.5f, 0.f}, {-120.f, 14.f}, {76.f, 56.f}}, "-", 34)
            .gameObject();
   plusField =
       &stepButton(p.scene, box, sel, plus, {{0.5f, 0.f}, {120.f, 14.f}, {76.f, 56.f}}, "+", 34)
@@ -83,7 +83,7 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
 
 void buildDifficulty(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
   engine::GameObject& box =
-      panel(p.scene, screen, "diffPanel", {{0.5f, 0.5f}, {kColumnX, -112.f}, {400.f, 124.f}});
+      panel(p.scene, screen, "diffPanel", {{0.5f, 0.5f}, {kColumnX, -112.f}, {400.f, 130.f}});
   label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}}, "Difficulty", 24,
         kMenuGold, true);
   struct Level {

@@ -74,8 +74,11 @@ engine::GameObject& dialog(engine::Scene& scene, engine::GameObject& canvas, std
 
 engine::GameObject& choiceMark(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                const Place& around) {
+  constexpr float kGrowth = 12.f;
   Place ring = around;
-  ring.size += engine::Vec2(12.f);
+  ring.size += engine::Vec2(kGrowth);
+  // The box grows away from its pivot (its anchor point): shift it back to stay centred.
+  ring.offset += (around.anchor - engine::Vec2(0.5f)) * kGrowth;
   engine::GameObject& o = placed(scene, std::move(name), parent, ring);
   auto& image = o.addComponent<engine::UiImage>();
   image.color = toVec4(hex(kMenuGold));

@@ -1,5 +1,5 @@
-// Small UI building blocks for the scenes outside a race (the demo, the loading screen):
-// a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
+// Small UI building blocks for the scenes outside a race (the splash, the menu, the loading
+// screen): a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
 #pragma once
 
 #include <string>

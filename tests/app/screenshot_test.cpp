@@ -90,7 +90,7 @@ TEST(Screenshot, StartsOnTheSplash) {
   const Picture& pic = shot.picture;
   ASSERT_EQ(pic.width, 1280);
   EXPECT_GT(pic.share(0.0, 0.6, 1.0, 1.0, water), 0.5) << "the lower part should be water";
-  EXPECT_GT(pic.share(0.25, 0.18, 0.75, 0.38, bright), 0.1) << "the title should be there";
+  EXPECT_GT(pic.share(0.25, 0.08, 0.75, 0.24, bright), 0.1) << "the title should be there";
 }
 
 // The menu over the lagoon: the title at the top, the orange mode buttons down the right,
