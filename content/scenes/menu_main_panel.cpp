@@ -123,8 +123,7 @@ void buildQuitButton(MenuParts& p, engine::GameObject& root) {
 }  // namespace
 
 void buildMainMenuPanel(MenuParts& p) {
-  engine::GameObject& root = p.scene.createObject("mainMenu", &p.canvas);
-  root.addComponent<engine::UiRect>().stretch();
+  engine::GameObject& root = p.menu.gameObject();
   buildTitleAndRider(p, root);
   buildModes(p, root);
   buildSettingsBar(p, root);

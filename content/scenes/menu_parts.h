@@ -25,7 +25,8 @@ struct MenuParts {
   game::GameMusicSetter& music;
 };
 
-// Each builds its part under the canvas, in drawing order, and wires what it made.
+// Each builds its part under the canvas, in drawing order, and wires what it made. The
+// main menu panel is the MainMenu component's own object.
 void buildMainMenuPanel(MenuParts& parts);
 void buildTrackScreen(MenuParts& parts);
 void buildAskPanel(MenuParts& parts);

@@ -65,8 +65,8 @@ engine::Sprite shadeSprite() {
   return sprite;
 }
 
-void buildBackdrop(MenuParts& parts) {
-  engine::GameObject& o = parts.scene.createObject("backImg", &parts.canvas);
+engine::UiImage& buildBackdrop(engine::Scene& scene, engine::GameObject& canvas) {
+  engine::GameObject& o = scene.createObject("backImg", &canvas);
   auto& rect = o.addComponent<engine::UiRect>();
   rect.anchorMin = {0.f, 1.f};
   rect.anchorMax = {1.f, 1.f};
@@ -75,7 +75,7 @@ void buildBackdrop(MenuParts& parts) {
   auto& image = o.addComponent<engine::UiImage>();
   image.sprite = shadeSprite();
   image.catchesTouches = false;
-  parts.panels.backImg = &image;
+  return image;
 }
 
 // The garages' places, empty here: their content is built on them by the garage code.
@@ -116,15 +116,23 @@ void buildLoadingScene(engine::Scene& scene) {
 
 void buildMainMenuScene(engine::Scene& scene) {
   buildLagoonBackdrop(scene, kMenuOrbitSeconds);
+  engine::GameObject& canvas = menuCanvas(scene, kMenuCanvasName);
+  engine::UiImage& shade = buildBackdrop(scene, canvas);
+  // The main menu reads the back key only while its panel is on view (the track screen
+  // has its own), so it lives on the panel; made before the switcher, it starts (time
+  // scale and volume back to 1, the bars) before the switcher may hide the panel.
+  engine::GameObject& mainPanel = scene.createObject("mainMenu", &canvas);
+  mainPanel.addComponent<engine::UiRect>().stretch();
+  auto& menu = mainPanel.addComponent<game::MainMenu>();
   engine::GameObject& logic = scene.createObject(kMenuLogicName);
   MenuParts parts{scene,
-                  menuCanvas(scene, kMenuCanvasName),
-                  logic.addComponent<game::MainMenu>(),
+                  canvas,
+                  menu,
                   logic.addComponent<game::mainSceneHandler>(),
                   logic.addComponent<game::LoginInfo>(),
                   buildMenuAudio(scene)};
+  parts.panels.backImg = &shade;
   wireMenuStorePages(parts.menu, parts.panels);
-  buildBackdrop(parts);
   buildMainMenuPanel(parts);
   buildTrackScreen(parts);
   buildAskPanel(parts);

@@ -17,9 +17,6 @@ engine::GameObject& menuCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = *root.getComponent<engine::Canvas>();
   // Phones run from 16:9 to past 2:1: the height is what must fit, the width grows.
   canvas.matchHeight = 1.f;
-  canvas.focusOutline.color = toVec4(hex(kMenuGold));
-  canvas.focusOutline.width = 4.f;
-  canvas.focusOutline.margin = 4.f;
   return root;
 }
 

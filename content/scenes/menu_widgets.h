@@ -3,6 +3,7 @@
 // labels and the marks that show a choice.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ class UiText;
 namespace content {
 
 // The skin's ink: white text on the navy panels, gold for what is chosen.
-inline constexpr std::uint32_t kMenuGold = 0xFFD84A;
+inline constexpr std::uint32_t kMenuGold = kSkinGold;
 inline constexpr std::uint32_t kMenuInk = 0xFFFFFF;
 inline constexpr std::uint32_t kMenuSoftInk = 0xB9D7EA;
 
@@ -31,8 +32,7 @@ struct Place {
   engine::Vec2 size{100.f};
 };
 
-// A screen-overlay canvas on 1280 x 720 that keeps the full height on wide screens, with
-// the skin's focus outline.
+// A screen-overlay canvas on 1280 x 720 that keeps the full height on wide screens.
 engine::GameObject& menuCanvas(engine::Scene& scene, std::string name);
 engine::GameObject& placed(engine::Scene& scene, std::string name, engine::GameObject& parent,
                            const Place& at);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "content/procedural/colour.h"
 #include "content/scenes/render_helpers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -20,6 +21,9 @@ engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  canvas.focusOutline.color = toVec4(hex(kSkinGold));
+  canvas.focusOutline.width = 4.f;
+  canvas.focusOutline.margin = 4.f;
   return root;
 }
 

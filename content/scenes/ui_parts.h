@@ -2,6 +2,7 @@
 // screen): a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,10 @@ class UiText;
 
 namespace content {
 
-// A screen-overlay canvas laid out on 1280 x 720.
+// The skin's gold: the focus outline, titles, the marks of what is chosen.
+inline constexpr std::uint32_t kSkinGold = 0xFFD84A;
+
+// A screen-overlay canvas laid out on 1280 x 720, its focus outline in the skin's gold.
 engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name);
 // An element pinned to `anchor` of its parent (0..1), moved by `offset` pixels.
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,

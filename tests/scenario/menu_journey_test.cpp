@@ -8,9 +8,11 @@
 #include <string>
 
 #include "engine/automation/automation.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/state/menu_requests.h"
 #include "scenario_fixture.h"
 
 namespace {
@@ -134,6 +136,52 @@ TEST_F(MenuJourney, BackKeyAndQuitButtonAskBeforeLeaving) {
   EXPECT_TRUE(shown("quitPanel"));
   click("quitYes");
   EXPECT_TRUE(engine.quitRequested());
+}
+
+// Without a finger: Tab walks the focus to a mode, the gamepad's A picks it, and the back
+// key comes back from the track screen to the main menu.
+TEST_F(MenuJourney, KeysAndGamepadReachTheTrackScreenAndBack) {
+  store->setString("login", "done");
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  seconds(1.2f);
+  std::string at;
+  for (int i = 0; i < 20 && at != "quickRace"; ++i) {
+    send({{"cmd", "key"}, {"name", "tab"}});
+    const json focus = send({{"cmd", "focus"}});
+    at = focus["object"].is_null() ? "" : focus["object"].get<std::string>();
+  }
+  ASSERT_EQ(at, "quickRace") << "Tab never reached the mode";
+  send({{"cmd", "key"}, {"name", "gamepad a"}, {"device", "gamepad"}});
+  send({{"cmd", "frames"}, {"n", 2}});  // the click on A's release, then the focus moves
+  EXPECT_EQ(storedString("ModeSel"), "Quick Race");
+  ASSERT_TRUE(shown("lodtracksPanel"));
+  const json focus = send({{"cmd", "focus"}});
+  EXPECT_TRUE(focus["shown"].get<bool>());
+  EXPECT_NE(focus["path"].get<std::string>().find("lodtracksPanel"), std::string::npos)
+      << "the focus follows onto the track screen";
+  back();
+  EXPECT_TRUE(shown("mainMenu"));
+  EXPECT_FALSE(shown("lodtracksPanel"));
+  EXPECT_FALSE(shown("quitPanel")) << "the back key that left the track screen asks nothing";
+}
+
+// Back from a race the menu opens on the track screen, running again after the race's
+// stopped time; the back key leads to the main menu.
+TEST_F(MenuJourney, AfterARaceTheMenuOpensOnTheTrackScreen) {
+  store->setString("login", "done");
+  store->setString("ModeSel", "Time Attack");
+  engine.time().setTimeScale(0.f);
+  game::menu_requests::isLodtracksShow = true;
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  send({{"cmd", "frames"}, {"n", 1}});
+  EXPECT_FALSE(game::menu_requests::isLodtracksShow) << "the request is taken once";
+  EXPECT_EQ(engine.time().timeScale(), 1.f);
+  ASSERT_TRUE(shown("lodtracksPanel"));
+  EXPECT_FALSE(shown("mainMenu"));
+  EXPECT_EQ(text("lapsText"), "5");
+  back();
+  EXPECT_TRUE(shown("mainMenu"));
+  EXPECT_FALSE(shown("quitPanel"));
 }
 
 }  // namespace

@@ -252,20 +252,31 @@ bool overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+bool inside(const GameObject& o, const GameObject& root) {
+  for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+    if (&t->gameObject() == &root) return true;
+  return false;
+}
+
 // On a 16:9 laptop, a 16:9 phone and a 20:9 phone, each screen's buttons lie inside the
-// window and never on one another (the marks behind the choices are not buttons).
+// window, big enough for a finger and never on one another; with a dialog up, a finger
+// reaches its buttons and nothing of the menu behind (the marks behind the choices are
+// not buttons).
 TEST_F(MenuScene, ButtonsStayOnScreenAndApartOnEveryShape) {
   struct View {
     const char* name;
-    const char* opens;  // clicked before looking, on the main menu
+    const char* opens;    // clicked on the main menu (the settings bar opened first)
+    const char* within;   // where every reachable button must be
+    const char* reaches;  // one button a finger must reach there
   };
-  const View views[] = {{"main menu", "settingOpenClose"},
-                        {"track screen", "quickRace"},
-                        {"volume", "soundDlgOpen"},
-                        {"steering", "controlDlgOpen"},
-                        {"help", "helpOpen"},
-                        {"more games", "moreDlgShow"},
-                        {"profile", "showLOginDlgBtn"}};
+  const View views[] = {{"main menu", "settingOpenClose", "mainMenu", "RateUsBtn"},
+                        {"track screen", "quickRace", "lodtracksPanel", "playbtnFtn"},
+                        {"volume", "soundDlgOpen", "soundPanel", "musicInc"},
+                        {"steering", "controlDlgOpen", "controlPanel", "ButtonsSel"},
+                        {"help", "helpOpen", "profilePanel", "helpClose"},
+                        {"more games", "moreDlgShow", "morePanel", "ad3"},
+                        {"quit", "quitBtn", "quitPanel", "quitYes"},
+                        {"profile", "showLOginDlgBtn", "loginDlg", "crossBtn"}};
   const std::pair<int, int> sizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
   for (auto [w, h] : sizes) {
     for (const View& view : views) {
@@ -274,24 +285,33 @@ TEST_F(MenuScene, ButtonsStayOnScreenAndApartOnEveryShape) {
       ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
       game::set(*store, game::keys::login, "done");
       run(1.2f);
-      if (std::string(view.opens) != "settingOpenClose" && std::string(view.opens) != "quickRace")
-        object("settingOpenClose")->getComponent<engine::UiButton>()->click(), run(0.5f);
-      ASSERT_TRUE(object(view.opens)->getComponent<engine::UiButton>()->click());
-      run(0.5f);
-      // Only what a finger can reach counts: a dialog covers the menu behind it.
+      if (std::string(view.opens) != "quickRace") {
+        object("settingOpenClose")->getComponent<engine::UiButton>()->click();
+        run(0.5f);
+      }
+      if (std::string(view.opens) != "settingOpenClose") {
+        ASSERT_TRUE(object(view.opens)->getComponent<engine::UiButton>()->click());
+      }
+      run(0.1f);
+      const GameObject& within = *object(view.within);
       std::vector<std::pair<const GameObject*, engine::ScreenRect>> boxes;
       const auto* touch = engine.scene()->findSystem<engine::UiTouchSystem>();
       ASSERT_NE(touch, nullptr);
+      bool reached = false;
       for (engine::UiButton* b : shownButtons()) {
-        const engine::ScreenRect r = b->gameObject().getComponent<engine::UiRect>()->screenRect();
-        if (touch->pick(r.center()) != &b->gameObject()) continue;
-        EXPECT_GE(r.min.x, 0.f) << b->gameObject().name();
-        EXPECT_GE(r.min.y, 0.f) << b->gameObject().name();
-        EXPECT_LE(r.max.x, float(w)) << b->gameObject().name();
-        EXPECT_LE(r.max.y, float(h)) << b->gameObject().name();
-        EXPECT_GE(r.size().y, 0.05f * h) << b->gameObject().name() << " is too small to hit";
-        boxes.push_back({&b->gameObject(), r});
+        const GameObject& o = b->gameObject();
+        const engine::ScreenRect r = o.getComponent<engine::UiRect>()->screenRect();
+        if (touch->pick(r.center()) != &o) continue;
+        EXPECT_TRUE(inside(o, within)) << o.name() << " is reachable from outside";
+        reached |= o.name() == view.reaches;
+        EXPECT_GE(r.min.x, 0.f) << o.name();
+        EXPECT_GE(r.min.y, 0.f) << o.name();
+        EXPECT_LE(r.max.x, float(w)) << o.name();
+        EXPECT_LE(r.max.y, float(h)) << o.name();
+        EXPECT_GE(r.size().y, 0.05f * h) << o.name() << " is too small to hit";
+        boxes.push_back({&o, r});
       }
+      EXPECT_TRUE(reached) << view.reaches << " cannot be reached";
       for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
           EXPECT_FALSE(overlap(boxes[i].second, boxes[j].second))
