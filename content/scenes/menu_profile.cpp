@@ -53,7 +53,8 @@ void buildProfileDialog(MenuParts& p) {
         kMenuGold, true);
   p.login.countryName = &cardText(p, box, "countryName", -150.f, 76.f, 280.f, 26, false);
   p.login.Age = &cardText(p, box, "Age", 150.f, 76.f, 280.f, 26, false);
-  entryRow(p, box, "Name", "Name", 0.f, int(game::kMaxRiderNameLength));
+  // The name is what the dialog asks for first: its field takes the typing as it opens.
+  entryRow(p, box, "Name", "Name", 0.f, int(game::kMaxRiderNameLength)).focusWhenShown = true;
   entryRow(p, box, "Country", "Country", -66.f, 24);
   entryRow(p, box, "riderAge", "Age", -132.f, 12);
   label(p.scene, box, "Hint", {{0.5f, 0.5f}, {0.f, -194.f}, {680.f, 30.f}},

@@ -70,8 +70,9 @@ TEST_F(MenuJourney, FirstRunFromTheSplashToTheRiderGarage) {
   EXPECT_EQ(storedString("playerAge"), "N/A");
   EXPECT_EQ(text("playerName"), "Guest");
 
-  // The menu behind is out of reach while the dialog is up.
-  json focus = send({{"cmd", "focus"}, {"object", "Name"}});
+  // The name field has the typing at once, and the menu behind is out of reach.
+  json focus = send({{"cmd", "focus"}});
+  EXPECT_EQ(focus["object"], "Name");
   EXPECT_TRUE(focus["editing"].get<bool>());
   for (const auto& path : focus["focusables"])
     EXPECT_NE(path.get<std::string>().find("loginDlg"), std::string::npos) << path;
