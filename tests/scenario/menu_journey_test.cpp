@@ -166,6 +166,16 @@ TEST_F(MenuJourney, KeysAndGamepadReachTheTrackScreenAndBack) {
   EXPECT_FALSE(shown("quitPanel")) << "the back key that left the track screen asks nothing";
 }
 
+// The game's loading scene shows the loading screen and leads into the menu after 2 s.
+TEST_F(MenuJourney, TheLoadingSceneLeadsIntoTheMenu) {
+  ASSERT_TRUE(engine.loadSceneNow("Loading"));
+  EXPECT_EQ(text("LoadingText"), "Loading...");
+  seconds(1.9f);
+  EXPECT_EQ(engine.scene()->name(), "Loading");
+  seconds(0.2f);
+  EXPECT_EQ(engine.scene()->name(), "MainMenu");
+}
+
 // Back from a race the menu opens on the track screen, running again after the race's
 // stopped time; the back key leads to the main menu.
 TEST_F(MenuJourney, AfterARaceTheMenuOpensOnTheTrackScreen) {
