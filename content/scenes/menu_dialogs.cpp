@@ -65,18 +65,18 @@ void buildControlDialog(MenuParts& p) {
   struct Option {
     const char* step;
     const char* mark;
+    game::MainMenu::ObjectRef& markField;
     const char* caption;
     const char* note;
     float x;
   };
-  const Option options[] = {
-      {"tiltSel", "tiltGlow", "Tilt", "Tilt the phone to steer\n(keys and stick steer too)",
-       -170.f},
-      {"ButtonsSel", "buttonsGlow", "Buttons", "Steer with the on-screen\narrows", 170.f}};
+  const Option options[] = {{"tiltSel", "tiltGlow", p.menu.tiltGlow, "Tilt",
+                             "Tilt the phone to steer\n(keys and stick steer too)", -170.f},
+                            {"ButtonsSel", "buttonsGlow", p.menu.buttonsGlow, "Buttons",
+                             "Steer with the on-screen\narrows", 170.f}};
   for (const Option& o : options) {
     const Place at{{0.5f, 0.5f}, {o.x, 40.f}, {280.f, 80.f}};
-    engine::GameObject& mark = choiceMark(p.scene, box, o.mark, at);
-    (o.mark == std::string("tiltGlow") ? p.menu.tiltGlow : p.menu.buttonsGlow) = &mark;
+    o.markField = &choiceMark(p.scene, box, o.mark, at);
     stepButton(p.scene, box, p.menu, o.step, at, o.caption, 32);
     label(p.scene, box, std::string(o.step) + "Note", {{0.5f, 0.5f}, {o.x, -50.f}, {320.f, 70.f}},
           o.note, 20, kMenuSoftInk)

@@ -64,10 +64,11 @@ void arrow(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel, con
 engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel,
                             const char* name, const char* title, float y, const char* minus,
                             const char* plus, ObjectRef& minusField, ObjectRef& plusField,
-                            engine::Weak<engine::UiText>& text, const char* start) {
+                            const char* textName, engine::Weak<engine::UiText>& text,
+                            const char* start) {
   engine::GameObject& box =
       panel(p.scene, screen, name, {{0.5f, 0.5f}, {kColumnX, y}, {400.f, 116.f}});
-  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}}, title, 24, kMenuGold,
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -12.f}, {360.f, 30.f}}, title, 24, kMenuGold,
         true);
   minusField =
       &stepButton(p.scene, box, sel, minus, {{0.5f, 0.f}, {-120.f, 14.f}, {76.f, 56.f}}, "-", 34)
@@ -75,7 +76,6 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
   plusField =
       &stepButton(p.scene, box, sel, plus, {{0.5f, 0.f}, {120.f, 14.f}, {76.f, 56.f}}, "+", 34)
            .gameObject();
-  std::string textName = name == std::string("LapsPanel") ? "lapsText" : "oppText";
   text = &label(p.scene, box, textName, {{0.5f, 0.f}, {0.f, 16.f}, {120.f, 50.f}}, start, 38,
                 kMenuInk, true);
   return box;
@@ -120,9 +120,9 @@ void buildTrackScreen(MenuParts& p) {
   arrow(p, screen, sel, "trackNextFtn", UiImage::ArrowRight, 80.f, sel.trackNext);
   sel.trackPrev->setActive(false);  // the first track is on view
   sel.LapsPanel = &counter(p, screen, sel, "LapsPanel", "Laps", 176.f, "lapsMinus", "lapsPlus",
-                           sel.laps_minus, sel.laps_plus, sel.lapsText, "1");
+                           sel.laps_minus, sel.laps_plus, "lapsText", sel.lapsText, "1");
   sel.OppPanel = &counter(p, screen, sel, "OppPanel", "Opponents", 44.f, "OppMinus", "OppPlus",
-                          sel.opp_minus, sel.opp_plus, sel.oppText, "9");
+                          sel.opp_minus, sel.opp_plus, "oppText", sel.oppText, "9");
   // The opening counts: one lap (nothing to take off) and nine opponents (the most).
   sel.laps_minus->setActive(false);
   sel.opp_plus->setActive(false);
