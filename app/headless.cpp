@@ -6,7 +6,6 @@
 #include "app/autopilot_run.h"
 #include "app/game_runtime.h"
 #include "engine/core/scene.h"
-#include "game/flow/scene_flow.h"
 
 namespace app {
 
@@ -29,8 +28,7 @@ int runHeadless(const Options& options) {
   }
   if (options.automation) return runAutomationSession(options, runtime);
   runtime.openSavedGame();
-  engine.loadSceneNow(
-      game::flow::sceneToShow(engine.scenes(), scene, game::flow::Runner::kHeadless));
+  engine.loadSceneNow(scene);
   if (runtime.failed()) return 1;
   if (options.autopilot)
     return runAutopilotRace(runtime, options.frames >= 0 ? options.frames : kAutopilotFrames,

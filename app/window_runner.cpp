@@ -60,16 +60,15 @@ class WindowLoop {
     syncSize();
     // A scene load the game asks for shows the loading screen while the scene builds.
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
-      if (e.loadPending() && game::flow::loadRules(runner_).loadingScreen) showLoadingScreen();
+      if (e.loadPending() && game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
     });
   }
 
-  // Loads the scene the window starts in, as the scene flow says: with the loading screen
-  // on screen while it builds, or the demo in its place.
+  // Loads the scene the window starts in, with the loading screen on screen while it
+  // builds.
   void start(const std::string& scene) {
-    const engine::SceneRegistry& scenes = runtime_.engine().scenes();
-    if (game::flow::loadingScreenBefore(scenes, scene, runner_)) showLoadingScreen();
-    runtime_.engine().loadSceneNow(game::flow::sceneToShow(scenes, scene, runner_));
+    if (game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
+    runtime_.engine().loadSceneNow(scene);
   }
 
   bool rendererOk() const { return renderer_.ok(); }
@@ -93,13 +92,13 @@ class WindowLoop {
       last = now;
       runtime_.engine().frame(dt);
       if (runtime_.failed()) return 1;
-      putUpStandIn();
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       // Drawn into the window, the frame is in its back buffer only until the swap.
       const bool lastShot = screenshotting() && frame + 1 >= screenshotFrames();
       const engine::Image shot = lastShot ? renderer_.screenshot() : engine::Image{};
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
+      traceSceneShown();
       if (lastShot) return writeImage(shot, options_.screenshot);
     }
   }
@@ -130,14 +129,12 @@ class WindowLoop {
   }
   bool screenshotting() const { return !options_.screenshot.empty(); }
 
-  // After a load the game made, the scene the flow shows in its place (the demo for a
-  // scene with nothing in it yet), if any.
-  void putUpStandIn() {
+  // The first frame of each scene the game goes on to (the splash, then the menu ...).
+  void traceSceneShown() {
     const engine::Scene* scene = runtime_.engine().scene();
-    if (!scene) return;
-    const std::string_view shown =
-        game::flow::sceneToShow(runtime_.engine().scenes(), scene->name(), runner_);
-    if (shown != scene->name()) runtime_.engine().loadSceneNow(shown);
+    if (!scene || !launchTraceOn() || scene->name() == tracedScene_) return;
+    tracedScene_ = scene->name();
+    traceLaunch("first frame of \"" + tracedScene_ + "\" on screen");
   }
 
   // Draws the loading screen alone, as a scene of its own, and puts it on screen.
@@ -214,6 +211,7 @@ class WindowLoop {
   game::flow::Runner runner_;
   bool focused_ = true;
   engine::Scene* loadingScreen_ = nullptr;  // drawn instead of the game's scene while set
+  std::string tracedScene_;                 // the scene whose first frame the trace last told
 };
 
 // Whether there is a display to open a window on. Asked before SDL starts, so that a

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "content/scenes/craft_garage_scene.h"
-#include "content/scenes/demo_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/rider_garage_preview.h"
 #include "content/scenes/selection_scene.h"
@@ -15,18 +15,16 @@
 namespace content {
 
 void registerScenes(engine::SceneRegistry& registry) {
-  // The scenes the game loads by name, in build order: the menus (the splash and the menu
-  // have no builder yet, so they load empty), every track's race scene, built from its
-  // data, then the loading scene.
-  registry.add(game::scene::kSplash, {});
-  registry.add(game::scene::kMainMenu, {});
+  // The scenes the game loads by name, in build order: the splash (the start scene), the
+  // menu, the two garage scenes, every track's race scene, built from its data, then the
+  // loading scene.
+  registry.add(game::scene::kSplash, buildSplashScene);
+  registry.add(game::scene::kMainMenu, buildMainMenuScene);
   registry.add(game::scene::kStore, buildCraftGarageScene);
   registry.add(game::scene::kSelection, buildSelectionScene);
   for (const game::Track& track : game::track::kAll)
     registry.add(std::string(track.scene), raceSceneBuilder(track.name));
-  registry.add(game::scene::kLoading, {});
-  // Shown by the window in place of a scene with nothing in it yet.
-  registry.add(std::string(kDemoSceneName), buildDemoScene);
+  registry.add(game::scene::kLoading, buildLoadingScene);
   // The rider garage panel on a scene of its own, to look at and test outside the menu.
   registry.add(kRiderGaragePreviewName, buildRiderGaragePreview);
 }

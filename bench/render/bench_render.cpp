@@ -1,6 +1,8 @@
 // Frame time of a race-sized scene at 1280 x 720: water, banks, ramps, buoys, twelve crafts
-// with spray and brake lights, caustics, and a stand-in HUD (a dozen panels). One frame is
-// the engine step plus drawing plus the swap. Reports the median and 95th percentile.
+// with spray and brake lights, caustics, and a stand-in HUD (a dozen panels); and of the
+// game's own menu scene (the lagoon, the idling craft and the whole menu canvas through the
+// UI overlay), which must keep 120 frames a second. One frame is the engine step plus
+// drawing plus the swap. Reports the median and 95th percentile.
 //   xvfb-run -a -s '-screen 0 1280x720x24' bench_render
 // SPINDRIFT_BENCH_SHOT=file.png also writes the last GL frame; SPINDRIFT_BENCH_FRAMES sets
 // how many frames are measured; SPINDRIFT_BENCH_INTO_WINDOW=0 draws through the renderer's
@@ -25,9 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
+#include "engine/store/save_store.h"
+#include "engine/ui/gl/ui_overlay_hook.h"
+#include "engine/ui/gl/ui_overlay_renderer.h"
+#include "engine/ui/screen.h"
 #include "race_scene.h"
 
 namespace {
@@ -63,11 +71,15 @@ void drawStandInHud(int w, int h) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+// The scene `runFrames` measures: the test lake, or one of the game's registered scenes.
+constexpr const char* kLake = "lake";
+
 void runFrames(benchmark::State& state, engine::Engine& engine, engine::RenderBackend& backend,
-               engine::GlWindow* window) {
+               engine::GlWindow* window, const char* scene = kLake) {
   engine.services().provide<engine::RenderBackend>(&backend);
-  engine.scenes().add("lake", [](engine::Scene& s) { test::buildRaceScene(s); });
-  engine.loadSceneNow("lake");
+  if (std::string(scene) == kLake)
+    engine.scenes().add(kLake, [](engine::Scene& s) { test::buildRaceScene(s); });
+  engine.loadSceneNow(scene);
   // Where a frame goes: the engine step, the draw calls (llvmpipe rasterizes what came
   // before each depth copy in there) and the swap (the rest, and the copy out).
   struct Split {
@@ -134,6 +146,43 @@ void BM_RaceFrameGl(benchmark::State& state) {
   }
 }
 
+// The menu as a player first sees it, the profile dialog already dealt with: the real
+// scene, its canvas drawn by the UI overlay as in the game's window.
+void BM_MenuFrameGl(benchmark::State& state) {
+  engine::GlWindowOptions options;
+  options.vsync = false;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) {
+    state.SkipWithError(("no GL display: " + why).c_str());
+    return;
+  }
+  engine::GlRenderer renderer(window->width(), window->height());
+  if (!renderer.ok()) {
+    state.SkipWithError(renderer.error().c_str());
+    return;
+  }
+  renderer.setDrawIntoWindow(true);
+  engine::UiOverlayRenderer ui;
+  // The services outlive the engine: its last scene still reaches them on the way out.
+  const auto store = engine::SaveStore::openInMemory();
+  store->setString("login", "done");
+  engine::Input input;
+  engine::Screen screen{window->width(), window->height()};
+  engine::Engine engine;
+  engine::attachUiOverlay(renderer, ui, [&engine] { return engine.scene(); });
+  engine.services().provide<engine::SaveStore>(store.get());
+  engine.services().provide<engine::Input>(&input);
+  engine.services().provide<engine::Screen>(&screen);
+  content::registerScenes(engine.scenes());
+  runFrames(state, engine, renderer, window.get(), "MainMenu");
+  if (const char* shot = std::getenv("SPINDRIFT_BENCH_SHOT")) {
+    engine.frame(1.f / 60.f);
+    renderer.render(*engine.scene());
+    engine::writePng(renderer.screenshot(), shot);
+  }
+}
+
 void BM_RaceFrameNull(benchmark::State& state) {
   engine::NullRenderBackend backend;
   engine::Engine engine;
@@ -146,7 +195,8 @@ int main(int argc, char** argv) {
   const char* frames = std::getenv("SPINDRIFT_BENCH_FRAMES");
   const int n = frames ? std::max(std::atoi(frames), 1) : 600;
   for (auto* b : {benchmark::RegisterBenchmark("BM_RaceFrameGl", BM_RaceFrameGl),
-                  benchmark::RegisterBenchmark("BM_RaceFrameNull", BM_RaceFrameNull)})
+                  benchmark::RegisterBenchmark("BM_RaceFrameNull", BM_RaceFrameNull),
+                  benchmark::RegisterBenchmark("BM_MenuFrameGl", BM_MenuFrameGl)})
     b->Iterations(n)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -13,7 +13,7 @@
 
 namespace content {
 
-engine::ClipRef toClip(const Sound& sound, std::string name) {
+engine::ClipRef soundClip(const Sound& sound, std::string name) {
   std::vector<float> samples(sound.samples.size());
   std::transform(sound.samples.begin(), sound.samples.end(), samples.begin(),
                  [](std::int16_t s) { return static_cast<float>(s) / 32768.f; });
@@ -23,7 +23,7 @@ engine::ClipRef toClip(const Sound& sound, std::string name) {
 
 namespace {
 
-// Meshes and sounds are made apart: the demo scene shows the craft without its sounds.
+// Meshes and sounds are made apart: the splash and the menu show the craft without its sounds.
 struct SharedModel {
   std::shared_ptr<engine::Mesh> hull, seat, handlebar;
 };
@@ -47,13 +47,13 @@ const SharedModel& sharedModel() {
 const SharedSounds& sharedSounds() {
   static const SharedSounds s = [] {
     SharedSounds out;
-    out.idle = toClip(engineLoop(EngineLayer::Idle), "IdleEngine");
-    out.low = toClip(engineLoop(EngineLayer::Low), "LowEngine");
-    out.high = toClip(engineLoop(EngineLayer::High), "HighEngine");
-    out.nitro = toClip(effectSound(Effect::Nitro), "Nitro");
-    out.gear = toClip(effectSound(Effect::GearChange), "GearChange");
-    out.crash = toClip(effectSound(Effect::Crash), "Crash");
-    out.splash = toClip(effectSound(Effect::Splash), "Splash");
+    out.idle = soundClip(engineLoop(EngineLayer::Idle), "IdleEngine");
+    out.low = soundClip(engineLoop(EngineLayer::Low), "LowEngine");
+    out.high = soundClip(engineLoop(EngineLayer::High), "HighEngine");
+    out.nitro = soundClip(effectSound(Effect::Nitro), "Nitro");
+    out.gear = soundClip(effectSound(Effect::GearChange), "GearChange");
+    out.crash = soundClip(effectSound(Effect::Crash), "Crash");
+    out.splash = soundClip(effectSound(Effect::Splash), "Splash");
     return out;
   }();
   return s;
@@ -101,7 +101,7 @@ CraftAssets proceduralCraftAssets(int paint) {
 engine::ClipRef effectClip(Effect effect) {
   static std::array<engine::ClipRef, kEffectCount> made;
   auto& clip = made[static_cast<std::size_t>(effect)];
-  if (!clip) clip = toClip(effectSound(effect), std::string(effectName(effect)));
+  if (!clip) clip = soundClip(effectSound(effect), std::string(effectName(effect)));
   return clip;
 }
 

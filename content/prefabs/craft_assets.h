@@ -18,8 +18,8 @@ struct CraftModelAssets {
 CraftAssets proceduralCraftAssets(int paint);
 CraftModelAssets proceduralCraftModel(int paint);
 
-// A procedural sound as an audio clip.
-engine::ClipRef toClip(const Sound& sound, std::string name);
+// A procedural sound as an engine clip (the caller keeps it, to make it once).
+engine::ClipRef soundClip(const Sound& sound, std::string name);
 
 // One of the effect sounds as a clip, made once per process.
 engine::ClipRef effectClip(Effect effect);

@@ -183,7 +183,7 @@ engine::UiButton& swatch(engine::Scene& scene, std::string_view chooseStep,
   engine::GameObject& stripe =
       centred(scene, "Stripe", &colour, {0.5f, 0.5f}, {0.f, 0.f}, {chip, chip * 0.28f});
   plain(stripe, trim).catchesTouches = false;
-  label(scene, "Name", &o, {0.f, 0.5f}, {chip + 14.f + (size.x - chip - 18.f) * 0.5f, 0.f},
+  label(scene, "lookName", &o, {0.f, 0.5f}, {chip + 14.f + (size.x - chip - 18.f) * 0.5f, 0.f},
         {size.x - chip - 18.f, size.y}, name, 18, kWhite, true, engine::TextAlignment::MiddleLeft);
   return button;
 }

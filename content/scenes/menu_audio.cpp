@@ -12,7 +12,7 @@ namespace {
 
 // 32 s of music: made once per process, shared by every scene that plays it.
 const engine::ClipRef& menuMusicClip() {
-  static const engine::ClipRef clip = toClip(menuMusic(), "MenuMusic");
+  static const engine::ClipRef clip = soundClip(menuMusic(), "MenuMusic");
   return clip;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "content/procedural/colour.h"
 #include "content/scenes/render_helpers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -39,17 +40,49 @@ engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameO
   return o;
 }
 
-void skinPicture(engine::GameObject& object, UiImage which) {
+namespace {
+
+engine::Sprite skinPictureSprite(UiImage which) {
   static std::mutex mutex;
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
-  std::shared_ptr<engine::Texture> texture;
-  {
-    const std::lock_guard lock(mutex);
-    auto& slot = made[int(which)];
-    if (!slot) slot = toTexture(uiImage(which), std::string(uiImageName(which)));
-    texture = slot;
+  const std::lock_guard lock(mutex);
+  auto& slot = made[int(which)];
+  if (!slot) slot = toTexture(uiImage(which), std::string(uiImageName(which)));
+  return toSprite(slot);
+}
+
+}  // namespace
+
+void skinPicture(engine::GameObject& object, UiImage which) {
+  object.addComponent<engine::UiImage>().sprite = skinPictureSprite(which);
+}
+
+void skinPanel(engine::Scene& scene, engine::GameObject& object, float border) {
+  const engine::Sprite whole = skinPictureSprite(UiImage::Panel);
+  static const Image art = uiImage(UiImage::Panel);
+  // Texture v runs from the bottom row up.
+  const float bu = float(kPanelBorder) / float(art.width);
+  const float bv = float(kPanelBorder) / float(art.height);
+  const float us[] = {0.f, bu, 1.f - bu, 1.f};
+  const float vs[] = {0.f, bv, 1.f - bv, 1.f};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      engine::GameObject& piece = scene.createObject("Piece", &object);
+      auto& rect = piece.addComponent<engine::UiRect>();
+      // Columns and rows: a fixed border, the stretching middle, a fixed border.
+      const float anchors[] = {0.f, 0.f, 1.f, 1.f};
+      rect.anchorMin = {anchors[column], anchors[row]};
+      rect.anchorMax = {anchors[column + 1], anchors[row + 1]};
+      rect.pivot = {0.f, 0.f};
+      const float lo[] = {0.f, border, -border};
+      const float hi[] = {border, -border, 0.f};
+      rect.anchorOffset = {lo[column], lo[row]};
+      rect.sizeOffset = {hi[column] - lo[column], hi[row] - lo[row]};
+      auto& image = piece.addComponent<engine::UiImage>();
+      image.sprite = whole;
+      image.sprite.uv = {us[column], vs[row], us[column + 1], vs[row + 1]};
+    }
   }
-  object.addComponent<engine::UiImage>().sprite = toSprite(texture);
 }
 
 engine::UiText& caption(engine::GameObject& object, std::string_view text, int fontSize,

@@ -1,7 +1,8 @@
-// Small UI building blocks for the scenes outside a race (the demo, the loading screen):
-// a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
+// Small UI building blocks for the scenes outside a race (the splash, the menu, the loading
+// screen): a canvas at the game's reference size, pinned rectangles, skin pictures and texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ class UiText;
 
 namespace content {
 
+// The skin's gold: titles, the marks of what is chosen.
+inline constexpr std::uint32_t kSkinGold = 0xFFD84A;
+
 // The ring round what the keys or a gamepad have focused, in the skin's rim colour.
 engine::FocusOutline skinFocusOutline();
 // A screen-overlay canvas laid out on 1280 x 720, its focus ring the skin's.
@@ -27,6 +31,9 @@ engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameO
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 // Puts a picture of the UI skin on `object`; the skin's textures are made once per process.
 void skinPicture(engine::GameObject& object, UiImage which);
+// A skin panel drawn as nine pieces, so its corners keep their size however large the
+// panel: `border` canvas units of each corner come from the skin's kPanelBorder pixels.
+void skinPanel(engine::Scene& scene, engine::GameObject& object, float border);
 engine::UiText& caption(engine::GameObject& object, std::string_view text, int fontSize,
                         const engine::Vec4& colour, bool bold = false);
 // A skin button with a caption over it.

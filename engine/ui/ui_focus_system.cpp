@@ -139,6 +139,10 @@ void UiFocusSystem::focusByTouch(UiTextField& field) {
   setFocus(&field.gameObject());
 }
 
+void UiFocusSystem::focusField(UiTextField& field) {
+  setFocus(&field.gameObject());
+}
+
 void UiFocusSystem::setFocus(GameObject* next) {
   GameObject* now = focused_.get();
   if (now == next) return;
@@ -293,8 +297,10 @@ void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
 
   const Move move = readMove(*in, unscaledDt);
   const char* activation = readActivation(*in);
-  // The first focus key only shows where the focus is.
-  const bool revealing = !shown_ && (move != Move::None || activation);
+  // The first focus key only shows where the focus is; but the caret already shows where
+  // an entry field being typed into is, so Enter confirms it at once.
+  const bool typing = editingField() != nullptr;
+  const bool revealing = !shown_ && (move != Move::None || (activation && !typing));
   if (revealing) shown_ = true;
   if (shown_ || editingField()) {
     GameObject* now = focused_.get();
@@ -308,7 +314,7 @@ void UiFocusSystem::frameStep(float /*dt*/, float unscaledDt) {
       if (moving) navigate(move, list);
     }
   }
-  if (!revealing && activation && shown_) activate(activation);
+  if (!revealing && activation && (shown_ || typing)) activate(activation);
   releaseOnKeyUp(*in);
 
   if (UiTextField* field = editingField()) {

@@ -59,6 +59,8 @@ class UiFocusSystem : public SceneSystem {
   void clear();
   // A finger on an entry field: it takes the focus (the outline stays hidden).
   void focusByTouch(UiTextField& field);
+  // An entry field takes the focus by itself (on view); the outline stays as it was.
+  void focusField(UiTextField& field);
 
   // The outline round the focused element, in its canvas's FocusOutline, for the overlay.
   void appendOutline(std::vector<DrawItem>& out) const;

@@ -113,4 +113,9 @@ void UiTextField::onTouchDown(const TouchEvent& /*event*/) {
   if (canFocus()) scene().system<UiFocusSystem>().focusByTouch(*this);
 }
 
+void UiTextField::onEnabled() {
+  UiText::onEnabled();
+  if (focusWhenShown && canFocus()) scene().system<UiFocusSystem>().focusField(*this);
+}
+
 }  // namespace engine

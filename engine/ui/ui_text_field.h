@@ -21,6 +21,9 @@ class UiTextField : public UiText, public UiTouchReceiver {
  public:
   int maxLength = 24;  // code points
   bool interactable = true;
+  // Takes the focus, caret and typing, whenever it comes on view (a dialog that opens to
+  // ask for a name): whoever sees it can type at once, with a finger or with keys.
+  bool focusWhenShown = false;
   // Each binding's step receives the text as a string, in place of the binding's value.
   UiEvent onConfirm;
 
@@ -49,6 +52,9 @@ class UiTextField : public UiText, public UiTouchReceiver {
   std::unique_ptr<Component> clone() const override;
   void remapReferences(const CloneMap& map) override;
   void onTouchDown(const TouchEvent& event) override;
+
+ protected:
+  void onEnabled() override;
 
  private:
   // Appends what may go in: whole code points, no control characters, up to maxLength.

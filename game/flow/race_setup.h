@@ -1,6 +1,6 @@
 // A race as the set-up screens leave it in the saved game: the mode, laps, field,
 // difficulty and track, each stored when given, with the defaults those screens write
-// for what was never chosen. The command line and the demo's ride button store it here.
+// for what was never chosen. The command line stores it here.
 #pragma once
 
 #include <optional>

@@ -82,20 +82,30 @@ TEST(Screenshot, RaceSceneShowsWaterSkyAndTexts) {
   EXPECT_GT(pic.share(0.0, 0.0, 0.35, 0.3, bright), 0.002);
 }
 
-// A scene with nothing in it yet (the menus) shows the demo instead of a blank window:
-// water below, the game's name in white at the top, the orange ride button at the foot.
-TEST(Screenshot, EmptySceneShowsTheDemo) {
-  const Shot shot = screenshot("--scene MainMenu --frames 3", "demo");
+// Started with nothing on the command line, the window opens on the splash: water below,
+// the game's name in white across the middle.
+TEST(Screenshot, StartsOnTheSplash) {
+  const Shot shot = screenshot("--frames 3", "splash");
   if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
   const Picture& pic = shot.picture;
   ASSERT_EQ(pic.width, 1280);
-  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, water), 0.5) << "the lower part should be water";
-  EXPECT_GT(pic.share(0.25, 0.1, 0.75, 0.25, bright), 0.05) << "the title should be there";
+  EXPECT_GT(pic.share(0.0, 0.6, 1.0, 1.0, water), 0.5) << "the lower part should be water";
+  EXPECT_GT(pic.share(0.25, 0.08, 0.75, 0.24, bright), 0.1) << "the title should be there";
+}
+
+// The menu over the lagoon: the title at the top, the orange mode buttons down the right,
+// water behind, not flat.
+TEST(Screenshot, MenuShowsTheModesOverTheWater) {
+  const Shot shot = screenshot("--scene MainMenu --frames 3", "menu");
+  if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
+  const Picture& pic = shot.picture;
+  ASSERT_EQ(pic.width, 1280);
+  EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, water), 0.4) << "the lower part should be water";
+  EXPECT_GT(pic.share(0.33, 0.06, 0.67, 0.2, bright), 0.1) << "the title should be there";
   auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 80; };
-  EXPECT_GT(pic.share(0.38, 0.75, 0.62, 0.87, orange), 0.2) << "the ride button should be there";
-  // Not flat: the water has light and dark ripples.
-  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g > 170; }), 0.01);
-  EXPECT_GT(pic.share(0.0, 0.45, 1.0, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
+  EXPECT_GT(pic.share(0.72, 0.24, 0.95, 0.76, orange), 0.3) << "the mode buttons should be there";
+  EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, [](int, int g, int) { return g > 170; }), 0.01);
+  EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
 }
 
 // The craft garage: the yellow craft on the lit turntable in the middle, the garage's

@@ -244,23 +244,28 @@ TEST_F(GarageScenes, CraftGarageSellsALevelShowsAPopUpAndLoadsTheTrack) {
   EXPECT_EQ(engine.scene()->name(), "GamePlay 2");
 }
 
-// With no menu in the scene, home, menu and tracks load the menu open where they lead,
-// and back leaves the request that opens the rider garage.
+// With no menu in the scene, home, menu and tracks load the menu open where they lead
+// (the menu's panel switcher takes the request as it starts), and back opens the rider
+// garage.
 TEST_F(GarageScenes, CraftGarageButtonsLeadBackIntoTheMenu) {
   struct Case {
     const char* button;
-    bool tracks, fromGarage;
+    const char* panel;  // on view in the menu afterwards
   };
-  for (const Case& c : {Case{"homeBtn", false, false}, Case{"backMenuBtn", false, false},
-                        Case{"backLODBtn", true, false}, Case{"backBtn", false, true}}) {
+  for (const Case& c : {Case{"homeBtn", "mainMenu"}, Case{"backMenuBtn", "mainMenu"},
+                        Case{"backLODBtn", "lodtracksPanel"}, Case{"backBtn", "garagePlayer"}}) {
     SCOPED_TRACE(c.button);
     game::menu_requests::isLodtracksShow = false;
     game::menu_requests::fromGarage = false;
     load("store");
     click(c.button);
+    run(0.1f);
     EXPECT_EQ(engine.scene()->name(), "MainMenu");
-    EXPECT_EQ(game::menu_requests::isLodtracksShow, c.tracks);
-    EXPECT_EQ(game::menu_requests::fromGarage, c.fromGarage);
+    for (const char* panel : {"mainMenu", "lodtracksPanel", "garagePlayer"})
+      EXPECT_EQ(shown(panel), std::string_view(panel) == c.panel) << panel;
+    // Each request is taken once.
+    EXPECT_FALSE(game::menu_requests::isLodtracksShow);
+    EXPECT_FALSE(game::menu_requests::fromGarage);
   }
 }
 

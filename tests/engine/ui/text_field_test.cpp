@@ -124,4 +124,32 @@ TEST_F(TextFieldTest, ATapFocusesTheFieldAndATapElsewhereOrHidingItHandsTheTextO
   EXPECT_FALSE(field->editing());
 }
 
+// A field that asks for its text at once takes the typing whenever its panel comes on
+// view, with or without the outline, and a covered field never does.
+TEST_F(TextFieldTest, AFieldThatAsksAtOnceTakesTheTypingWhenItComesOnView) {
+  field->focusWhenShown = true;
+  engine::GameObject& panel =
+      scene->createObject("panel", &field->gameObject().transform().parent()->gameObject());
+  field->gameObject().transform().setParent(&panel.transform());
+  panel.setActive(false);
+  frame();
+  EXPECT_FALSE(field->editing());
+  panel.setActive(true);
+  frame();
+  ASSERT_TRUE(field->editing());
+  EXPECT_FALSE(focus().shown()) << "a finger's user sees the caret, no outline";
+  type("Ann");
+  EXPECT_EQ(field->value(), "Ann");
+  key("return");
+  EXPECT_EQ(journal, (test::Journal{"say Ann"})) << "Enter keeps it, outline or not";
+
+  panel.setActive(false);
+  frame();
+  EXPECT_FALSE(field->editing());
+  field->interactable = false;
+  panel.setActive(true);
+  frame();
+  EXPECT_FALSE(field->editing()) << "a field that cannot be typed into waits";
+}
+
 }  // namespace

@@ -1,0 +1,143 @@
+// The main menu's dialogs: the volumes, the steering mode, the more-games page, quit, and
+// the ask panel that offers to go on with a championship or knock-out series.
+#include <string>
+
+#include "content/procedural/colour.h"
+#include "content/scenes/menu_parts.h"
+#include "content/scenes/menu_widgets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/frontend/ask_panel.h"
+#include "game/frontend/main_menu.h"
+#include "game/frontend/main_scene_handler.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+
+engine::GameObject& shadeOf(engine::GameObject& box) {
+  return box.transform().parent()->gameObject();
+}
+
+void closeButton(MenuParts& p, engine::GameObject& box, const char* step) {
+  stepButton(p.scene, box, p.menu, step, {{0.5f, 0.f}, {0.f, 48.f}, {220.f, 64.f}}, "Close");
+}
+
+// One volume bar: its name, minus, ten segments (lowest first) over their empty slots, plus.
+void volumeRow(MenuParts& p, engine::GameObject& box, float y, const char* title,
+               const char* prefix, const char* dec, const char* inc, std::uint32_t colour,
+               game::MainMenu::Segments& segments) {
+  label(p.scene, box, std::string(prefix) + "Label", {{0.5f, 0.5f}, {-290.f, y}, {160.f, 44.f}},
+        title, 28, kMenuInk, true);
+  stepButton(p.scene, box, p.menu, dec, {{0.5f, 0.5f}, {-170.f, y}, {64.f, 64.f}}, "-", 36);
+  for (int i = 0; i < game::kVolumeSegments; ++i) {
+    const Place at{{0.5f, 0.5f}, {-100.f + 34.f * i, y}, {28.f, 44.f}};
+    auto& slot =
+        placed(p.scene, std::string(prefix) + "Slot", box, at).addComponent<engine::UiImage>();
+    slot.color = toVec4(hex(0x0A1424, 200));
+    slot.catchesTouches = false;
+    engine::GameObject& lit = placed(p.scene, std::string(prefix) + std::to_string(i), box, at);
+    auto& image = lit.addComponent<engine::UiImage>();
+    image.color = toVec4(hex(colour));
+    image.catchesTouches = false;
+    lit.setActive(false);
+    segments[i] = &lit;
+  }
+  stepButton(p.scene, box, p.menu, inc, {{0.5f, 0.5f}, {270.f, y}, {64.f, 64.f}}, "+", 36);
+}
+
+void buildSoundDialog(MenuParts& p) {
+  engine::GameObject& box = dialog(p.scene, p.canvas, "soundPanel", {760.f, 400.f}, "Volume");
+  volumeRow(p, box, 50.f, "Sounds", "soundBar", "soundDec", "soundInc", 0x3CCBFF, p.menu.soundBars);
+  volumeRow(p, box, -40.f, "Music", "musicBar", "musicDec", "musicInc", kMenuGold,
+            p.menu.musicBars);
+  closeButton(p, box, "soundDlgClose");
+  p.menu.soundPanel = &shadeOf(box);
+}
+
+void buildControlDialog(MenuParts& p) {
+  engine::GameObject& box = dialog(p.scene, p.canvas, "controlPanel", {760.f, 420.f}, "Steering");
+  struct Option {
+    const char* step;
+    const char* mark;
+    game::MainMenu::ObjectRef& markField;
+    const char* caption;
+    const char* note;
+    float x;
+  };
+  const Option options[] = {{"tiltSel", "tiltGlow", p.menu.tiltGlow, "Tilt",
+                             "Tilt the phone to steer\n(keys and stick steer too)", -170.f},
+                            {"ButtonsSel", "buttonsGlow", p.menu.buttonsGlow, "Buttons",
+                             "Steer with the on-screen\narrows", 170.f}};
+  for (const Option& o : options) {
+    const Place at{{0.5f, 0.5f}, {o.x, 40.f}, {280.f, 80.f}};
+    o.markField = &choiceMark(p.scene, box, o.mark, at);
+    stepButton(p.scene, box, p.menu, o.step, at, o.caption, 32);
+    label(p.scene, box, std::string(o.step) + "Note", {{0.5f, 0.5f}, {o.x, -50.f}, {320.f, 70.f}},
+          o.note, 20, kMenuSoftInk)
+        .overflow = engine::TextOverflow::Wrap;
+  }
+  closeButton(p, box, "controlDlgClose");
+  p.menu.controlPanel = &shadeOf(box);
+}
+
+void buildMoreDialog(MenuParts& p) {
+  engine::GameObject& box = dialog(p.scene, p.canvas, "morePanel", {860.f, 420.f}, "More games");
+  const char* const ads[][2] = {
+      {"ad1", "Reef Run"}, {"ad2", "Harbour Dash"}, {"ad3", "Dune Drift"}};
+  float x = -270.f;
+  for (const auto& ad : ads) {
+    stepButton(p.scene, box, p.panels, ad[0], {{0.5f, 0.5f}, {x, 50.f}, {240.f, 96.f}}, ad[1], 28);
+    x += 270.f;
+  }
+  stepButton(p.scene, box, p.menu, "tryIt", {{0.5f, 0.5f}, {0.f, -50.f}, {300.f, 64.f}},
+             "All our games");
+  closeButton(p, box, "moreDlgClose");
+  p.menu.morePanel = &shadeOf(box);
+}
+
+void buildQuitDialog(MenuParts& p) {
+  engine::GameObject& box =
+      dialog(p.scene, p.canvas, "quitPanel", {560.f, 300.f}, "Leave Spindrift?");
+  label(p.scene, box, "Question", {{0.5f, 0.5f}, {0.f, 20.f}, {480.f, 40.f}},
+        "Your progress is saved.", 24, kMenuSoftInk);
+  stepButton(p.scene, box, p.menu, "quitNo", {{0.5f, 0.f}, {-120.f, 56.f}, {200.f, 64.f}}, "Stay");
+  stepButton(p.scene, box, p.menu, "quitYes", {{0.5f, 0.f}, {120.f, 56.f}, {200.f, 64.f}}, "Quit");
+  engine::GameObject& quitPanel = shadeOf(box);
+  p.menu.quitPanel = &quitPanel;
+  // The menu's quit button asks as the back key does.
+  if (engine::GameObject* quit = p.scene.find("quitBtn"))
+    quit->getComponent<engine::UiButton>()->onClick.add(quitPanel, "setActive", true);
+}
+
+}  // namespace
+
+void buildSettingsDialogs(MenuParts& p) {
+  buildSoundDialog(p);
+  buildControlDialog(p);
+  buildMoreDialog(p);
+  buildQuitDialog(p);
+}
+
+void buildAskPanel(MenuParts& p) {
+  engine::GameObject& box =
+      panel(p.scene, p.canvas, "askPanel", {{0.5f, 0.5f}, {0.f, 0.f}, {680.f, 340.f}});
+  auto& ask = box.addComponent<game::askPanel>();
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -50.f}, {620.f, 52.f}}, "A series is under way",
+        38, kMenuGold, true);
+  label(p.scene, box, "Question", {{0.5f, 0.5f}, {0.f, 20.f}, {600.f, 40.f}},
+        "Go on where you left off, or start it again?", 24, kMenuSoftInk);
+  stepButton(p.scene, box, ask, "continueBtnFtn", {{0.5f, 0.f}, {-140.f, 60.f}, {240.f, 70.f}},
+             "Go on");
+  stepButton(p.scene, box, ask, "restartBtnFtn", {{0.5f, 0.f}, {140.f, 60.f}, {240.f, 70.f}},
+             "Start again");
+  box.setActive(false);
+  p.panels.askPanel = &box;
+}
+
+}  // namespace content

@@ -1,0 +1,134 @@
+// The main menu panel: the game's name, the rider's card, the five race modes, the
+// settings bar that unfolds from its button, and the quit button.
+#include <memory>
+
+#include "content/scenes/menu_parts.h"
+#include "content/scenes/menu_widgets.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/frontend/game_music_setter.h"
+#include "game/frontend/login_info.h"
+#include "game/frontend/main_menu.h"
+#include "game/frontend/main_scene_handler.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* kBarPath = "Bar";
+constexpr float kBarSlideSeconds = 0.25f;
+// Never quite 0: a flat frame has no inverse for the touches to be mapped through.
+constexpr Vec3 kFolded{0.01f, 1.f, 1.f};
+
+// The bar grows out of its button to the right (its pivot is its left edge) and folds
+// back into it; it is hidden while folded so neither fingers nor the focus find it.
+engine::ClipPtr barClip(const char* name, bool appear) {
+  auto clip = std::make_shared<engine::AnimationClip>(name, kBarSlideSeconds);
+  clip->addScaleKey(kBarPath, 0.f, appear ? kFolded : Vec3(1.f))
+      .addScaleKey(kBarPath, kBarSlideSeconds, appear ? Vec3(1.f) : kFolded);
+  clip->addActiveKey(kBarPath, 0.f, true).addActiveKey(kBarPath, kBarSlideSeconds, appear);
+  return clip;
+}
+
+void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
+  label(p.scene, root, "Title", {{0.5f, 1.f}, {0.f, -64.f}, {600.f, 100.f}}, "SPINDRIFT", 76,
+        kMenuInk, true);
+  engine::GameObject& card =
+      panel(p.scene, root, "RiderCard", {{0.f, 1.f}, {24.f, -24.f}, {300.f, 112.f}});
+  label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}}, "RIDER", 18,
+        kMenuGold, true)
+      .alignment = engine::TextAlignment::MiddleLeft;
+  engine::UiText& name =
+      label(p.scene, card, "playerNameAtMenu", {{0.f, 1.f}, {20.f, -38.f}, {260.f, 38.f}}, "Guest",
+            30, kMenuInk, true);
+  name.alignment = engine::TextAlignment::MiddleLeft;
+  label(p.scene, card, "AgeLabel", {{0.f, 0.f}, {20.f, 12.f}, {60.f, 26.f}}, "Age", 20,
+        kMenuSoftInk)
+      .alignment = engine::TextAlignment::MiddleLeft;
+  engine::UiText& age = label(p.scene, card, "ageText", {{0.f, 0.f}, {80.f, 12.f}, {200.f, 26.f}},
+                              "N/A", 20, kMenuInk);
+  age.alignment = engine::TextAlignment::MiddleLeft;
+  p.login.playerNameAtMenu = &name;
+  p.menu.ageText = &age;
+}
+
+void buildModes(MenuParts& p, engine::GameObject& root) {
+  struct Mode {
+    const char* step;
+    const char* caption;
+  };
+  constexpr Mode kModes[] = {{"testRide", "Test Ride"},
+                             {"quickRace", "Quick Race"},
+                             {"timeTrial", "Time Attack"},
+                             {"championShip", "Championship"},
+                             {"knockOut", "Knock Out"}};
+  float y = 170.f;
+  for (const Mode& m : kModes) {
+    stepButton(p.scene, root, p.menu, m.step, {{1.f, 0.5f}, {-40.f, y}, {340.f, 72.f}}, m.caption,
+               30);
+    y -= 85.f;
+  }
+}
+
+void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
+  stepButton(p.scene, root, p.menu, "settingOpenClose", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
+             "Settings");
+  engine::GameObject& holder = p.scene.createObject("settingShow", &root);
+  engine::GameObject& bar =
+      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {864.f, 80.f}});
+  bar.transform().setLocalScale(kFolded);
+  bar.setActive(false);
+  struct Entry {
+    engine::Component& target;
+    const char* step;
+    const char* caption;
+  };
+  const Entry entries[] = {
+      {p.menu, "soundDlgOpen", "Sound"}, {p.menu, "controlDlgOpen", "Steering"},
+      {p.menu, "helpOpen", "Help"},      {p.login, "showLOginDlgBtn", "Profile"},
+      {p.menu, "moreDlgShow", "More"},   {p.menu, "RateUsBtn", "Rate us"}};
+  float x = 12.f;
+  for (const Entry& e : entries) {
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {132.f, 60.f}}, e.caption,
+               22);
+    x += 140.f;
+  }
+  auto& slide = holder.addComponent<engine::Animation>();
+  slide.addClip(barClip("settingAppearAnim", true));
+  slide.addClip(barClip("settingHideAnim", false));
+  slide.setUseRealTime(true);
+  p.menu.settingShow = &slide;
+}
+
+// Quit asks first, as the back key does: it opens the quit dialog with the click.
+void buildQuitButton(MenuParts& p, engine::GameObject& root) {
+  engine::GameObject& o =
+      placed(p.scene, "quitBtn", root, {{1.f, 0.f}, {-24.f, 24.f}, {140.f, 72.f}});
+  skinPicture(o, UiImage::ButtonNormal);
+  auto& button = o.addComponent<engine::UiButton>();
+  button.onClick.add(p.music, "buttonClickYes");
+  engine::GameObject& face = p.scene.createObject("Text", &o);
+  face.addComponent<engine::UiRect>().stretch(6.f);
+  caption(face, "Quit", 28, engine::Vec4(1.f), true);
+  // The dialog is made later; the binding is added when it exists (see buildSettingsDialogs).
+}
+
+}  // namespace
+
+void buildMainMenuPanel(MenuParts& p) {
+  engine::GameObject& root = p.menu.gameObject();
+  buildTitleAndRider(p, root);
+  buildModes(p, root);
+  buildSettingsBar(p, root);
+  buildQuitButton(p, root);
+  p.panels.mainMenu = &root;
+}
+
+}  // namespace content

@@ -1,0 +1,138 @@
+// The track screen: the five tracks' maps one at a time between two arrows, the laps,
+// opponents and difficulty to the right, back and play at the foot.
+#include <algorithm>
+#include <string>
+
+#include "content/procedural/colour.h"
+#include "content/scenes/menu_parts.h"
+#include "content/scenes/menu_widgets.h"
+#include "content/scenes/render_helpers.h"
+#include "content/scenes/track_previews.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/frontend/lod_track_sel.h"
+#include "game/frontend/main_scene_handler.h"
+
+namespace content {
+namespace {
+
+using ObjectRef = game::LodTrackSel::ObjectRef;
+
+constexpr float kColumnX = 350.f;
+
+void buildPreviews(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
+  engine::GameObject& frame =
+      panel(p.scene, screen, "Preview", {{0.5f, 0.5f}, {-230.f, 10.f}, {520.f, 480.f}});
+  ObjectRef* previews[] = {&sel.track1, &sel.track2, &sel.track3, &sel.track4, &sel.track5};
+  const TrackPreviews& maps = trackPreviews();
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject& track = p.scene.createObject("track" + std::to_string(i + 1), &frame);
+    track.addComponent<engine::UiRect>().stretch();
+    engine::GameObject& map =
+        placed(p.scene, "Map", track, {{0.5f, 0.5f}, {0.f, 26.f}, {380.f, 380.f}});
+    auto& image = map.addComponent<engine::UiImage>();
+    image.catchesTouches = false;
+    if (maps[i]) {
+      image.sprite = toSprite(maps[i]);
+      // Keep the map's shape inside the square.
+      const engine::Vec2 size{float(maps[i]->width()), float(maps[i]->height())};
+      map.getComponent<engine::UiRect>()->sizeOffset = size * (380.f / std::max(size.x, size.y));
+    } else {
+      image.color = toVec4(hex(0x0A1424));
+    }
+    label(p.scene, track, "TrackName", {{0.5f, 0.f}, {0.f, 38.f}, {460.f, 44.f}}, trackTitle(i), 32,
+          kMenuGold, true);
+    track.setActive(i == 0);
+    *previews[i] = &track;
+  }
+}
+
+void arrow(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel, const char* step,
+           UiImage picture, float x, ObjectRef& field) {
+  engine::GameObject& o = placed(p.scene, step, screen, {{0.5f, 0.5f}, {x, 10.f}, {88.f, 88.f}});
+  skinPicture(o, picture);
+  o.addComponent<engine::UiButton>().onClick.add(sel, step);
+  field = &o;
+}
+
+// A titled panel with minus, the count and plus.
+engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel,
+                            const char* name, const char* title, float y, const char* minus,
+                            const char* plus, ObjectRef& minusField, ObjectRef& plusField,
+                            const char* textName, engine::Weak<engine::UiText>& text,
+                            const char* start) {
+  engine::GameObject& box =
+      panel(p.scene, screen, name, {{0.5f, 0.5f}, {kColumnX, y}, {400.f, 116.f}});
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -12.f}, {360.f, 30.f}}, title, 24, kMenuGold,
+        true);
+  minusField =
+      &stepButton(p.scene, box, sel, minus, {{0.5f, 0.f}, {-120.f, 14.f}, {76.f, 56.f}}, "-", 34)
+           .gameObject();
+  plusField =
+      &stepButton(p.scene, box, sel, plus, {{0.5f, 0.f}, {120.f, 14.f}, {76.f, 56.f}}, "+", 34)
+           .gameObject();
+  text = &label(p.scene, box, textName, {{0.5f, 0.f}, {0.f, 16.f}, {120.f, 50.f}}, start, 38,
+                kMenuInk, true);
+  return box;
+}
+
+void buildDifficulty(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
+  engine::GameObject& box =
+      panel(p.scene, screen, "diffPanel", {{0.5f, 0.5f}, {kColumnX, -112.f}, {400.f, 130.f}});
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}}, "Difficulty", 24,
+        kMenuGold, true);
+  struct Level {
+    const char* step;
+    const char* mark;
+    const char* caption;
+    ObjectRef& field;
+  };
+  Level levels[] = {{"easySel", "easySelct", "Easy", sel.easySelct},
+                    {"mediumSel", "mediumSelct", "Medium", sel.mediumSelct},
+                    {"hardSel", "hardSelct", "Hard", sel.hardSelct}};
+  float x = -124.f;
+  for (Level& l : levels) {
+    const Place at{{0.5f, 0.f}, {x, 16.f}, {116.f, 56.f}};
+    engine::GameObject& mark = choiceMark(p.scene, box, l.mark, at);
+    mark.setActive(false);  // the stored difficulty shows its mark when the screen opens
+    l.field = &mark;
+    stepButton(p.scene, box, sel, l.step, at, l.caption, 22);
+    x += 124.f;
+  }
+  sel.diffPanel = &box;
+}
+
+}  // namespace
+
+void buildTrackScreen(MenuParts& p) {
+  engine::GameObject& screen = p.scene.createObject("lodtracksPanel", &p.canvas);
+  screen.addComponent<engine::UiRect>().stretch();
+  auto& sel = screen.addComponent<game::LodTrackSel>();
+  label(p.scene, screen, "Title", {{0.5f, 1.f}, {0.f, -48.f}, {700.f, 64.f}}, "Choose your race",
+        48, kMenuInk, true);
+  buildPreviews(p, screen, sel);
+  arrow(p, screen, sel, "trackPrevFtn", UiImage::ArrowLeft, -540.f, sel.trackPrev);
+  arrow(p, screen, sel, "trackNextFtn", UiImage::ArrowRight, 80.f, sel.trackNext);
+  sel.trackPrev->setActive(false);  // the first track is on view
+  sel.LapsPanel = &counter(p, screen, sel, "LapsPanel", "Laps", 176.f, "lapsMinus", "lapsPlus",
+                           sel.laps_minus, sel.laps_plus, "lapsText", sel.lapsText, "1");
+  sel.OppPanel = &counter(p, screen, sel, "OppPanel", "Opponents", 44.f, "OppMinus", "OppPlus",
+                          sel.opp_minus, sel.opp_plus, "oppText", sel.oppText, "9");
+  // The opening counts: one lap (nothing to take off) and nine opponents (the most).
+  sel.laps_minus->setActive(false);
+  sel.opp_plus->setActive(false);
+  buildDifficulty(p, screen, sel);
+  stepButton(p.scene, screen, p.panels, "activeMenu", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
+             "Back");
+  stepButton(p.scene, screen, sel, "playbtnFtn", {{1.f, 0.f}, {-24.f, 24.f}, {240.f, 80.f}}, "Play",
+             34);
+  screen.setActive(false);
+  p.panels.lodtracksPanel = &screen;
+}
+
+}  // namespace content

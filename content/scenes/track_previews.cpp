@@ -1,0 +1,58 @@
+#include "content/scenes/track_previews.h"
+
+#include <future>
+#include <mutex>
+#include <string>
+
+#include "content/files/data_file_error.h"
+#include "content/scenes/render_helpers.h"
+#include "content/tracks/data_dir.h"
+#include "content/tracks/map/track_map.h"
+#include "content/tracks/track_layout.h"
+#include "engine/render/texture.h"
+#include "game/facts/tracks.h"
+
+namespace content {
+namespace {
+
+// Big enough to stay sharp in the preview box on a 2400 x 1080 screen.
+constexpr int kPreviewPixels = 384;
+
+TrackPreviews drawAll() {
+  TrackPreviews out;
+  for (std::size_t i = 0; i < game::track::kAll.size(); ++i) {
+    const game::Track& track = game::track::kAll[i];
+    try {
+      const TrackLayout layout = buildTrack(loadTrack(track.name));
+      out[i] = toTexture(drawTrackMap(layout, kPreviewPixels), "map " + std::string(track.name));
+    } catch (const DataFileError&) {
+      // The race scene reports a bad track when it is chosen; the menu shows no map.
+    }
+  }
+  return out;
+}
+
+std::shared_future<TrackPreviews>& drawing() {
+  static std::once_flag once;
+  static std::shared_future<TrackPreviews> future;
+  std::call_once(once, [] { future = std::async(std::launch::async, drawAll).share(); });
+  return future;
+}
+
+}  // namespace
+
+void startTrackPreviews() {
+  drawing();
+}
+
+const TrackPreviews& trackPreviews() {
+  return drawing().get();
+}
+
+std::string_view trackTitle(int index) {
+  static constexpr std::string_view kTitles[] = {"The Lagoon", "The River", "The Harbour",
+                                                 "The Canyon", "Night Lake"};
+  return kTitles[index];
+}
+
+}  // namespace content
