@@ -8,6 +8,7 @@
 #include "content/procedural/menu_music.h"
 #include "content/scenes/lagoon_scenery.h"
 #include "content/scenes/loading_screen.h"
+#include "content/scenes/menu_audio.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
 #include "content/scenes/render_helpers.h"
@@ -30,27 +31,6 @@ namespace {
 
 // Slow enough to read as the water drifting by, not as the camera moving.
 constexpr float kMenuOrbitSeconds = 150.f;
-
-const engine::ClipRef& menuMusicClip() {
-  static const engine::ClipRef clip = soundClip(menuMusic(), "MenuMusic");
-  return clip;
-}
-
-// The music loops on its own object, where GameMusicSetter takes it; the clicks play on
-// a second source.
-game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {
-  engine::GameObject& music = scene.createObject("MenuMusic");
-  auto& track = music.addComponent<engine::AudioSource>();
-  track.setClip(menuMusicClip());
-  track.loop = true;
-  auto& setter = music.addComponent<game::GameMusicSetter>();
-  auto& clicks = scene.createObject("MenuClicks").addComponent<engine::AudioSource>();
-  clicks.playWhenEnabled = false;
-  setter.audioSound = &clicks;
-  setter.buttonClick1 = effectClip(Effect::ClickConfirm);
-  setter.buttonClick2 = effectClip(Effect::ClickRefuse);
-  return setter;
-}
 
 // The menu's shade at the top of the screen, behind the title and the rider's card, fading
 // into the lagoon below; the garages switch it off to show their turntables. A band, not
