@@ -5,6 +5,7 @@
 // grow in a straight line with the field.
 //
 //   bench_race_quick [--laps N] [--opponents N] [--seed N] [--scene NAME] [--stretch S]
+//                    [--flat-water]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ double usPerFrame(const Run& r) {
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   Bench bench;
+  bench.flatWaterIfAsked(argc, argv);
   const Run full = bench.race(o, o.opponents, 1e9f);
   std::printf(
       "quick race: %s, %d opponents, %d laps %s, build %.3f s, %ld frames, %.1f s simulated "

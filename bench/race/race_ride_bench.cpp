@@ -2,7 +2,7 @@
 // the player's own controls: how many simulated seconds the race runs per wall second.
 // The scene build is timed apart from the ride, first (cold caches) and again (warm).
 //
-//   bench_race_ride [--laps N] [--rides N]
+//   bench_race_ride [--laps N] [--rides N] [--flat-water]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--rides")) rides = std::atoi(argv[i + 1]);
   }
   Bench bench;
+  bench.flatWaterIfAsked(argc, argv);
   double best = 0.0;
   for (int i = 0; i < rides; ++i) {
     const Ride r = bench.ride(laps);

@@ -12,7 +12,7 @@ TEST(WaterTest, HeightsMoveAroundTheObjectAndNormalsMatchTheSlope) {
   engine.scenes().add("s", [](engine::Scene& s) {
     auto& o = s.createObject("water");
     o.transform().setPosition({0.f, 1.5f, 0.f});
-    o.addComponent<engine::WaterSurface>().waveAmplitude = 0.3f;
+    o.addComponent<engine::WaterSurface>().setSwell({0.3f, 9.f, 35.f, 1.6f});
   });
   engine.loadSceneNow("s");
   const auto& w = *engine.scene()->find("water")->getComponent<engine::WaterSurface>();
