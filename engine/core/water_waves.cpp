@@ -105,21 +105,24 @@ float WaterWaves::heightAt(float x, float z, float time) const {
   return swellAt(x, z, time) + wakeAt(x, z, time);
 }
 
-Vec3 WaterWaves::normalAt(float x, float z, float time) const {
-  Vec2 slope{0.f};
+WaterWaves::Surface WaterWaves::surfaceAt(float x, float z, float time) const {
+  Surface s;
   if (swell_.amplitude != 0.f) {
     for (const Wave& w : waves_) {
       const float k = glm::two_pi<float>() / w.wavelength;
-      slope += w.direction * (w.amplitude * k * std::cos(phaseOf(w, x, z, time)));
+      const float phase = phaseOf(w, x, z, time);
+      s.height += w.amplitude * std::sin(phase);
+      s.slope += w.direction * (w.amplitude * k * std::cos(phase));
     }
   }
   eachRingNear(x, z, time, [&](const Ring& g, float d) {
+    s.height += wakeRidge(g, d, wake_.width);
     if (d < 1e-4f) return;
     const float u = (d - g.z) / wake_.width;
     const float dh = -g.w * 0.5f * glm::pi<float>() * std::sin(glm::pi<float>() * u) / wake_.width;
-    slope += (Vec2(x, z) - Vec2(g.x, g.y)) * (dh / d);
+    s.slope += (Vec2(x, z) - Vec2(g.x, g.y)) * (dh / d);
   });
-  return glm::normalize(Vec3(-slope.x, 1.f, -slope.y));
+  return s;
 }
 
 float WaterWaves::lowest() const {

@@ -53,9 +53,16 @@ class WaterWaves {
   // A ring where the rider is now; `strength` 0..1 scales its height.
   void dropRing(int trail, Vec2 at, float time, float strength);
 
+  // Height above the water line and its slope (d/dx, d/dz) at a point, in one pass.
+  struct Surface {
+    float height = 0.f;
+    Vec2 slope{0.f};
+    Vec3 normal() const { return glm::normalize(Vec3(-slope.x, 1.f, -slope.y)); }
+  };
+  Surface surfaceAt(float x, float z, float time) const;
   // Height above the water line and the surface normal at world x, z and `time`.
   float heightAt(float x, float z, float time) const;
-  Vec3 normalAt(float x, float z, float time) const;
+  Vec3 normalAt(float x, float z, float time) const { return surfaceAt(x, z, time).normal(); }
   float swellAt(float x, float z, float time) const;
   float wakeAt(float x, float z, float time) const;
 

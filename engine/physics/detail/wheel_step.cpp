@@ -151,8 +151,10 @@ WheelContact World::castWheel(WheelProxy& wp, float waterReach, float time) {
 }
 
 // The ray was cast `waterReach` longer than the wheel's: a hit on moving water moves up
-// to where the ray crosses the waves (two steps, each moving the point to the height
-// under it, plenty for slopes this gentle); any hit then beyond the wheel's reach is none.
+// to where the ray crosses the waves, found by one Newton step from the collider's hit
+// along the surface's height and slope there (the ray is near upright and the waves
+// gentle, so what is left is well under a millimetre); any hit then beyond the wheel's
+// reach is none.
 void World::meetWater(WheelContact& c, float waterReach, float time) const {
   if (!c.ray) return;
   const float cast = c.rayLength + waterReach;
@@ -160,15 +162,15 @@ void World::meetWater(WheelContact& c, float waterReach, float time) const {
   const Collider& hit = *c.ray->collider->collider;
   const WaterWaves* waves = hit.waterWaves();
   if (waves && !waves->flat() && c.up.y > 0.2f) {
-    for (int i = 0; i < 2; ++i) {
-      const Vec3 p = c.mount - c.up * along;
-      along += (p.y - hit.waterLevel() - waves->heightAt(p.x, p.z, time)) / c.up.y;
-    }
+    const Vec3 p = c.mount - c.up * along;
+    const WaterWaves::Surface s = waves->surfaceAt(p.x, p.z, time);
+    // Along the ray the gap to the surface shrinks by up.y plus the slope's share.
+    const float closing = c.up.y - s.slope.x * c.up.x - s.slope.y * c.up.z;
+    along += (p.y - hit.waterLevel() - s.height) / std::max(closing, 0.1f);
     // A mount under the waves pushes as hard as a bottomed-out wheel: the collider lies
     // under the troughs, so nothing else would bring a sunken craft back up.
     along = std::max(along, 0.f);
-    const Vec3 p = c.mount - c.up * along;
-    c.ray->normal = waves->normalAt(p.x, p.z, time);
+    c.ray->normal = s.normal();
   }
   if (along > c.rayLength) {
     c.ray.reset();

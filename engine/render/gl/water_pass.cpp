@@ -95,7 +95,7 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
     if (!u.rings.empty()) p.setArray("uWakeRings[0]", u.rings.data(), int(u.rings.size()));
     p.set("uWakeCount", int(u.rings.size()));
     p.set("uWakeWidth", std::max(u.ringWidth, 0.01f));
-    p.set("uWakeFoam", 1.f / std::max(w->field().wake().height * 0.5f, 0.02f));
+    p.set("uWakeFoam", 1.f / std::max(w->field().wake().height, 0.02f));
     const Mat4 model = glm::translate(Mat4(1.f), w->transform().position()) *
                        glm::mat4_cast(w->transform().rotation());
     const Vec2 half = glm::max(w->size, Vec2(0.1f)) * 0.5f;
