@@ -22,9 +22,9 @@ struct Swell {
 // and fading out.
 struct WakeShape {
   float height = 0.f;  // ridge of a fresh ring at full strength, metres; 0 = no wakes
-  float life = 2.5f;   // seconds until a ring has faded out
-  float spread = 5.f;  // metres a second the ring widens
-  float width = 2.5f;  // half the ridge's width, metres
+  float life = 2.2f;   // seconds until a ring has faded out
+  float spread = 3.f;  // metres a second the ring widens
+  float width = 2.f;   // half the ridge's width, metres
 };
 
 class WaterWaves {

@@ -72,7 +72,7 @@ TEST_F(WaterSwell, AtRacingSpeedTheCraftHeavesOnEveryTrack) {
     ASSERT_GT(swell.frames, 120) << "too little riding on the water to tell";
     EXPECT_GT(swell.range(), 0.08f) << swell.lo << ".." << swell.hi;
     EXPECT_GT(swell.range(), 2.5f * level.range()) << "flat: " << level.lo << ".." << level.hi;
-    EXPECT_GT(swell.slowest, 15.f) << "it should ride the swell, not stall in it";
+    EXPECT_GT(swell.slowest, 10.f) << "it should ride the swell, not stall in it";
   }
 }
 

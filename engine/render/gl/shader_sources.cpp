@@ -326,7 +326,7 @@ void main() {
   float bands = 0.45 + 1.1 * abs(fract(across * 1.4 - uTime * 0.35 + noise.r * 0.8) - 0.5);
   float foam = clamp(shore * bands * (1.375 + noise.r * 2.25) - 0.875, 0.0, 1.0);
   foam += clamp((vWave.y * uCrestScale + noise.g * 0.6 - 1.15) * 1.5, 0.0, 0.35);
-  foam += clamp(vFade.z * uWakeFoam * (0.5 + noise.r) - 0.35, 0.0, 0.7);
+  foam += clamp(vFade.z * uWakeFoam * (0.5 + noise.r) - 0.4, 0.0, 0.6);
   foam = clamp(foam * uFoamIntensity, 0.0, 1.0);
   color = mix(color, uFoamLit, foam);
 
