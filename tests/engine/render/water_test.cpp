@@ -3,10 +3,14 @@
 // the wake rings rise, spread and fade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/render/wake_source.h"
 #include "engine/render/water_surface.h"
 #include "engine/render/water_uniforms.h"
 
@@ -126,6 +130,52 @@ TEST(WaterWaves, WithoutSwellOrWakesTheWaterIsFlat) {
   f.dropRing(f.addTrail(), {0.f, 0.f}, 0.f, 1.f);  // wakes of height 0
   EXPECT_TRUE(f.flat());
   for (float x : {-3.f, 0.f, 4.5f}) EXPECT_EQ(f.heightAt(x, 1.f, 1.f), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+// A rider carried over the water by hand: the rings it leaves behind, by how it moves.
+TEST(WakeSource, RingsFollowARiderAtSpeedButNotInTheAirOrAfterATeleport) {
+  struct Case {
+    const char* what;
+    float height, speed;  // above the water line; metres a second along +z
+    bool teleport;
+    bool wake;
+  } cases[] = {
+      {"riding", 0.4f, 20.f, false, true},
+      {"creeping", 0.4f, 1.f, false, false},
+      {"airborne", 3.f, 20.f, false, false},
+      {"put back on the course", 0.4f, 0.f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Engine engine;
+    engine.scenes().add("s", [](engine::Scene& s) {
+      auto& water = s.createObject("water");
+      auto& w = water.addComponent<engine::WaterSurface>();
+      w.setSwell({});
+      w.field().setWake({0.2f, 2.2f, 3.f, 2.f});
+      s.createObject("rider").addComponent<engine::WakeSource>();
+    });
+    engine.loadSceneNow("s");
+    engine::Transform& rider = engine.scene()->find("rider")->transform();
+    const auto& water = *engine.scene()->find("water")->getComponent<engine::WaterSurface>();
+    rider.setPosition({0.f, c.height, 0.f});
+    for (int i = 0; i < 100; ++i) {
+      engine.frame(engine::Time::kFixedStep);
+      rider.setPosition(rider.position() + engine::Vec3(0.f, 0.f, c.speed * 0.02f));
+    }
+    if (c.teleport) rider.setPosition({0.f, c.height, 300.f});
+    for (int i = 0; i < 50; ++i) engine.frame(engine::Time::kFixedStep);  // then it stops
+    // The rings dropped along the way (or where it was put) have spread 3 m out.
+    float most = 0.f;
+    const float t = float(engine.time().timeSinceSceneLoaded());
+    for (float z = -10.f; z < 340.f; z += 0.5f)
+      most = std::max(most, water.field().wakeAt(3.f, z, t));
+    EXPECT_EQ(most > 0.02f, c.wake) << most;
+  }
 }
 
 }  // namespace
