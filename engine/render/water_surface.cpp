@@ -10,11 +10,6 @@ WaterSurface::OwnWaves::OwnWaves() : waves(std::make_shared<WaterWaves>()) {
   waves->setSwell({0.12f, 9.f, 35.f, 1.6f});
 }
 
-WaterSurface::OwnWaves& WaterSurface::OwnWaves::operator=(const OwnWaves& other) {
-  *waves = *other.waves;
-  return *this;
-}
-
 float WaterSurface::heightAt(float x, float z, float time) const {
   return transform().position().y + field().heightAt(x, z, time);
 }

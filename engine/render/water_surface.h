@@ -52,7 +52,7 @@ class WaterSurface : public ComponentOf<WaterSurface> {
   struct OwnWaves {
     OwnWaves();
     OwnWaves(const OwnWaves& other) : waves(std::make_shared<WaterWaves>(*other.waves)) {}
-    OwnWaves& operator=(const OwnWaves& other);
+    OwnWaves& operator=(const OwnWaves&) = delete;
     std::shared_ptr<WaterWaves> waves;
   };
   OwnWaves field_;

@@ -106,6 +106,8 @@ void World::stepWheels(float dt) {
   std::vector<WheelContact> contacts;
   contacts.reserve(wheels_.size());
   const float reach = waterReach();
+  // The waves' clock is the scene's, as the renderer reads it: every step of a frame sees
+  // the frame's time (at 60 frames a second, within one step of its own).
   const float time = float(scene_->engine().time().timeSinceSceneLoaded());
   for (auto& wp : wheels_) {
     if (!wp->owner || !wp->owner->inWorld) continue;
@@ -164,7 +166,8 @@ void World::meetWater(WheelContact& c, float waterReach, float time) const {
   if (waves && !waves->flat() && c.up.y > 0.2f) {
     const Vec3 p = c.mount - c.up * along;
     const WaterWaves::Surface s = waves->surfaceAt(p.x, p.z, time);
-    // Along the ray the gap to the surface shrinks by up.y plus the slope's share.
+    // How fast the gap to the surface closes along the ray: its fall, less the rise of
+    // the surface under its lean.
     const float closing = c.up.y - s.slope.x * c.up.x - s.slope.y * c.up.z;
     along += (p.y - hit.waterLevel() - s.height) / std::max(closing, 0.1f);
     // A mount under the waves pushes as hard as a bottomed-out wheel: the collider lies
