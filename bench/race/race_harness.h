@@ -5,8 +5,10 @@
 
 #include <chrono>
 #include <memory>
+#include <string_view>
 
 #include "content/scenes.h"
+#include "content/scenes/race_track.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/audience.h"
 #include "engine/core/engine.h"
@@ -47,6 +49,14 @@ struct RaceHarness {
     content::registerScenes(engine.scenes());
   }
   ~RaceHarness() { game::CallAndroidUtil::GetInstance().setHost(nullptr); }
+
+  // `--flat-water` among the arguments: every track rides flat, as before the water moved,
+  // so the race's fingerprint can be compared with one from then.
+  void flatWaterIfAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+      if (std::string_view(argv[i]) == "--flat-water")
+        engine.services().provide<content::FlatWater>(&flat);
+  }
   RaceHarness(const RaceHarness&) = delete;
   RaceHarness& operator=(const RaceHarness&) = delete;
 
@@ -57,6 +67,7 @@ struct RaceHarness {
   engine::RecordingUrlOpener urls;
   engine::Audience audience{false};  // headless: nobody sees these races
   engine::RecordingHost host;
+  content::FlatWater flat;
   engine::Engine engine;
   game::Autopilot autopilot{input, game::Autopilot::Controls::kTouch};
 };

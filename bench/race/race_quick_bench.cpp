@@ -5,6 +5,7 @@
 // grow in a straight line with the field.
 //
 //   bench_race_quick [--laps N] [--opponents N] [--seed N] [--scene NAME] [--stretch S]
+//                    [--flat-water]
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -100,12 +101,18 @@ struct Bench : bench::RaceHarness {
 
 Options parse(int argc, char** argv) {
   Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--laps")) o.laps = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--opponents")) o.opponents = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--seed")) o.seed = std::strtoull(argv[i + 1], nullptr, 10);
-    if (!std::strcmp(argv[i], "--scene")) o.scene = argv[i + 1];
-    if (!std::strcmp(argv[i], "--stretch")) o.stretch = float(std::atof(argv[i + 1]));
+  // Options with a value take the next argument; --flat-water stands alone.
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (!std::strcmp(argv[i], "--laps"))
+      o.laps = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--opponents"))
+      o.opponents = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--seed"))
+      o.seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (!std::strcmp(argv[i], "--scene"))
+      o.scene = argv[++i];
+    else if (!std::strcmp(argv[i], "--stretch"))
+      o.stretch = float(std::atof(argv[++i]));
   }
   return o;
 }
@@ -119,6 +126,7 @@ double usPerFrame(const Run& r) {
 int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   Bench bench;
+  bench.flatWaterIfAsked(argc, argv);
   const Run full = bench.race(o, o.opponents, 1e9f);
   std::printf(
       "quick race: %s, %d opponents, %d laps %s, build %.3f s, %ld frames, %.1f s simulated "

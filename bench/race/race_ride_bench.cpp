@@ -5,7 +5,7 @@
 // It also says how fast the craft got: its top speed against its limit, and how long it
 // rode within 3 of the limit (does the longest straight let it reach top speed?).
 //
-//   bench_race_ride [--laps N] [--rides N] [--scene NAME] [--speed-level N]
+//   bench_race_ride [--laps N] [--rides N] [--scene NAME] [--speed-level N] [--flat-water]
 // (--speed-level stores "upgradeSpeed" and "upgradeWin" at N: a limit of 110 + 10 N)
 #include <algorithm>
 #include <chrono>
@@ -91,13 +91,19 @@ int main(int argc, char** argv) {
   int laps = 3, rides = 3;
   std::string scene = "GamePlay";
   int speedLevel = 0;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--scene")) scene = argv[i + 1];
-    if (!std::strcmp(argv[i], "--speed-level")) speedLevel = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--laps")) laps = std::atoi(argv[i + 1]);
-    if (!std::strcmp(argv[i], "--rides")) rides = std::atoi(argv[i + 1]);
+  // Options with a value take the next argument; --flat-water stands alone.
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (!std::strcmp(argv[i], "--scene"))
+      scene = argv[++i];
+    else if (!std::strcmp(argv[i], "--speed-level"))
+      speedLevel = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--laps"))
+      laps = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--rides"))
+      rides = std::atoi(argv[++i]);
   }
   Bench bench;
+  bench.flatWaterIfAsked(argc, argv);
   double best = 0.0;
   for (int i = 0; i < rides; ++i) {
     const Ride r = bench.ride(laps, scene, speedLevel);

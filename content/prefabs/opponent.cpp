@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/prefabs/craft_assets.h"
-#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/look_textures.h"
+#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/rider_clips.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/outfits.h"
@@ -26,6 +26,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/texture.h"
+#include "engine/render/wake_source.h"
 #include "game/craft/rider_clip_names.h"
 #include "game/facts/tags.h"
 #include "game/opponents/opp_collision_detection.h"
@@ -152,6 +153,7 @@ engine::GameObject& buildBody(engine::Scene& scene, engine::GameObject& root, bo
   auto& box = bike.addComponent<engine::BoxCollider>();
   box.setSize({kCraftWidth, 0.6f, kCraftLength});
   box.setCenter({0.f, 0.3f, 0.f});
+  bike.addComponent<engine::WakeSource>();
   if (crashes) {
     bike.setTag(game::tag::kOpponentBike);
     parts.collision = &bike.addComponent<game::OppCollisionDetection>();

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/wake_source.h"
 #include "game/craft/bike_control.h"
 #include "game/facts/tags.h"
 
@@ -285,6 +286,7 @@ PlayerCraft buildPlayerCraft(engine::Scene& scene, const CraftTuning& tuning,
   auto& hull = c.root->addComponent<engine::BoxCollider>();
   hull.setSize(tuning.hullSize);
   hull.setCenter(tuning.hullCentre);
+  c.root->addComponent<engine::WakeSource>();
 
   auto& bike = c.root->addComponent<game::BikeControl>();
   c.control = &bike;

@@ -1,5 +1,6 @@
 #include "content/scenes/race_track.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
 #include "content/tracks/track_layout.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/nav/nav_surface.h"
@@ -54,6 +56,19 @@ void addMeshCollider(engine::GameObject& o, const engine::MeshData& mesh, float 
 
 // ---- water and ground ----------------------------------------------------------------------
 
+// The track's swell and wakes on the surface; flat when the track has none or a
+// FlatWater service asks for it.
+void setWaves(engine::Scene& scene, const TrackLayout& layout, engine::WaterWaves& waves) {
+  SwellData s = layout.waterLook.swell;
+  if (scene.engine().services().get<FlatWater>()) s = {};
+  // Deep water: crests travel at sqrt(g L / 2 pi).
+  const float speed = s.speed > 0.f ? s.speed : std::sqrt(9.81f * s.wavelength / 6.2832f);
+  waves.setSwell({s.amplitude, s.wavelength, s.direction, speed});
+  engine::WakeShape wake;
+  wake.height = s.wake;
+  waves.setWake(wake);
+}
+
 void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   const Bounds& box = layout.trackBounds;
   engine::GameObject& water = scene.createObject("Water");
@@ -66,21 +81,25 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   surface.deepColor = opaque(layout.waterLook.deep);
   surface.shallowColor = opaque(layout.waterLook.shallow);
   surface.clarity = layout.waterLook.depth;
-  // The riders ride on a slab whose top is the water line, over the whole track: the
-  // water is flat, and where the ground stands above the line it hides the slab. A box
+  setWaves(scene, layout, surface.field());
+  // The swell is long and low so the craft can ride it; the ripples carry the chop.
+  surface.normalStrength = 0.8f;
+  // The riders ride on a slab over the whole track, its top under the lowest trough (the
+  // water line when flat): where the ground stands above the line it hides the slab. A box
   // costs the physics one cheap test a rider where the water's own mesh cost a walk of
   // its tree and a test of each triangle under the hull; and being solid, it pushes back
   // up a hull that nose-dives off a jump or a bank, which a sheet one triangle thick let
-  // through to fall for ever.
+  // through to fall for ever. The wheels' rays that reach it meet the waves above it.
   constexpr float kSlabDepth = 1.f;
+  const float top = layout.waterLevel + surface.field().lowest();
   engine::GameObject& slab = scene.createObject(game::object_name::kWaterCollider);
   slab.setTag(game::tag::kWater);
-  slab.transform().setPosition({(box.min.x + box.max.x) * 0.5f,
-                                layout.waterLevel - kSlabDepth * 0.5f,
-                                (box.min.z + box.max.z) * 0.5f});
+  slab.transform().setPosition(
+      {(box.min.x + box.max.x) * 0.5f, top - kSlabDepth * 0.5f, (box.min.z + box.max.z) * 0.5f});
   auto& body = slab.addComponent<engine::BoxCollider>();
   body.setSize({box.max.x - box.min.x, kSlabDepth, box.max.z - box.min.z});
   body.setFriction(layout.tuning.waterFriction);
+  if (!surface.field().flat()) body.setWaterSurface(surface.sharedField(), layout.waterLevel);
 
   engine::GameObject& nav = scene.createObject("NavSurface");
   nav.addComponent<engine::NavSurface>().mesh = layout.navSurface;

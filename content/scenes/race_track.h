@@ -11,6 +11,10 @@ namespace content {
 
 struct TrackLayout;
 
+// A service a test or benchmark provides to ride every track on flat water (no swell, no
+// wakes), where the numbers pinned before the water moved still hold.
+struct FlatWater {};
+
 struct RaceTrack {
   engine::GameObject* waypoints = nullptr;   // ordered children round the lap
   engine::GameObject* startGrid = nullptr;   // twelve slots, front row first

@@ -69,6 +69,18 @@ struct OpenWater {
   float radius = 0.f;
 };
 
+// The water's movement: the swell's main wave (the engine adds three smaller ones) and
+// the height of a fresh wake behind a rider at full speed. Both 0: flat water.
+struct SwellData {
+  float amplitude = 0.f;   // metres
+  float wavelength = 9.f;  // metres crest to crest
+  float direction = 35.f;  // heading the crests travel, degrees clockwise from +z
+  float speed = 0.f;       // crest speed, metres a second; 0 = that of deep water
+  float wake = 0.f;        // metres
+
+  bool flat() const { return amplitude == 0.f && wake == 0.f; }
+};
+
 struct WaterData {
   float level = 0.f;      // world height of the surface
   float depth = 3.f;      // lake bed depth under the course
@@ -77,6 +89,7 @@ struct WaterData {
   engine::Vec3 deep{0.03f, 0.2f, 0.3f};
   engine::Vec3 shallow{0.1f, 0.5f, 0.5f};
   std::vector<OpenWater> open;  // basins beyond the course, meshed coarser
+  SwellData swell;
 };
 
 struct BankData {

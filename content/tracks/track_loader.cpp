@@ -130,6 +130,20 @@ void readWaypoints(const JsonReader& root, TrackData& t) {
   w->finish();
 }
 
+// Absent, the water is flat; given, the riders leave wakes unless "wake" says 0.
+SwellData readSwell(const JsonReader& water) {
+  SwellData s;
+  const auto w = water.object("swell");
+  if (!w) return s;
+  s.amplitude = rangedNumber(*w, "amplitude", s.amplitude, 0.f, 1.5f);
+  s.wavelength = rangedNumber(*w, "wavelength", s.wavelength, 1.f, 200.f);
+  s.direction = rangedNumber(*w, "direction", s.direction, -360.f, 360.f);
+  s.speed = rangedNumber(*w, "speed", s.speed, 0.f, 30.f);
+  s.wake = rangedNumber(*w, "wake", 0.15f, 0.f, 1.f);
+  w->finish();
+  return s;
+}
+
 void readWater(const JsonReader& root, TrackData& t) {
   const auto w = root.object("water");
   if (!w) root.fail("water", "missing");
@@ -145,6 +159,7 @@ void readWater(const JsonReader& root, TrackData& t) {
     requireRange(o, "radius", radius, 20.f, 2000.f);
     s.open.push_back({o.number("x"), o.number("z"), radius});
   });
+  s.swell = readSwell(*w);
   w->finish();
 }
 

@@ -40,6 +40,12 @@ void Collider::setBounciness(float bounciness) {
   shapeChanged();
 }
 
+void Collider::setWaterSurface(std::shared_ptr<const WaterWaves> waves, float level) {
+  waves_ = std::move(waves);
+  waterLevel_ = level;
+  shapeChanged();
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
   if (isCharacter()) return nullptr;
   physics_impl::BodyProxy* b = physics_impl::World::nearestBody(gameObject());

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Rigidbody;
+class WaterWaves;
 
 namespace physics_impl {
 class World;
@@ -48,6 +49,13 @@ class Collider : public Component {
   float bounciness() const { return bounciness_; }
   void setBounciness(float bounciness);
 
+  // Water whose surface moves: a wheel's ray that hits this collider meets the waves'
+  // surface above `level` there instead of the collider's own face. The collider itself
+  // should lie under the lowest trough; it still stops whatever sinks that far.
+  void setWaterSurface(std::shared_ptr<const WaterWaves> waves, float level);
+  const WaterWaves* waterWaves() const { return waves_.get(); }
+  float waterLevel() const { return waterLevel_; }
+
   // The body this collider belongs to, or null for a static collider.
   Rigidbody* attachedRigidbody() const;
 
@@ -67,6 +75,8 @@ class Collider : public Component {
   bool isTrigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0.f;
+  std::shared_ptr<const WaterWaves> waves_;
+  float waterLevel_ = 0.f;
   ProxyRef<physics_impl::ColliderProxy> proxy_;
 };
 

@@ -1,32 +1,23 @@
-// A water surface on its object: a flat sheet of `size` centred on the object, moved by a
-// few directional waves, coloured from shallow to deep with foam at the banks. The GL
-// backend draws it; heightAt() gives the same waves to game code (bobbing, spray), with
-// time = the scene's time since load. Far from the camera the drawn waves flatten out.
+// A water surface on its object: a flat sheet of `size` centred on the object, moved by
+// its waves (`engine::WaterWaves`: the swell and the riders' wakes), coloured from shallow
+// to deep with foam at the banks. The GL backend draws those waves; heightAt() gives the
+// same ones to game code and the physics, with time = the scene's time since load.
 #pragma once
 
-#include <array>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/water_waves.h"
 
 namespace engine {
 
 class WaterSurface : public ComponentOf<WaterSurface> {
  public:
-  struct Wave {
-    Vec2 direction{1.f, 0.f};  // unit, in world x, z
-    float amplitude = 0.f;
-    float wavelength = 1.f;
-    float speed = 1.f;  // crest speed, units per second
-    float phase = 0.f;
-  };
-  static constexpr int kWaveCount = 4;
+  using Wave = WaterWaves::Wave;
+  static constexpr int kWaveCount = WaterWaves::kWaveCount;
 
   Vec2 size{200.f, 200.f};  // world x, z extent
-  float waveAmplitude = 0.12f;
-  float waveLength = 9.f;
-  float waveSpeed = 1.6f;
-  float waveDirection = 35.f;  // heading of the main swell, degrees clockwise from +z
   Vec4 deepColor{0.03f, 0.2f, 0.3f, 1.f};
   Vec4 shallowColor{0.12f, 0.55f, 0.55f, 1.f};
   float clarity = 2.5f;  // depth, world units, at which the bed is no longer seen
@@ -39,8 +30,15 @@ class WaterSurface : public ComponentOf<WaterSurface> {
   float reflectivity = 0.85f;    // how much sky the surface mirrors at grazing angles
   float specular = 1.4f;         // sun glint strength
 
-  // The waves in world space, derived from the fields above.
-  std::array<Wave, kWaveCount> waves() const;
+  // The waves, shared with whatever rides on them (the water's collider, wake sources).
+  WaterWaves& field() { return *field_.waves; }
+  const WaterWaves& field() const { return *field_.waves; }
+  std::shared_ptr<const WaterWaves> sharedField() const { return field_.waves; }
+  void setSwell(const Swell& swell) { field().setSwell(swell); }
+  const Swell& swell() const { return field().swell(); }
+
+  // The swell's waves in world space.
+  const std::array<Wave, kWaveCount>& waves() const { return field().waves(); }
   // Surface height (world y) at world x, z after `time` seconds.
   float heightAt(float x, float z, float time) const;
   // Surface normal there.
@@ -48,6 +46,16 @@ class WaterSurface : public ComponentOf<WaterSurface> {
 
  protected:
   void onCreate() override;
+
+ private:
+  // A copied surface gets waves of its own, so riders on one never stir the other.
+  struct OwnWaves {
+    OwnWaves();
+    OwnWaves(const OwnWaves& other) : waves(std::make_shared<WaterWaves>(*other.waves)) {}
+    OwnWaves& operator=(const OwnWaves&) = delete;
+    std::shared_ptr<WaterWaves> waves;
+  };
+  OwnWaves field_;
 };
 
 }  // namespace engine

@@ -100,6 +100,13 @@ TEST(TrackData, BadFilesNameTheFileAndTheProblem) {
        replaced(fixture(), R"("level": 0})",
                 R"("level": 0, "open": [{"x": 0, "z": 0, "radius": 95}]})"),
        "water.open[0]: touches the course all the way round"},
+      {"swell too high",
+       replaced(fixture(), R"("level": 0})", R"("level": 0, "swell": {"amplitude": 3}})"),
+       "water.swell.amplitude: must be between 0 and 1.5"},
+      {"swell typo",
+       replaced(fixture(), R"("level": 0})",
+                R"("level": 0, "swell": {"amplitude": 0.1, "wavelenght": 9}})"),
+       "water.swell.wavelenght: unknown field"},
       {"turn too tight",
        fixture(R"([{"x": -100, "z": 0, "width": 30}, {"x": -100, "z": 200, "width": 24},
                   {"x": -80, "z": 210, "width": 24}, {"x": -60, "z": 200, "width": 24},
@@ -123,6 +130,23 @@ TEST(TrackData, BadFilesNameTheFileAndTheProblem) {
       << errorOf(joined);
   EXPECT_EQ(errorOf(riverText), "");
   EXPECT_EQ(errorOf(fixture()), "");
+}
+
+// No swell is flat water with no wakes; a swell brings the riders' wakes unless it says 0.
+TEST(TrackData, TheSwellIsFlatUnlessGivenAndBringsWakes) {
+  const auto swellOf = [](const std::string& water) {
+    return parseTrackData(replaced(fixture(), R"("level": 0})", water), "fixture.json").water.swell;
+  };
+  EXPECT_TRUE(swellOf(R"("level": 0})").flat());
+  const SwellData s = swellOf(R"("level": 0, "swell": {"amplitude": 0.2, "wavelength": 40}})");
+  EXPECT_FLOAT_EQ(s.amplitude, 0.2f);
+  EXPECT_FLOAT_EQ(s.wavelength, 40.f);
+  EXPECT_GT(s.wake, 0.f);
+  EXPECT_TRUE(swellOf(R"("level": 0, "swell": {"amplitude": 0, "wake": 0}})").flat());
+  for (const game::Track& entry : trackCatalogue()) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_GT(loadTrack(entry.name).water.swell.amplitude, 0.f) << "every track's water moves";
+  }
 }
 
 TEST(TrackData, FilesAreReadFromDiskAndOnlyFromTheDataFolderByName) {

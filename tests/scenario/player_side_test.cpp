@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/race_player.h"
+#include "content/scenes/race_track.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
@@ -216,7 +217,11 @@ TEST_F(PlayerSide, CameraDashboardSoundAndSplashesAreWired) {
   EXPECT_NE(object("Caustics Projector"), nullptr);
 }
 
+// On flat water: the craft set down at rest bobs on a swell, and whether the rider's
+// standstill clip still plays then (no waypoint counts while it does) is down to the bob.
 TEST_F(PlayerSide, ACrashedCraftReachesNoWaypoints) {
+  content::FlatWater flat;
+  engine.services().provide<content::FlatWater>(&flat);
   rideWith(game::steering::kButtons);
   auto* tracker = race->playerObject->getComponent<game::BikeAutoMove>();
   ASSERT_NE(tracker, nullptr);

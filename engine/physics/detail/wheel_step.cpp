@@ -3,7 +3,10 @@
 // applied to the body at the contact (and, reversed, to the ground when it is a body).
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/water_waves.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/world.h"
 #include "engine/physics/physics_wheel.h"
@@ -102,17 +105,32 @@ void World::stepWheels(float dt) {
   for (auto& b : bodies_) b->groundedWheels = 0;
   std::vector<WheelContact> contacts;
   contacts.reserve(wheels_.size());
+  const float reach = waterReach();
+  // The waves' clock is the scene's, as the renderer reads it: every step of a frame sees
+  // the frame's time (at 60 frames a second, within one step of its own).
+  const float time = float(scene_->engine().time().timeSinceSceneLoaded());
   for (auto& wp : wheels_) {
     if (!wp->owner || !wp->owner->inWorld) continue;
-    contacts.push_back(castWheel(*wp));
+    contacts.push_back(castWheel(*wp, reach, time));
     if (contacts.back().ray) ++wp->owner->groundedWheels;
   }
   for (const WheelContact& c : contacts) driveWheel(c, dt);
 }
 
+// How much further than its own length a wheel's ray must look to find a moving water's
+// collider (under the lowest trough) when the surface itself is within reach.
+float World::waterReach() const {
+  float reach = 0.f;
+  for (const ColliderProxy* cp : waters_) {
+    const WaterWaves& w = *cp->collider->waterWaves();
+    if (!w.flat()) reach = std::max(reach, w.highest() - w.lowest());
+  }
+  return reach;
+}
+
 // The ray runs from the mount down the suspension axis, as long as the travel plus the
 // radius. Our own body's colliders and triggers do not hold a wheel up.
-WheelContact World::castWheel(WheelProxy& wp) {
+WheelContact World::castWheel(WheelProxy& wp, float waterReach, float time) {
   const PhysicsWheel& w = *wp.wheel;
   const Transform& t = w.gameObject().transform();
   WheelContact c;
@@ -125,8 +143,43 @@ WheelContact World::castWheel(WheelProxy& wp) {
   QueryFilter filter;
   filter.hitTriggers = false;
   filter.ignoreBody = wp.owner;
-  c.ray = castRay(c.mount, c.mount - c.up * c.rayLength, filter);
+  if (waterReach <= 0.f) {
+    c.ray = castRay(c.mount, c.mount - c.up * c.rayLength, filter);
+    return c;
+  }
+  c.ray = castRay(c.mount, c.mount - c.up * (c.rayLength + waterReach), filter);
+  meetWater(c, waterReach, time);
   return c;
+}
+
+// The ray was cast `waterReach` longer than the wheel's: a hit on moving water moves up
+// to where the ray crosses the waves, found by one Newton step from the collider's hit
+// along the surface's height and slope there (the ray is near upright and the waves
+// gentle, so what is left is well under a millimetre); any hit then beyond the wheel's
+// reach is none.
+void World::meetWater(WheelContact& c, float waterReach, float time) const {
+  if (!c.ray) return;
+  const float cast = c.rayLength + waterReach;
+  float along = c.ray->fraction * cast;
+  const Collider& hit = *c.ray->collider->collider;
+  const WaterWaves* waves = hit.waterWaves();
+  if (waves && !waves->flat() && c.up.y > 0.2f) {
+    const Vec3 p = c.mount - c.up * along;
+    const WaterWaves::Surface s = waves->surfaceAt(p.x, p.z, time);
+    // How fast the gap to the surface closes along the ray: its fall, less the rise of
+    // the surface under its lean.
+    const float closing = c.up.y - s.slope.x * c.up.x - s.slope.y * c.up.z;
+    along += (p.y - hit.waterLevel() - s.height) / std::max(closing, 0.1f);
+    // A mount under the waves pushes as hard as a bottomed-out wheel: the collider lies
+    // under the troughs, so nothing else would bring a sunken craft back up.
+    along = std::max(along, 0.f);
+    c.ray->normal = s.normal();
+  }
+  if (along > c.rayLength) {
+    c.ray.reset();
+    return;
+  }
+  c.ray->fraction = along / c.rayLength;
 }
 
 void World::driveWheel(const WheelContact& c, float dt) {

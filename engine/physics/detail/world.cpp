@@ -98,6 +98,7 @@ void World::addCollider(Collider& collider) {
   auto cp = std::make_unique<ColliderProxy>();
   cp->collider = &collider;
   collider.proxy_.set(cp.get());
+  if (collider.waterWaves()) waters_.push_back(cp.get());
   colliders_.push_back(std::move(cp));
   ownersDirty_ = pending_ = true;
 }
@@ -107,6 +108,7 @@ void World::removeCollider(Collider& collider) {
   if (!cp) return;
   unplace(*cp);
   collider.proxy_.set(nullptr);
+  waters_.erase(std::remove(waters_.begin(), waters_.end(), cp), waters_.end());
   eraseRecord(colliders_, cp);
 }
 
@@ -116,6 +118,10 @@ void World::colliderChanged(Collider& collider) {
   unplace(*cp);
   cp->shapeDirty = true;
   pending_ = true;
+  const bool listed = std::find(waters_.begin(), waters_.end(), cp) != waters_.end();
+  if (collider.waterWaves() && !listed) waters_.push_back(cp);
+  if (!collider.waterWaves() && listed)
+    waters_.erase(std::remove(waters_.begin(), waters_.end(), cp), waters_.end());
 }
 
 void World::addJoint(Joint& joint) {

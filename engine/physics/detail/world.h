@@ -142,7 +142,9 @@ class World {
   void settleCharacter(CharacterMove& m, const Vec3& delta);
 
   // Wheels (wheel_step.cpp).
-  WheelContact castWheel(WheelProxy& wp);
+  WheelContact castWheel(WheelProxy& wp, float waterReach, float time);
+  float waterReach() const;
+  void meetWater(WheelContact& c, float waterReach, float time) const;
   void driveWheel(const WheelContact& contact, float dt);
   void spinWheel(PhysicsWheel& wheel, float omega, float dt);
 
@@ -168,8 +170,9 @@ class World {
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<JointProxy>> joints_;
   std::vector<std::unique_ptr<WheelProxy>> wheels_;
-  bool pending_ = false;      // something to flush
-  bool ownersDirty_ = false;  // bodies or colliders came or went
+  std::vector<ColliderProxy*> waters_;  // colliders standing for a moving water surface
+  bool pending_ = false;                // something to flush
+  bool ownersDirty_ = false;            // bodies or colliders came or went
   long steps_ = 0;
   std::vector<std::pair<int, BodyProxy*>> writeOrder_;  // scratch for pushTransforms
 };

@@ -211,13 +211,16 @@ uniform vec2 uHalfSize;
 uniform vec2 uWaveFade;    // distance at which the waves start and end fading out
 uniform vec4 uWaves[4];      // direction x, z; wave number; amplitude
 uniform vec4 uWaveMotion[4]; // angular speed; phase
+uniform vec4 uWakeRings[48]; // centre x, z; radius; height: the riders' wakes nearest the eye
+uniform int uWakeCount;
+uniform float uWakeWidth;    // half the width of a ring's ridge
 uniform float uRippleScale;
 uniform float uRippleSpeed;
 uniform float uNormalStrength;
 out vec4 vRippleUv;  // the two ripple layers' texture coordinates
 out vec3 vWave;      // slope x, height, slope z of the waves
 out vec3 vView;      // towards the camera
-out vec2 vFade;      // ripple strength (times two: the texture's 0..1 is -1..1), fog
+out vec3 vFade;      // ripple strength (times two: the texture's 0..1 is -1..1), fog, wake
 void main() {
   float r = uGridRadii.x * (pow(1.0 + uGridRadii.y / uGridRadii.x, aPosition.x) - 1.0);
   float angle = uGridArc.x + uGridArc.y * aPosition.z;
@@ -231,6 +234,16 @@ void main() {
     h += uWaves[i].w * sin(arg);
     slope += uWaves[i].xy * (uWaves[i].w * uWaves[i].z * cos(arg));
   }
+  // Each ring a raised cosine ridge at its radius (WaterWaves' wakeRidge).
+  float wake = 0.0;
+  for (int i = 0; i < uWakeCount; ++i) {
+    vec2 off = world.xz - uWakeRings[i].xy;
+    float d = length(off);
+    float u = clamp((d - uWakeRings[i].z) / uWakeWidth, -1.0, 1.0);
+    wake += uWakeRings[i].w * (0.5 + 0.5 * cos(3.14159265 * u));
+    slope -= off * (uWakeRings[i].w * 1.5707963 * sin(3.14159265 * u) / (uWakeWidth * max(d, 1e-4)));
+  }
+  h += wake;
   h *= fade;
   slope *= fade;
   world.y += h;
@@ -243,7 +256,7 @@ void main() {
   gl_Position = uViewProj * world;
   float dist = distance(uCameraPos, world.xyz);
   vView = uCameraPos - world.xyz;
-  vFade = vec2(2.0 * uNormalStrength / (1.0 + dist * 0.015), fogAmount(dist));
+  vFade = vec3(2.0 * uNormalStrength / (1.0 + dist * 0.015), fogAmount(dist), wake * fade);
 }
 )";
 
@@ -264,10 +277,11 @@ uniform float uFoamScale;      // 1 / foam width
 uniform float uFoamIntensity;
 uniform float uReflectivity;
 uniform float uCrestScale;     // 1 / the height at which crests foam
+uniform float uWakeFoam;       // 1 / the height of a fresh wake
 in vec4 vRippleUv;
 in vec3 vWave;
 in vec3 vView;
-in vec2 vFade;
+in vec3 vFade;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
@@ -312,6 +326,7 @@ void main() {
   float bands = 0.45 + 1.1 * abs(fract(across * 1.4 - uTime * 0.35 + noise.r * 0.8) - 0.5);
   float foam = clamp(shore * bands * (1.375 + noise.r * 2.25) - 0.875, 0.0, 1.0);
   foam += clamp((vWave.y * uCrestScale + noise.g * 0.6 - 1.15) * 1.5, 0.0, 0.35);
+  foam += clamp(vFade.z * uWakeFoam * (0.5 + noise.r) - 0.4, 0.0, 0.6);
   foam = clamp(foam * uFoamIntensity, 0.0, 1.0);
   color = mix(color, uFoamLit, foam);
 

@@ -12,6 +12,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "engine/render/water_surface.h"
+#include "engine/render/water_uniforms.h"
 
 namespace engine {
 
@@ -88,15 +89,13 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the shader hands back premultiplied colour
 
   for (const WaterSurface* w : waters) {
-    Vec4 waves[WaterSurface::kWaveCount], motion[WaterSurface::kWaveCount];
-    const auto list = w->waves();
-    for (int i = 0; i < WaterSurface::kWaveCount; ++i) {
-      const float k = glm::two_pi<float>() / list[i].wavelength;
-      waves[i] = {list[i].direction, k, list[i].amplitude};
-      motion[i] = {k * list[i].speed, list[i].phase, 0.f, 0.f};
-    }
-    p.setArray("uWaves[0]", waves, WaterSurface::kWaveCount);
-    p.setArray("uWaveMotion[0]", motion, WaterSurface::kWaveCount);
+    const WaterWaveUniforms u = waterWaveUniforms(*w, Vec2(frame.eye.x, frame.eye.z), frame.time);
+    p.setArray("uWaves[0]", u.waves.data(), WaterSurface::kWaveCount);
+    p.setArray("uWaveMotion[0]", u.motion.data(), WaterSurface::kWaveCount);
+    if (!u.rings.empty()) p.setArray("uWakeRings[0]", u.rings.data(), int(u.rings.size()));
+    p.set("uWakeCount", int(u.rings.size()));
+    p.set("uWakeWidth", std::max(u.ringWidth, 0.01f));
+    p.set("uWakeFoam", 1.f / std::max(w->field().wake().height, 0.02f));
     const Mat4 model = glm::translate(Mat4(1.f), w->transform().position()) *
                        glm::mat4_cast(w->transform().rotation());
     const Vec2 half = glm::max(w->size, Vec2(0.1f)) * 0.5f;
@@ -108,7 +107,7 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
     p.set("uGridRadii", Vec2(kFirstRing, glm::length(farCorner) + 1.f));
     p.set("uGridArc", visibleArc(frame, model));
     p.set("uHalfSize", half);
-    p.set("uWaveFade", Vec2(10.f, 20.f) * std::max(w->waveLength, 0.1f));
+    p.set("uWaveFade", Vec2(10.f, 20.f) * std::max(w->swell().wavelength, 0.1f));
     // What is the same for every pixel is worked out here, once per surface.
     const FrameLighting& light = frame.lighting;
     const Vec3 ambient = (light.ambientSky + light.ambientGround) * 0.5f;
@@ -125,7 +124,8 @@ void WaterPass::draw(const std::vector<WaterSurface*>& waters, const FrameState&
     p.set("uRippleScale", std::max(w->rippleScale, 0.01f));
     p.set("uRippleSpeed", w->rippleSpeed);
     p.set("uReflectivity", w->reflectivity);
-    p.set("uCrestScale", 1.f / std::max(w->waveAmplitude * 1.5f, 1e-3f));
+    // Crests foam near the swell's top; on flat water only the wakes do.
+    p.set("uCrestScale", 1.f / std::max(w->swell().amplitude * 1.5f, 0.15f));
     const GpuMesh& gpu = frame.cache->mesh(grid());
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
