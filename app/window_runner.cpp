@@ -11,6 +11,7 @@
 #include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
+#include "content/procedural/app_icon.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
 #include "engine/audio/openal_backend.h"
@@ -269,6 +270,7 @@ int runWindow(const Options& options) {
               << "); use --headless to run without one\n";
     return 1;
   }
+  window->setIcon(content::appIcon(64));
   traceLaunch("window open");
   // The sound device outlives the runtime, whose last scene silences it on the way out.
   engine::OpenAlBackend sound(

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libbullet-dev librecast-dev libopenal-dev libglm-dev
-  nlohmann-json3-dev libsqlite3-dev libstb-dev libepoxy-dev
+  nlohmann-json3-dev libsqlite3-dev libstb-dev libepoxy-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core
   openjdk-17-jdk-headless
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

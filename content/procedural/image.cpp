@@ -57,16 +57,9 @@ void forDistance(int width, int height, float x0, float y0, float x1, float y1,
     }
 }
 
-bool insidePolygon(std::span<const Vec2> pts, Vec2 p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-    const Vec2 a = pts[i], b = pts[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
-  }
-  return inside;
-}
-
+// Even-odd coverage on 4x4 samples per pixel, a sample row at a time: the edges' crossings
+// of the row, sorted, bound the runs inside, so the cost is the crossings plus the pixels
+// rather than every edge at every sample.
 void forPolygon(int width, int height, std::span<const Vec2> pts,
                 const std::function<void(int, int, float)>& visit) {
   if (pts.size() < 3) return;
@@ -78,14 +71,32 @@ void forPolygon(int width, int height, std::span<const Vec2> pts,
   const int x0 = std::max(0, int(std::floor(lo.x))), y0 = std::max(0, int(std::floor(lo.y)));
   const int x1 = std::min(width, int(std::ceil(hi.x)) + 1);
   const int y1 = std::min(height, int(std::ceil(hi.y)) + 1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      int hits = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx)
-          hits += insidePolygon(pts, Vec2(x + (sx + 0.5f) / 4.f, y + (sy + 0.5f) / 4.f));
-      if (hits) visit(x, y, hits / 16.f);
+  if (x0 >= x1) return;
+  std::vector<int> hits(std::size_t(x1 - x0));
+  std::vector<float> crossings;
+  for (int y = y0; y < y1; ++y) {
+    std::fill(hits.begin(), hits.end(), 0);
+    for (int sy = 0; sy < 4; ++sy) {
+      const float py = y + (sy + 0.5f) / 4.f;
+      crossings.clear();
+      for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Vec2 a = pts[i], b = pts[j];
+        if ((a.y > py) != (b.y > py))
+          crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+      }
+      std::sort(crossings.begin(), crossings.end());
+      // A sample at px is inside when an odd number of crossings lie beyond it.
+      for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        const float from = crossings[k], to = crossings[k + 1];
+        // Sample columns n (px = (n + 0.5) / 4) with from <= px < to.
+        const int first = std::max(x0 * 4, int(std::ceil(from * 4.f - 0.5f)));
+        const int end = std::min(x1 * 4, int(std::ceil(to * 4.f - 0.5f)));
+        for (int n = first; n < end; ++n) ++hits[std::size_t(n / 4 - x0)];
+      }
     }
+    for (int x = x0; x < x1; ++x)
+      if (const int h = hits[std::size_t(x - x0)]) visit(x, y, h / 16.f);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/procedural/app_icon.h"
 #include "content/procedural/flags.h"
 #include "content/procedural/outfits.h"
 #include "content/procedural/paints.h"
@@ -56,6 +57,8 @@ std::vector<Generated> everyPicture() {
     all.push_back({"countdown " + std::to_string(i), [i] { return countdownImage(i); },
                    kCountdownWidth, kCountdownHeight});
   all.push_back({"finish banner", finishBannerImage, kFinishBannerWidth, kFinishBannerHeight});
+  for (int size : kAppIconSizes)
+    all.push_back({"icon " + std::to_string(size), [size] { return appIcon(size); }, size, size});
   for (int i = 0; i < kUiImageCount; ++i)
     all.push_back(
         {std::string(uiImageName(UiImage(i))), [i] { return uiImage(UiImage(i)); }, 0, 0});
@@ -132,6 +135,22 @@ TEST(ProceduralImages, CountdownShowsItsTextOnATransparentGround) {
     EXPECT_LT(share, 0.6) << texts[i];
   }
   for (char c : std::string("FINISH")) EXPECT_TRUE(strokeFontHas(c)) << c;
+}
+
+TEST(ProceduralImages, TheIconIsOneDrawingAtEverySizeOnARoundedTile) {
+  for (int size : kAppIconSizes) {
+    SCOPED_TRACE(size);
+    const Image icon = appIcon(size);
+    const int last = size - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+      EXPECT_EQ(icon.pixel(x, y).a, 0) << x << "," << y;
+    EXPECT_EQ(icon.pixel(size / 2, size / 2).a, 255);
+    EXPECT_EQ(icon.pixel(size / 2, last - size / 16 - 1).a, 255);
+  }
+  // A size drawn by itself looks like the largest shrunk: no part is placed in pixels.
+  const Image large = appIcon(256);
+  for (int size : {32, 64, 128})
+    EXPECT_LT(difference(appIcon(size), downsample(large, 256 / size)), 4.0) << size;
 }
 
 TEST(ProceduralImages, NeedlePivotSitsOnTheNeedlesHub) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/image.h"
+
 namespace engine {
 namespace {
 
@@ -75,6 +77,17 @@ int GlWindow::height() const {
 void GlWindow::setFullscreen(bool on) {
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
     fullscreen_ = on;
+}
+
+void GlWindow::setIcon(const Image& icon) {
+  if (icon.empty()) return;
+  // SDL copies the pixels into the window's icon, so the surface can wrap ours briefly.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace engine

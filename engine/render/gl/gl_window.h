@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace engine {
 
+struct Image;
+
 struct GlWindowOptions {
   std::string title = "Spindrift";
   int width = 1280;
@@ -39,6 +41,9 @@ class GlWindow {
   bool fullscreen() const { return fullscreen_; }
   void setFullscreen(bool on);
   void toggleFullscreen() { setFullscreen(!fullscreen_); }
+  // The picture the desktop shows for the window (title bar, task switcher); an empty
+  // image leaves the desktop's default.
+  void setIcon(const Image& icon);
   bool gles() const { return gles_; }
   SDL_Window* sdlWindow() const { return window_; }
 

@@ -1,12 +1,16 @@
 #include "engine/ui/gl/font_locator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/ui/gl/system_fonts.h"
+
 namespace engine {
 namespace {
 
+// Debian's paths, for a machine whose fontconfig finds nothing (no configuration, say).
 constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSystemBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Tried in order for code points the main font has no glyph for (CJK mostly).
@@ -31,6 +35,22 @@ std::string boldBeside(const std::string& regular) {
   return isFile(bold.string()) ? bold.string() : regular;
 }
 
+void addOnce(std::vector<std::string>& list, const std::string& path) {
+  if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
+}
+
+// fontconfig's answer, else the fixed paths; fallbacks from both.
+SystemFonts machineFonts() {
+  SystemFonts fonts = findSystemFonts();
+  if (fonts.regular.empty() && isFile(kSystemRegular)) {
+    fonts.regular = kSystemRegular;
+    fonts.bold = isFile(kSystemBold) ? kSystemBold : kSystemRegular;
+  }
+  for (const char* f : kSystemFallbacks)
+    if (isFile(f) && f != fonts.regular) addOnce(fonts.fallbacks, f);
+  return fonts;
+}
+
 }  // namespace
 
 FontPaths locateFonts(const std::string& configured, bool systemFonts) {
@@ -44,14 +64,14 @@ FontPaths locateFonts(const std::string& configured, bool systemFonts) {
     paths.bold = isFile(chosen) ? boldBeside(chosen) : chosen;
   }
   if (!systemFonts) return paths;
+  const SystemFonts system = machineFonts();
   if (paths.regular.empty()) {
-    if (isFile(kSystemRegular)) paths.regular = kSystemRegular;
-    paths.bold = isFile(kSystemBold) ? kSystemBold : paths.regular;
-  } else if (isFile(kSystemRegular)) {
-    paths.fallbacks.push_back(kSystemRegular);
+    paths.regular = system.regular;
+    paths.bold = system.bold;
+  } else if (!system.regular.empty() && system.regular != paths.regular) {
+    paths.fallbacks.push_back(system.regular);
   }
-  for (const char* f : kSystemFallbacks)
-    if (isFile(f)) paths.fallbacks.push_back(f);
+  for (const std::string& f : system.fallbacks) addOnce(paths.fallbacks, f);
   return paths;
 }
 

@@ -1,7 +1,8 @@
 // Where the overlay's fonts come from: the path in the settings, else the file named by
-// SPINDRIFT_FONT, else the system's DejaVu Sans (scripts/setup.sh installs it). Either
-// path is only ever opened as a font file. A few wide-coverage system fonts, when the
-// machine has them, back up the main one for scripts it lacks.
+// SPINDRIFT_FONT, else the system's sans-serif as fontconfig finds it (DejaVu Sans where
+// installed), else Debian's DejaVu path. Either path is only ever opened as a font file.
+// Wide-coverage system fonts, when the machine has them, back up the main one for scripts
+// it lacks.
 #pragma once
 
 #include <string>
