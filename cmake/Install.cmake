@@ -18,17 +18,22 @@ install(FILES ${SPINDRIFT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/me
 
 # The icons are the game's own drawing, made by make_icons at build time in the icon
 # theme's layout.
+# The icons are the game's own drawing, made by make_icons at build time in the icon
+# theme's layout. Installed by name, so an icon of an older name left in the build
+# folder stays there.
 set(SPINDRIFT_ICON_DIR ${PROJECT_BINARY_DIR}/desktop/icons)
 set(icon_files "")
 foreach(size 16 32 48 64 128 256)
-  list(APPEND icon_files ${SPINDRIFT_ICON_DIR}/${size}x${size}/apps/${SPINDRIFT_APP_ID}.png)
+  set(icon ${size}x${size}/apps/${SPINDRIFT_APP_ID}.png)
+  list(APPEND icon_files ${SPINDRIFT_ICON_DIR}/${icon})
+  install(FILES ${SPINDRIFT_ICON_DIR}/${icon}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_command(OUTPUT ${icon_files}
   COMMAND make_icons ${SPINDRIFT_ICON_DIR} ${SPINDRIFT_APP_ID}
   DEPENDS make_icons
   COMMENT "Drawing the desktop icons")
 add_custom_target(desktop_icons ALL DEPENDS ${icon_files})
-install(DIRECTORY ${SPINDRIFT_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 # Debian looks for a package's licence as doc/<package>/copyright.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -61,10 +61,12 @@ check_prefix() {
       fail "the ${size}px icon is $(png_size "$icon")"
     fi
   done
-  # Sources and build files stay out of the data folder.
+  # Sources and build files stay out of the data folder, older icons out of the theme.
   local stray
   stray="$(find "$prefix/share/spindrift" -type f ! -name '*.json')"
   [ -z "$stray" ] || fail "not data: $stray"
+  stray="$(find "$prefix/share/icons" -type f ! -name "$app_id.png")"
+  [ -z "$stray" ] || fail "not the game's icon: $stray"
 
   local out
   out="$(run_installed "$prefix/bin/spindrift" --headless --scene GamePlay --frames 30)" ||
