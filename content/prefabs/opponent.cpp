@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/prefabs/craft_assets.h"
-#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/look_textures.h"
+#include "content/prefabs/race_tuning.h"
 #include "content/prefabs/rider_clips.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/outfits.h"
@@ -31,6 +31,7 @@
 #include "game/opponents/opp_collision_detection.h"
 #include "game/opponents/opponent_names.h"
 #include "game/opponents/opponents_bike_ai.h"
+#include "game/opponents/rider_recovery.h"
 
 namespace content {
 namespace {
@@ -239,6 +240,11 @@ void wireRider(const OpponentSetup& setup, OpponentParts& parts) {
   ai.myEngineSound = parts.engineSound;
   ai.topSpeeds = raceTuning().opponentTopSpeeds;
   parts.ai = &ai;
+  // The grid stands on the water line.
+  auto& recovery = parts.root->addComponent<game::RiderRecovery>();
+  recovery.rider = &ai;
+  recovery.waterLevel = setup.position.y;
+  parts.recovery = &recovery;
 }
 
 OpponentParts buildRider(engine::Scene& scene, std::string name, bool crashes, int paint,
