@@ -115,28 +115,18 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
 }
 
 // The wall round the course stands in the view like a rock, so the chase camera pulls in
-// rather than look through it; it collides as the solid blocks fitted into it. Under
+// rather than look through it; it collides as the solid slabs fitted behind it. Under
 // everything a floor catches whatever might still fall, where the craft's recovery
 // finds it.
 void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& borders = scene.createObject("Borders");
   borders.setLayer(game::kLineOfSightLayer);
   addGroundTiles(scene, borders, layout.borders, "Borders", litMaterial(Vec4(1.f), "Border"));
-  for (const BorderBlock& b : layout.borderBlocks) {
+  for (const engine::MeshData& solid : layout.borderSolids) {
     engine::GameObject& block = scene.createObject("Border block", &borders);
-    block.transform().setPosition(b.position);
-    block.transform().setRotation(b.rotation);
     block.setLayer(game::kLineOfSightLayer);
-    auto& box = block.addComponent<engine::BoxCollider>();
-    box.setSize(b.size);
-    box.setFriction(kBorderFriction);
-    // A round post where it meets the block before it: between two flat ends a bow at
-    // speed was pushed along the wall by both at once, and through the joint.
-    auto& post = block.addComponent<engine::CapsuleCollider>();
-    post.setCenter({0.f, 0.f, -b.size.z * 0.5f});
-    post.setRadius(b.size.x * 0.5f);
-    post.setHeight(b.size.y);
-    post.setFriction(kBorderFriction);
+    addMeshCollider(block, solid, kBorderFriction);
+    block.getComponent<engine::MeshCollider>()->setConvex(true);
   }
 
   constexpr float kFloorDepth = 10.f, kFloorMargin = 2000.f;

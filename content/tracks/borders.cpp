@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "content/tracks/mesh_build.h"
@@ -15,13 +17,18 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-constexpr float kGap = 4.f;      // metres of level land past the bank's rise, before the wall
-constexpr float kMinCell = 5.f;  // the grid the line is traced on: never finer than this,
-                                 // so the wall stays a few thousand triangles
-constexpr float kSunk = 1.5f;    // the wall's foot under the ground, so no gap shows under it
-constexpr float kThick = 1.6f;   // across the crest: a hull leaning on it meets the top
-constexpr float kBlock = 3.f;    // the collider's thickness: three steps of a craft at top speed
-constexpr float kLap = 0.4f;     // blocks overlap their neighbours, so no joint lets a bow in
+constexpr float kGap = 4.f;        // metres of level land past the bank's rise, before the wall
+constexpr float kMinCell = 5.f;    // the grid the line is traced on: never finer than this,
+                                   // so the wall stays a few thousand triangles
+constexpr float kSunk = 1.5f;      // the wall's foot under the ground, so no gap shows under it
+constexpr float kThick = 1.6f;     // across the crest: a hull leaning on it meets the top
+constexpr float kSolidSunk = 8.f;  // and the collider's, deep: a hull forced into a steep
+                                   // bank at speed must not pass under it
+constexpr float kBlock = 3.f;      // the collider's thickness: three steps of a craft at top speed
+// Neighbouring pieces of the line collide as one solid, the hull of theirs: every solid
+// is an object the physics visits each step. A line traced coarser instead stood metres
+// behind the rock on bends, or missed small rings the drawn wall has.
+constexpr int kPiecesPerSolid = 2;
 
 struct Look {
   float height;  // above the ground
@@ -33,7 +40,7 @@ Look lookOf(const std::string& style) {
   if (style == "cliff") return {5.f, true, {0.55f, 0.31f, 0.2f}, {0.62f, 0.4f, 0.27f}};
   if (style == "quay") return {2.2f, false, {0.56f, 0.56f, 0.54f}, {0.68f, 0.67f, 0.64f}};
   if (style == "beach") return {2.6f, true, {0.52f, 0.5f, 0.46f}, {0.6f, 0.58f, 0.52f}};
-  return {2.4f, true, {0.47f, 0.47f, 0.44f}, {0.4f, 0.45f, 0.3f}};  // dry stone, mossy top
+  return {2.4f, true, {0.6f, 0.59f, 0.54f}, {0.4f, 0.45f, 0.3f}};  // dry stone, mossy top
 }
 
 // -1..1 from a point, the same for both walls meeting at it.
@@ -96,6 +103,8 @@ class BorderLine {
       }
     }
   }
+
+  float cell() const { return cell_; }
 
   // Away from the water, level.
   Vec2 outward(const Vec2& p) const {
@@ -169,21 +178,91 @@ float borderDistance(const TrackData& track) {
 
 namespace {
 
-// Between the two feet, from under the ground up to the crests, just behind the face
-// towards the water where a hull meets it (rock leans back a little as it rises). On a
-// hillside it tilts with the ground along the wall, so its top follows the crest at both
-// ends instead of sinking under the ground at the high one.
-BorderBlock blockBetween(const Section& a, const Section& b, const Vec2& out, const Look& look) {
-  const Vec3 along = b.foot - a.foot;
-  const float rise = ((a.crest.y - a.foot.y) + (b.crest.y - b.foot.y)) * 0.5f;
-  const float back = kBlock * 0.5f + (look.rough ? 0.25f : 0.f);
-  const engine::Quat rotation = engine::lookRotation(glm::normalize(along));
-  BorderBlock block;
-  block.position = (a.foot + b.foot) * 0.5f + Vec3(out.x, 0.f, out.y) * back +
-                   rotation * Vec3(0.f, rise * 0.5f, 0.f);
-  block.rotation = rotation;
-  block.size = {kBlock, rise, glm::length(along) + kLap};
-  return block;
+// The solid behind one stretch of the line from p to q: a slab kBlock thick with its
+// front on the wall's foot line (the rock leans back from there as it rises), rounded at
+// both ends so that where two meet a bow at speed is pushed back, not along the wall
+// (between two flat ends it was pushed along by both and slipped through). From under
+// the ground to three quarters of the wall's height, never above the rock; on a
+// hillside each end takes its own ground.
+engine::MeshData slabBetween(const Ground& ground, const Vec2& p, const Vec2& q, const Vec2& out,
+                             const Look& look) {
+  constexpr int kCap = 4;  // points round each rounded end
+  const float r = kBlock * 0.5f;
+  const Vec2 along = glm::normalize(q - p);
+  engine::MeshData hull;
+  for (const Vec2& end : {p, q}) {
+    const Vec2 centre = end + out * r;
+    const Vec2 away = end == p ? -along : along;
+    const float g = ground.height(end);
+    for (int k = 0; k <= kCap; ++k) {
+      const float a = glm::pi<float>() * (float(k) / float(kCap) - 0.5f);
+      const Vec2 at = centre + (away * std::cos(a) + out * std::sin(a)) * r;
+      hull.positions.push_back({at.x, g - kSolidSunk, at.y});
+      hull.positions.push_back({at.x, g + look.height * 0.75f, at.y});
+    }
+  }
+  // Its faces, round the footprint: p's end from the water's side to the back, then q's
+  // end back to the water's side.
+  std::vector<std::uint32_t> ring;
+  for (int k = 0; k <= kCap; ++k) ring.push_back(std::uint32_t(2 * k));
+  for (int k = kCap; k >= 0; --k) ring.push_back(std::uint32_t(2 * (kCap + 1 + k)));
+  Vec3 centre(0.f);
+  for (const Vec3& v : hull.positions) centre += v / float(hull.positions.size());
+  const auto outwardOf = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    return (hull.positions[a] + hull.positions[b] + hull.positions[c]) / 3.f - centre;
+  };
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const std::uint32_t a = ring[i], b = ring[(i + 1) % ring.size()];
+    addQuad(hull, a, b, b + 1, a + 1, outwardOf(a, b, b + 1));
+    if (i > 0 && i + 1 < ring.size()) {
+      addTriangle(hull, ring[0], a, b, -engine::kUp);
+      addTriangle(hull, ring[0] + 1, a + 1, b + 1, engine::kUp);
+    }
+  }
+  return hull;
+}
+
+struct Piece {
+  Vec2 p, q, out;
+};
+
+// Pieces that meet, a few at a time, as one solid each. The line's points on the grid's
+// edges are found alike by both cells, so meeting pieces share a point exactly.
+std::vector<engine::MeshData> joinedSolids(const Ground& ground, const std::vector<Piece>& pieces,
+                                           const Look& look) {
+  const auto key = [](const Vec2& v) {
+    std::uint64_t x = 0, z = 0;
+    std::memcpy(&x, &v.x, sizeof v.x);
+    std::memcpy(&z, &v.y, sizeof v.y);
+    return (x << 32) | z;
+  };
+  std::unordered_multimap<std::uint64_t, std::size_t> at;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    at.emplace(key(pieces[i].p), i);
+    at.emplace(key(pieces[i].q), i);
+  }
+  std::vector<bool> used(pieces.size(), false);
+  std::vector<engine::MeshData> solids;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (used[i]) continue;
+    engine::MeshData solid;
+    std::size_t last = i;
+    for (int n = 0; n < kPiecesPerSolid; ++n) {
+      used[last] = true;
+      const Piece& piece = pieces[last];
+      appendMesh(solid, slabBetween(ground, piece.p, piece.q, piece.out, look));
+      std::size_t next = pieces.size();
+      for (const Vec2& end : {piece.p, piece.q}) {
+        const auto [from, to] = at.equal_range(key(end));
+        for (auto it = from; it != to && next == pieces.size(); ++it)
+          if (!used[it->second]) next = it->second;
+      }
+      if (next == pieces.size()) break;
+      last = next;
+    }
+    solids.push_back(std::move(solid));
+  }
+  return solids;
 }
 
 }  // namespace
@@ -193,6 +272,7 @@ Borders buildBorders(const Ground& ground, const TrackData& track) {
   const BorderLine line(ground, borderDistance(track), std::max(kMinCell, track.banks.cellSize));
   Borders out;
   engine::MeshData& mesh = out.mesh;
+  std::vector<Piece> pieces;
   line.trace([&](const Vec2& p, const Vec2& q) {
     const Vec2 outP = line.outward(p), outQ = line.outward(q);
     const Section a = sectionAt(p, outP, ground.height(p), look);
@@ -203,8 +283,9 @@ Borders buildBorders(const Ground& ground, const TrackData& track) {
     const Vec4 rock = shade(look.colour, mid, 3);
     face(mesh, a.foot, b.foot, b.crest, a.crest, water, rock);
     face(mesh, a.crest, b.crest, b.backCrest, a.backCrest, engine::kUp, shade(look.top, mid, 4));
-    if (glm::distance(p, q) > 0.05f) out.blocks.push_back(blockBetween(a, b, away, look));
+    if (glm::distance(p, q) > 0.05f) pieces.push_back({p, q, away});
   });
+  out.solids = joinedSolids(ground, pieces, look);
   return out;
 }
 

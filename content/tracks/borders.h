@@ -1,7 +1,7 @@
 // The course's borders: a solid wall just beyond the banks' grass strip, all the way round
 // every water a rider can reach (and round the land inside it), so no craft leaves the
 // course. It is drawn as part of the land (rock for cliffs and beaches, stone for grass,
-// a concrete quay wall for harbours) and collides as solid blocks fitted into it, thick
+// a concrete quay wall for harbours) and collides as solid slabs fitted behind it, thick
 // enough that a hull at top speed cannot pass through one between two physics steps.
 #pragma once
 
@@ -17,17 +17,9 @@ namespace content {
 // and the bank's whole rise, and a little more, so the grass strip stays rideable.
 float borderDistance(const TrackData& track);
 
-// One block of the wall's collider: its centre and rotation, and its size across (x),
-// up (y) and along the wall (z).
-struct BorderBlock {
-  engine::Vec3 position{0.f};
-  engine::Quat rotation{1.f, 0.f, 0.f, 0.f};
-  engine::Vec3 size{0.f};
-};
-
 struct Borders {
-  engine::MeshData mesh;  // world space, with its colours
-  std::vector<BorderBlock> blocks;
+  engine::MeshData mesh;                 // world space, with its colours
+  std::vector<engine::MeshData> solids;  // the collider: convex slabs, world-space points
 };
 
 // The wall along the line where the land is `borderDistance` past the nearest water.

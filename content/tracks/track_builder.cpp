@@ -77,7 +77,7 @@ TrackLayout buildTrack(const TrackData& track) {
   t.lakeBed = std::move(g.lakeBed);
   Borders borders = buildBorders(ground, track);
   t.borders = std::move(borders.mesh);
-  t.borderBlocks = std::move(borders.blocks);
+  t.borderSolids = std::move(borders.solids);
   // From over the whole track a cell four times as wide is still about a pixel.
   TrackData coarse = track;
   coarse.banks.cellSize *= 4.f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -235,14 +236,19 @@ TEST_P(TrackLayoutTest, MeshesAreValidWithinBoundsAndBudget) {
 // the bank, never on the water) before the land ends; and the wall is drawn, in bounds.
 TEST_P(TrackLayoutTest, AWallClosesTheCourseBeyondTheBanks) {
   expectValidMesh(t().borders, false);
-  ASSERT_FALSE(t().borderBlocks.empty());
+  ASSERT_FALSE(t().borderSolids.empty());
   struct Piece {
     Vec2 a, b;
   };
+  // The wall's feet: the two lowest corners of each triangle facing the water.
   std::vector<Piece> wall;
-  for (const BorderBlock& block : t().borderBlocks) {
-    const Vec3 half = block.rotation * Vec3(0.f, 0.f, block.size.z * 0.5f);
-    wall.push_back({xz(block.position - half), xz(block.position + half)});
+  const MeshData& m = t().borders;
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    std::array<Vec3, 3> v{m.positions[m.indices[i]], m.positions[m.indices[i + 1]],
+                          m.positions[m.indices[i + 2]]};
+    if (std::abs(m.normals[m.indices[i]].y) > 0.5f) continue;  // a crest
+    std::sort(v.begin(), v.end(), [](const Vec3& p, const Vec3& q) { return p.y < q.y; });
+    wall.push_back({xz(v[0]), xz(v[1])});
   }
   const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
   const float reach = glm::length(xz(t().trackBounds.max - t().trackBounds.min));
