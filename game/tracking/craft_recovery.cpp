@@ -31,6 +31,7 @@ void CraftRecovery::fixedStep() {
   const BikeControl* bike = BikeControl::instance.get();
   if (!bike || !raceRunning()) {
     offWater_ = fallen_ = {};
+    lastGround_ = Ground::kWater;
     stall_.restart(transform().position());
     return;
   }
@@ -40,7 +41,9 @@ void CraftRecovery::fixedStep() {
   // back on; only a fall through the world is no time to wait.
   const bool riding = !bike->crash;
   const bool fallen = fallen_.hold(at.y < waterLevel - kFallenDepth, dt, kFallenSeconds);
-  const bool offWater = offWater_.hold(riding && onTheBanksOnly(*bike), dt, kOffWaterSeconds);
+  lastGround_ = groundUnder(*bike, lastGround_);
+  const bool offWater =
+      offWater_.hold(riding && lastGround_ == Ground::kLand, dt, kOffWaterSeconds);
   const bool trying = riding && (bike->accel != 0.f || bike->brake);
   const bool stuck = stall_.stalled(at, trying, dt, kStuckReach, kStuckSeconds);
   if (fallen || offWater || stuck) resetCraft();
@@ -52,16 +55,20 @@ void CraftRecovery::frameStep() {
     resetCraft();
 }
 
-bool CraftRecovery::onTheBanksOnly(const BikeControl& bike) const {
-  bool banks = false;
+// What the wheels stand on; in the air, what they last stood on, so a craft bouncing up
+// a beach is off the water all the way. A ramp is part of the course.
+CraftRecovery::Ground CraftRecovery::groundUnder(const BikeControl& bike, Ground last) {
+  bool grounded = false, ramp = false;
   for (const WheelComponent& w : bike.wheels) {
     engine::WheelHit hit;
     if (!w.collider || !w.collider->getGroundHit(hit) || !hit.collider) continue;
     const engine::GameObject& ground = hit.collider->gameObject();
-    if (ground.compareTag(tag::kWater)) return false;
-    banks = banks || ground.compareTag(tag::kBank);
+    if (ground.compareTag(tag::kWater)) return Ground::kWater;
+    grounded = true;
+    ramp = ramp || ground.compareTag(tag::kRamp);
   }
-  return banks;
+  if (!grounded) return last;
+  return ramp ? Ground::kRamp : Ground::kLand;
 }
 
 // The lap tracker's last waypoint reached; before the first, the start.
@@ -86,6 +93,7 @@ void CraftRecovery::resetCraft() {
     }
   }
   offWater_ = fallen_ = {};
+  lastGround_ = Ground::kWater;
   stall_.restart(pose.position);
   ++resets;
 }

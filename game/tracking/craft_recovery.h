@@ -19,9 +19,10 @@ class CraftRecovery : public engine::ComponentOf<CraftRecovery> {
   static constexpr const char* kResetKey = "t";
   static constexpr const char* kResetPadKey = "gamepad y";
 
-  // Seconds each trouble lasts before the craft is put back. Off the water is the banks
-  // under a wheel and none on the water; stuck is the throttle or brake asked for without
-  // getting `kStuckReach` metres anywhere; fallen is `kFallenDepth` under the water line.
+  // Seconds each trouble lasts before the craft is put back. Off the water is on land
+  // (the banks, the wall, a rock: anything but the water or a ramp), in the air over it
+  // included; stuck is the throttle or brake asked for without getting `kStuckReach`
+  // metres anywhere; fallen is `kFallenDepth` under the water line.
   static constexpr float kOffWaterSeconds = 3.f;
   static constexpr float kStuckSeconds = 5.f;
   static constexpr float kStuckReach = 2.f;
@@ -49,10 +50,12 @@ class CraftRecovery : public engine::ComponentOf<CraftRecovery> {
 
  private:
   bool raceRunning() const;
-  bool onTheBanksOnly(const BikeControl& bike) const;
+  enum class Ground { kWater, kRamp, kLand };
+  static Ground groundUnder(const BikeControl& bike, Ground last);
   CoursePose lastPassed() const;
 
   TroubleClock offWater_, fallen_;
+  Ground lastGround_ = Ground::kWater;
   StallWatch stall_;
   CoursePose start_;  // where it stood at the start: "passed" before any waypoint is
 };
