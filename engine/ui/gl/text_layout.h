@@ -2,6 +2,7 @@
 // at '\n' and wrapped at spaces (or inside a word too long for the width), each line
 // aligned left, centred or right and the block at the top, middle or bottom. The result
 // is in the rectangle's own pixels, so the renderer can keep it while the text stands.
+// The work stops at what can be shown (TextBox::shownExtent).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ struct TextBox {
   float pixelsPerEm = 0.f;  // the font size in pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
   FontSet::Style style = FontSet::Style::Regular;
+  // How far from the rectangle's top-left anything can still be seen (the window's
+  // diagonal): lines starting deeper, and a line's glyphs further right, are not laid
+  // out, so a text of any length costs only what can be shown. 0: no limit.
+  float shownExtent = 0.f;
 };
 
 struct GlyphQuad {

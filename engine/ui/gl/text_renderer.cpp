@@ -11,7 +11,7 @@ constexpr float kEpsilon = 1e-4f;
 
 bool sameBox(const TextBox& a, const TextBox& b) {
   return a.size == b.size && a.pixelsPerEm == b.pixelsPerEm && a.alignment == b.alignment &&
-         a.style == b.style;
+         a.style == b.style && a.shownExtent == b.shownExtent;
 }
 
 // The rectangle's own axes on screen, from its corners (or its rotation when flat).
@@ -45,7 +45,8 @@ TextRenderer::~TextRenderer() {
   glDeleteTextures(1, &atlasTexture_);
 }
 
-void TextRenderer::beginFrame() {
+void TextRenderer::beginFrame(float shownExtent) {
+  shownExtent_ = shownExtent;
   glyphs_.beginFrame();
   layouts_ = 0;
 }
@@ -72,7 +73,8 @@ const TextLayout& TextRenderer::layoutFor(const DrawItem& item, const TextBox& b
 void TextRenderer::add(const DrawItem& item, OverlayBatch& batch) {
   if (fonts_.empty() || item.fontSize <= 0 || !(item.color.a > 0.f)) return;
   const Frame f = frameOf(item);
-  const TextBox box{f.size, float(item.fontSize) * item.pixelScale, item.alignment, styleOf(item)};
+  const TextBox box{f.size, float(item.fontSize) * item.pixelScale, item.alignment, styleOf(item),
+                    shownExtent_};
   const TextLayout& layout = layoutFor(item, box);
   const bool upright = std::abs(f.ex.x - 1.f) < kEpsilon && std::abs(f.ey.y - 1.f) < kEpsilon;
   const bool snap = upright && layout.pixelExact;
