@@ -12,7 +12,6 @@ budget="${2:-3600}"
 preset="${3:-asan}"
 build_preset "$preset" spindrift || exit 1
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:handle_segv=0}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/cmake/lsan.supp}"
 logs="$(mktemp -d /tmp/spindrift-soak-XXXXXX)"
 tracks=(First Second Three Four Five)
 modes=("Quick Race" "Time Attack" "ChampionShip" "KnockOut" "Test Ride")
