@@ -40,7 +40,8 @@ using SaveNotice = std::function<void(const std::string&)>;
 class SaveStore {
  public:
   // Opens `file`, creating it and its folder when missing. Never fails: on trouble it
-  // says so through `notice` (stderr when empty) and works in memory.
+  // says so through `notice` (stderr when empty) and keeps what it could read in memory,
+  // not saving until a flush can write again.
   static std::unique_ptr<SaveStore> open(const std::filesystem::path& file, SaveNotice notice = {});
   // A store that never touches the disk, for tests and for runs that must leave no trace.
   static std::unique_ptr<SaveStore> openInMemory();
