@@ -5,6 +5,7 @@
 // (scripts/save-kill-test.sh runs hundreds and prints the counts).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +65,24 @@ std::string stringValue(int i) {
   }
 }
 
+// Every other round starts from a save as the game wrote it before rows had checksums,
+// so some kills land in the open that gives it its checksums.
+void writeUnsummedSave(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  std::string rows;
+  for (int i = 0; i < 200; ++i)
+    rows += "INSERT INTO kv VALUES('old " + std::to_string(i) + "', 0, " + std::to_string(i) + ");";
+  sqlite3_exec(db,
+               ("PRAGMA application_id = 1399866482; PRAGMA user_version = 1;"
+                "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                " WITHOUT ROWID;" +
+                rows)
+                   .c_str(),
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 int counterValue(const SaveStore& store) {
   const int asInt = store.getInt("counter", -1);
   return asInt >= 0 ? asInt : std::stoi(store.getString("counter", "-1"));
@@ -104,6 +123,8 @@ TEST(SaveStoreCrash, FlushedValuesSurviveSigkillMidBurst) {
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
+    const bool old = round % 2 == 1;
+    if (old) writeUnsummedSave(dir.file());
     const int flushed = runAndKill(dir.file(), round, rng);
     ASSERT_GE(flushed, -1);
 
@@ -119,6 +140,8 @@ TEST(SaveStoreCrash, FlushedValuesSurviveSigkillMidBurst) {
       ++checked;
     }
     noticed += !notices.lines.empty();
+    for (int i = 0; old && i < 200; ++i)
+      ASSERT_EQ(store->getInt("old " + std::to_string(i), -1), i) << "an old value lost";
     // A flush is all or nothing: what got further than the last report is whole flushes.
     int present = 0;
     while (store->hasKey(intKey(present))) ++present;
