@@ -143,30 +143,33 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
               : std::string();
 }
 
-// The value of a row as the game writes it, or nothing. A float must be finite and fit a
+// The value of a row as the game writes it, or false. A float must be finite and fit a
 // float (SQLite keeps a NaN as NULL): anything else is a damaged value, never cast.
-std::optional<SaveValue> readValue(sqlite3_stmt* stmt) {
+bool readValue(sqlite3_stmt* stmt, SaveValue& out) {
+  if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return false;
   const int type = sqlite3_column_type(stmt, 2);
   switch (sqlite3_column_int64(stmt, 1)) {
     case 0: {
       const std::int64_t v = sqlite3_column_int64(stmt, 2);
       if (type != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
           v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-      return SaveValue(static_cast<std::int32_t>(v));
+        return false;
+      out.emplace<std::int32_t>(static_cast<std::int32_t>(v));
+      return true;
     }
     case 1: {
-      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
       const double v = sqlite3_column_double(stmt, 2);
-      if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-        return std::nullopt;
-      return SaveValue(static_cast<float>(v));
+      if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+      out.emplace<float>(static_cast<float>(v));
+      return true;
     }
     case 2:
-      if (type != SQLITE_TEXT) return std::nullopt;
-      return SaveValue(columnText(stmt, 2));
+      if (type != SQLITE_TEXT) return false;
+      out.emplace<std::string>(columnText(stmt, 2));
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
@@ -189,13 +192,14 @@ Outcome loadUnsummedRows(const Db& d, Loaded& out) {
   if ((rc & 0xff) == SQLITE_ERROR) return {Verdict::Bad, "its table of values is missing"};
   if (rc != SQLITE_OK) return d.fail(rc);
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    auto value = sqlite3_column_type(raw, 0) == SQLITE_TEXT ? readValue(raw) : std::nullopt;
-    if (!value && sqlite3_column_type(raw, 0) == SQLITE_TEXT && isNonFiniteFloatRow(raw)) {
-      out.damaged.push_back(columnText(raw, 0));
-      continue;
+    LoadedRow row{columnText(raw, 0), {}};
+    if (readValue(raw, row.value)) {
+      out.rows.push_back(std::move(row));
+    } else if (sqlite3_column_type(raw, 0) == SQLITE_TEXT && isNonFiniteFloatRow(raw)) {
+      out.damaged.push_back(std::move(row.key));
+    } else {
+      return {Verdict::Bad, "it holds a value the game never writes"};
     }
-    if (!value) return {Verdict::Bad, "it holds a value the game never writes"};
-    out.rows.push_back({columnText(raw, 0), std::move(*value)});
   }
   return rc == SQLITE_DONE ? Outcome{} : d.fail(rc);
 }
@@ -209,14 +213,13 @@ Outcome loadSummedRows(const Db& d, Loaded& out) {
   if ((rc & 0xff) == SQLITE_ERROR) return {Verdict::Bad, "its table of values is missing"};
   if (rc != SQLITE_OK) return d.fail(rc);
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    std::string key = columnText(raw, 0);
-    auto value = sqlite3_column_type(raw, 0) == SQLITE_TEXT ? readValue(raw) : std::nullopt;
-    if (!value || sqlite3_column_type(raw, 3) != SQLITE_INTEGER ||
-        sqlite3_column_int64(raw, 3) != rowChecksum(key, *value)) {
-      out.damaged.push_back(std::move(key));
-      continue;
+    LoadedRow row{columnText(raw, 0), {}};
+    if (readValue(raw, row.value) && sqlite3_column_type(raw, 3) == SQLITE_INTEGER &&
+        sqlite3_column_int64(raw, 3) == rowChecksum(row.key, row.value)) {
+      out.rows.push_back(std::move(row));
+    } else {
+      out.damaged.push_back(std::move(row.key));
     }
-    out.rows.push_back({std::move(key), std::move(*value)});
   }
   return rc == SQLITE_DONE ? Outcome{} : d.fail(rc);
 }
