@@ -11,6 +11,7 @@
 #include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
+#include "app/save_notice.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
 #include "engine/audio/openal_backend.h"
@@ -51,8 +52,10 @@ class WindowLoop {
         ui_(uiSettings()),
         sdlInput_(runtime.input()),
         runner_(flowRunner(options)) {
-    engine::attachUiOverlay(renderer_, ui_, [this] {
-      return loadingScreen_ ? loadingScreen_ : runtime_.engine().scene();
+    renderer_.setOverlayDrawer([this](int w, int h) {
+      if (engine::Scene* scene = loadingScreen_ ? loadingScreen_ : runtime_.engine().scene())
+        engine::drawUiOverlay(ui_, *scene, w, h);
+      if (auto notice = saveNoticeItem(runtime_.store(), w, h)) ui_.draw({*notice}, w, h);
     });
     // Straight into the window saves a full-screen copy a frame; a tester's session takes
     // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
