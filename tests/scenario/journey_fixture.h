@@ -47,17 +47,21 @@ class Journey : public FieldRace {
   std::string storedString(const char* key) { return store->getString(key, ""); }
   int storedInt(const char* key) { return store->getInt(key, -1); }
 
-  // From the start list to the finish: the tester presses start once the list offers it,
-  // the autopilot rides, and the tester presses the standings' button when they are on
-  // view. Ends on the complete or fail panel; false when the race never got there.
-  bool rideTheRace() {
+  // From the start list to the standings: the tester presses start once the list offers
+  // it and the autopilot rides to the finish. False when the race never got there.
+  bool rideToTheStandings() {
     for (int i = 0; i < 60 * 5 && !shown("startBtn"); ++i) frames(1);
     if (!shown("startBtn")) return false;
     click("startBtn");
     autopilotOn = true;
     const bool finished = runUntil(game::RacePhase::kStandings, 400.f);
     autopilotOn = false;
-    if (!finished || !shown("statPanel")) return false;
+    return finished && shown("statPanel") && shown("startBtn");
+  }
+  // Then the standings' button, as a player reads them and presses it: the complete or
+  // fail panel.
+  bool rideTheRace() {
+    if (!rideToTheStandings()) return false;
     click("startBtn");
     return phase() == game::RacePhase::kComplete || phase() == game::RacePhase::kFailed;
   }

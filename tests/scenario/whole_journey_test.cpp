@@ -5,6 +5,8 @@
 // by object name, a key or the autopilot on the player's own controls.
 #include <string>
 
+#include "engine/ui/ui_text.h"
+
 #include "game/race/bikers_standings.h"
 #include "game/state/vocabulary.h"
 #include "tests/scenario/journey_fixture.h"
@@ -29,6 +31,34 @@ class WholeJourney : public Journey {
   game::bikersStandings* standings() {
     engine::GameObject* panel = object("statPanel");
     return panel ? panel->getComponent<game::bikersStandings>() : nullptr;
+  }
+  // From the track screen through both garages to the race scene the craft garage picks.
+  void throughTheGarages(const char* raceScene) {
+    click("playbtnFtn");
+    ASSERT_TRUE(shown("garagePlayer"));
+    ASSERT_NO_FATAL_FAILURE(throughTheRiderGarage(raceScene));
+  }
+  void throughTheRiderGarage(const char* raceScene) {
+    ASSERT_NO_FATAL_FAILURE(clickToScene("nextBtn", "store"));
+    ASSERT_NO_FATAL_FAILURE(clickToScene("nextBtn", raceScene));
+  }
+  // A championship race to its complete panel, which offers only the continue button.
+  void rideAChampionshipRace() {
+    ASSERT_TRUE(rideTheRace());
+    ASSERT_EQ(phase(), game::RacePhase::kComplete) << "a championship race always completes";
+    EXPECT_TRUE(shown("continueBtn"));
+    EXPECT_FALSE(shown("compRestartBtn") || shown("compMenuBtn"));
+  }
+  // Mid-race, the pause panel's menu button: the menu opens on its main panel.
+  void leaveForTheMenu() {
+    for (int i = 0; i < 60 * 5 && !shown("startBtn"); ++i) frames(1);
+    click("startBtn");
+    for (int i = 0; i < 60 * 10 && phase() != game::RacePhase::kRunning; ++i) frames(1);
+    ASSERT_EQ(phase(), game::RacePhase::kRunning);
+    click("pauseBtn");
+    ASSERT_TRUE(shown("pausePanel"));
+    ASSERT_NO_FATAL_FAILURE(clickToScene("menuBtn", "MainMenu"));
+    EXPECT_TRUE(shown("mainMenu"));
   }
 };
 
@@ -115,6 +145,92 @@ TEST_F(WholeJourney, AQuickRaceFromAFreshSaveToAnUpgradeBoughtWithItsCash) {
   click("backBtn");
   EXPECT_TRUE(shown("lodtracksPanel"));
   EXPECT_FALSE(shown("garagePlayer"));
+}
+
+// Races of 1 lap against one opponent on Easy, the fewest the track screen offers. The first series
+// is restarted from the ask panel after one race; the second is left after one race and taken up
+// again, and runs to the champion's banner.
+TEST_F(WholeJourney, AChampionshipOfFiveRacesThroughTheAskPanelToTheChampion) {
+  store->setString("login", "done");
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  seconds(1.2f);
+  engine.random().seed(7);
+  click("championShip");
+  EXPECT_EQ(storedString("ModeSel"), "ChampionShip");
+  ASSERT_TRUE(shown("lodtracksPanel")) << "no championship under way";
+  for (int i = 0; i < 8; ++i) click("OppMinus");
+  EXPECT_EQ(text("oppText"), "1");
+  EXPECT_FALSE(shown("OppMinus")) << "one opponent is the fewest";
+  EXPECT_EQ(storedInt("Opponents"), 1);
+  EXPECT_EQ(storedInt("Laps"), 1);
+  EXPECT_EQ(storedString("DifficultySel"), "Easy");
+  ASSERT_NO_FATAL_FAILURE(throughTheGarages("GamePlay"));
+  ASSERT_NO_FATAL_FAILURE(rideAChampionshipRace());
+  ASSERT_NO_FATAL_FAILURE(clickToScene("continueBtn", "GamePlay 1"));
+  EXPECT_EQ(storedInt("champTrackNo"), 1);
+  EXPECT_EQ(storedString("GamePlay"), "Done");
+
+  // Under way, the mode asks; starting again opens the track screen with the count at 0.
+  ASSERT_NO_FATAL_FAILURE(leaveForTheMenu());
+  click("championShip");
+  ASSERT_TRUE(shown("askPanel"));
+  EXPECT_FALSE(shown("mainMenu") || shown("lodtracksPanel"));
+  click("restartBtnFtn");
+  EXPECT_FALSE(shown("askPanel"));
+  EXPECT_TRUE(shown("lodtracksPanel"));
+  EXPECT_EQ(storedInt("champTrackNo"), 0);
+  EXPECT_EQ(storedString("GamePlay"), "Done") << "the marks are never cleared";
+  // With the count at 0 the craft garage goes by the track chosen, marked or not.
+  ASSERT_NO_FATAL_FAILURE(throughTheGarages("GamePlay"));
+  ASSERT_NO_FATAL_FAILURE(rideAChampionshipRace());
+  ASSERT_NO_FATAL_FAILURE(clickToScene("continueBtn", "GamePlay 1"));
+  EXPECT_EQ(storedInt("champTrackNo"), 1);
+
+  // Going on leads through the rider garage to the first track not done.
+  ASSERT_NO_FATAL_FAILURE(leaveForTheMenu());
+  click("championShip");
+  ASSERT_TRUE(shown("askPanel"));
+  click("continueBtnFtn");
+  EXPECT_FALSE(shown("askPanel"));
+  ASSERT_TRUE(shown("garagePlayer"));
+  ASSERT_NO_FATAL_FAILURE(throughTheRiderGarage("GamePlay 1"));
+
+  const char* next[] = {"GamePlay 2", "GamePlay 3", "GamePlay 4"};
+  for (int race = 2; race <= 4; ++race) {
+    SCOPED_TRACE(sceneName());
+    ASSERT_NO_FATAL_FAILURE(rideAChampionshipRace());
+    EXPECT_FALSE(standings()->winnerText->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(clickToScene("continueBtn", next[race - 2]));
+    EXPECT_EQ(storedInt("champTrackNo"), race);
+  }
+  for (const char* done : {"GamePlay", "GamePlay 1", "GamePlay 2", "GamePlay 3"})
+    EXPECT_EQ(storedString(done), "Done") << done;
+  EXPECT_EQ(storedString("GamePlay 4"), "");
+
+  // The fifth race's standings name the champion.
+  ASSERT_TRUE(rideToTheStandings());
+  ASSERT_TRUE(shown("winnerText"));
+  const std::string banner = standings()
+                                 ->winnerText->transform()
+                                 .child(0)
+                                 .gameObject()
+                                 .getComponent<engine::UiText>()
+                                 ->text();
+  EXPECT_EQ(banner.rfind("ChampionShip \nEnded. \nWinner is \n ", 0), 0u) << banner;
+  const std::string champion = banner.substr(banner.rfind(' ') + 1);
+  bool rode = false;
+  for (const auto& rider : positions()->allRaceBikes) rode |= rider && rider->name() == champion;
+  EXPECT_TRUE(rode) << "the champion rode the race: " << champion;
+  click("startBtn");
+  ASSERT_EQ(phase(), game::RacePhase::kComplete);
+  ASSERT_NO_FATAL_FAILURE(clickToScene("continueBtn", "MainMenu"));
+  EXPECT_EQ(storedInt("champTrackNo"), 0);
+  EXPECT_EQ(storedString("GamePlay 4"), "") << "the fifth race is not marked";
+  EXPECT_TRUE(shown("mainMenu")) << "the end of a championship opens the main menu";
+  EXPECT_FALSE(shown("lodtracksPanel"));
+  click("championShip");
+  EXPECT_TRUE(shown("lodtracksPanel")) << "over: nothing to ask";
+  EXPECT_FALSE(shown("askPanel"));
 }
 
 }  // namespace
