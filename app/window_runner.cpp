@@ -113,6 +113,7 @@ class WindowLoop {
       SDL_PumpEvents();
       if (engine::Scene* scene = e.scene()) renderer_.render(*scene);
       window_.swap();
+      traceSceneShown();  // so a scripted journey times each scene it goes on to
     });
     return runAutomationSession(options_, runtime_, [this](engine::AutomationServer& server) {
       server.addCommand("screenshot", [this](const nlohmann::json& r) {
