@@ -23,11 +23,12 @@ std::unique_ptr<engine::Host> makeHost(const Options& options) {
       [](std::string_view line) { std::cerr << line << "\n"; });
 }
 
-std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
+// The store's notices (a file moved aside, damaged values, progress not being saved) are
+// warnings: in the log for testers, echoed to stderr for the player.
+std::unique_ptr<engine::SaveStore> openStore(const Options& options, engine::Log& log) {
   const std::filesystem::path dir = options.saveDir ? *options.saveDir : engine::defaultSaveDir();
-  return engine::SaveStore::open(engine::saveFileIn(dir), [](const std::string& line) {
-    std::cerr << "spindrift: " << line << "\n";
-  });
+  return engine::SaveStore::open(engine::saveFileIn(dir),
+                                 [&log](const std::string& line) { log.warning(line); });
 }
 
 // What went wrong reaches the person running the game, on stderr whatever the runner
@@ -83,7 +84,7 @@ GameRuntime::GameRuntime(const Options& options)
 
 void GameRuntime::openSavedGame() {
   if (store_) return;
-  store_ = openStore(options_);
+  store_ = openStore(options_, engine_.log());
   game::flow::storeRaceSetup(options_.race, *store_);
   engine_.services().provide<engine::SaveStore>(store_.get());
 }

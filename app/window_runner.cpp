@@ -11,6 +11,7 @@
 #include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
+#include "app/save_notice.h"
 #include "content/procedural/app_icon.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
@@ -52,8 +53,10 @@ class WindowLoop {
         ui_(uiSettings()),
         sdlInput_(runtime.input()),
         runner_(flowRunner(options)) {
-    engine::attachUiOverlay(renderer_, ui_, [this] {
-      return loadingScreen_ ? loadingScreen_ : runtime_.engine().scene();
+    renderer_.setOverlayDrawer([this](int w, int h) {
+      if (engine::Scene* scene = loadingScreen_ ? loadingScreen_ : runtime_.engine().scene())
+        engine::drawUiOverlay(ui_, *scene, w, h);
+      if (auto notice = saveNoticeItem(runtime_.store(), w, h)) ui_.draw({*notice}, w, h);
     });
     // Straight into the window saves a full-screen copy a frame; a tester's session takes
     // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
@@ -111,6 +114,7 @@ class WindowLoop {
       SDL_PumpEvents();
       if (engine::Scene* scene = e.scene()) renderer_.render(*scene);
       window_.swap();
+      traceSceneShown();  // so a scripted journey times each scene it goes on to
     });
     return runAutomationSession(options_, runtime_, [this](engine::AutomationServer& server) {
       server.addCommand("screenshot", [this](const nlohmann::json& r) {

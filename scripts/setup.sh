@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libbullet-dev librecast-dev libopenal-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libstb-dev libepoxy-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-  xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core
+  xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core fonts-symbola
   openjdk-17-jdk-headless
   desktop-file-utils appstream dpkg-dev file
 )

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/store/save_store.h"
 
 namespace {
@@ -99,6 +101,54 @@ void BM_ReadInt(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store->getInt(keys[i++ & 63]));
 }
 BENCHMARK(BM_ReadInt);
+
+// Opening a save of realistic size: the catalogue's keys, a record, total and lap count per
+// rider, mode and track, and a few long texts. The open runs the full integrity check and
+// a checksum per row; the two checks alone are timed beside it for the difference.
+void writeRealisticSave(const fs::path& file) {
+  auto store = engine::SaveStore::open(file);
+  for (int i = 0; i < 60; ++i) store->setInt("catalogue key " + std::to_string(i), i);
+  for (int rider = 0; rider < 12; ++rider)
+    for (int mode = 0; mode < 5; ++mode)
+      for (int track = 0; track < 5; ++track)
+        store->setFloat("Rider" + std::to_string(rider) + "Mode" + std::to_string(mode) +
+                            "GamePlay " + std::to_string(track),
+                        60.f + static_cast<float>(track));
+  for (int rider = 0; rider < 12; ++rider) {
+    store->setFloat("Rider" + std::to_string(rider) + "totalTime", 600.f);
+    store->setInt("Rider" + std::to_string(rider) + "Fnsh_Lin_Crsdd", 40);
+  }
+  for (int i = 0; i < 4; ++i)
+    store->setString("long text " + std::to_string(i), std::string(2000, 'x'));
+}
+
+void BM_OpenRealisticSave(benchmark::State& state) {
+  BenchDir dir;
+  writeRealisticSave(dir.file());
+  for (auto _ : state) benchmark::DoNotOptimize(engine::SaveStore::open(dir.file()));
+}
+BENCHMARK(BM_OpenRealisticSave)->Unit(benchmark::kMillisecond);
+
+void runPragma(const fs::path& file, const char* pragma, benchmark::State& state) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  for (auto _ : state) sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+void BM_IntegrityCheck(benchmark::State& state) {
+  BenchDir dir;
+  writeRealisticSave(dir.file());
+  runPragma(dir.file(), "PRAGMA integrity_check", state);
+}
+BENCHMARK(BM_IntegrityCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_QuickCheck(benchmark::State& state) {
+  BenchDir dir;
+  writeRealisticSave(dir.file());
+  runPragma(dir.file(), "PRAGMA quick_check", state);
+}
+BENCHMARK(BM_QuickCheck)->Unit(benchmark::kMicrosecond);
 
 // Every flush timed on its own, so the tail shows; the per-repetition median, p99 and max
 // go out as counters, and all samples of all repetitions into the summary at the end.

@@ -1,6 +1,6 @@
 // The UI's per-frame costs: collecting a race HUD for the overlay renderer, projecting a
 // field's name tags through the camera, finding the element under a finger, the keyboard
-// focus's frame, and taking a new 10,000-character text.
+// focus's frame, taking a new 10,000-character text, and laying out a name tag of any length.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/gl/font_set.h"
+#include "engine/ui/gl/glyph_cache.h"
+#include "engine/ui/gl/text_layout.h"
 #include "engine/ui/gl/world_canvas_items.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_focus_system.h"
@@ -161,6 +164,27 @@ void BM_SameLongTextEveryFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SameLongTextEveryFrame);
+
+// A name tag's layout, made afresh every frame as its projected size changes: a name of
+// Arg(0) characters, laid out with the extent a 1280 x 720 window can show (Arg(1) = 1)
+// or with no limit (0).
+void BM_NameTagLayout(benchmark::State& state) {
+  engine::FontSet fonts(engine::locateFonts(""), {});
+  if (fonts.empty()) return state.SkipWithError("no system font");
+  engine::GlyphCache glyphs;
+  const std::vector<char32_t> name(static_cast<std::size_t>(state.range(0)), U'N');
+  engine::TextBox box{engine::Vec2(160.f, 24.f), 14.f, engine::TextAlignment::MiddleCenter};
+  if (state.range(1)) box.shownExtent = 1468.f;
+  for (auto _ : state) {
+    box.size.x = box.size.x == 160.f ? 161.f : 160.f;
+    benchmark::DoNotOptimize(engine::layoutText(name, box, fonts, glyphs).quads.data());
+  }
+}
+BENCHMARK(BM_NameTagLayout)
+    ->Args({10, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,6 +50,9 @@ nlohmann::json parseJson(std::string_view text, const std::string& label) {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw DataFileError(label + ": not valid JSON at " + placeOf(text, e.byte));
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number beyond the double's range; the parser's message would quote it.
+    throw DataFileError(label + ": not valid JSON: a number is too large");
   }
 }
 
@@ -105,8 +108,15 @@ const nlohmann::json& JsonReader::raw(const std::string& key) const {
 float JsonReader::number(const std::string& key) const {
   const nlohmann::json& v = field(key);
   if (!v.is_number()) fail(key, "expected a number");
+  return finiteFloat(key, v);
+}
+
+// Every number read as a float passes here: a NaN, an infinity (a number too large for a
+// double parses as one) or a value beyond the float range is refused, never cast.
+float JsonReader::finiteFloat(const std::string& key, const nlohmann::json& v) const {
   const double d = v.get<double>();
-  if (!std::isfinite(d)) fail(key, "expected a finite number");
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    fail(key, "expected a finite number");
   return float(d);
 }
 
@@ -147,7 +157,7 @@ void JsonReader::fixedNumbers(const std::string& key, int count, float* out) con
     fail(key, "expected " + std::to_string(count) + " numbers");
   for (int i = 0; i < count; ++i) {
     if (!v[i].is_number()) fail(key, "expected numbers");
-    out[i] = v[i].get<float>();
+    out[i] = finiteFloat(key, v[i]);
   }
 }
 
@@ -173,7 +183,7 @@ std::vector<float> JsonReader::numbers(const std::string& key,
   std::vector<float> out;
   for (const auto& x : *v) {
     if (!x.is_number()) fail(key, "expected numbers");
-    out.push_back(x.get<float>());
+    out.push_back(finiteFloat(key, x));
   }
   return out;
 }
@@ -190,7 +200,7 @@ engine::Vec3 JsonReader::colour(const std::string& key, const engine::Vec3& fall
     engine::Vec3 c;
     for (int i = 0; i < 3; ++i) {
       if (!v[i].is_number()) fail(key, "expected a colour \"#rrggbb\" or [r, g, b]");
-      c[i] = v[i].get<float>();
+      c[i] = finiteFloat(key, v[i]);
       if (!(c[i] >= 0.f && c[i] <= 1.f)) fail(key, "colour channels run from 0 to 1");
     }
     return c;

@@ -60,6 +60,7 @@ class JsonReader {
   [[noreturn]] void fail(const std::string& key, const std::string& problem) const;
 
  private:
+  float finiteFloat(const std::string& key, const nlohmann::json& value) const;
   const nlohmann::json& field(const std::string& key) const;
   // The field when present (and marks it read), else null.
   const nlohmann::json* optional(const std::string& key) const;

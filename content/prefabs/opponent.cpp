@@ -32,6 +32,7 @@
 #include "game/opponents/opp_collision_detection.h"
 #include "game/opponents/opponent_names.h"
 #include "game/opponents/opponents_bike_ai.h"
+#include "game/opponents/rider_recovery.h"
 
 namespace content {
 namespace {
@@ -241,6 +242,11 @@ void wireRider(const OpponentSetup& setup, OpponentParts& parts) {
   ai.myEngineSound = parts.engineSound;
   ai.topSpeeds = raceTuning().opponentTopSpeeds;
   parts.ai = &ai;
+  // The grid stands on the water line.
+  auto& recovery = parts.root->addComponent<game::RiderRecovery>();
+  recovery.rider = &ai;
+  recovery.waterLevel = setup.position.y;
+  parts.recovery = &recovery;
 }
 
 OpponentParts buildRider(engine::Scene& scene, std::string name, bool crashes, int paint,

@@ -23,6 +23,7 @@ class Scene;
 namespace game {
 class OppCollisionDetection;
 class OpponentsBikeAI;
+class RiderRecovery;
 }  // namespace game
 
 namespace content {
@@ -49,6 +50,7 @@ struct OpponentParts {
   // OppCollisionDetection and the rider's animation; its local x is the lane.
   engine::GameObject* bike = nullptr;
   game::OpponentsBikeAI* ai = nullptr;
+  game::RiderRecovery* recovery = nullptr;  // on the root: puts a stalled rider back
   game::OppCollisionDetection* collision = nullptr;
   engine::NavAgent* agent = nullptr;
   engine::Animation* anim = nullptr;     // "slow_run" and "death"

@@ -30,7 +30,7 @@ const std::vector<DriveKey>& driveKeys();
 // What the pause panel tells a desktop player.
 inline constexpr std::string_view kDriveKeysHint =
     "Arrows/WASD steer and throttle \xC2\xB7 Space hand brake \xC2\xB7 Shift boost \xC2\xB7 "
-    "N nitro \xC2\xB7 Esc pause";
+    "N nitro \xC2\xB7 T reset \xC2\xB7 Esc pause";
 
 void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameController& race,
                     const RaceUi& ui, const RaceRiders& riders);

@@ -30,6 +30,7 @@
 #include "game/facts/object_names.h"
 #include "game/race/game_controller.h"
 #include "game/tracking/bike_auto_move.h"
+#include "game/tracking/craft_recovery.h"
 #include "game/tracking/pos_calculator.h"
 
 namespace content {
@@ -81,13 +82,22 @@ void wireResults(engine::Scene& scene, RaceUi& ui, engine::GameObject& positions
   addCompFailSet(scene.createObject("CompFailSet"), *ui.compPanel);
 }
 
-void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const RaceUi& ui) {
+void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const RaceUi& ui,
+                    float waterLevel) {
   auto& tracker = riders.player->addComponent<game::BikeAutoMove>();
   tracker.waypoint_parent = track.waypoints;
   tracker.compDlg = ui.compPanel;
   tracker.wrongWayObj = ui.wrongWay;
   tracker.finishLine = track.finishLine;
   tracker.curr_lapsText = ui.lapsText;
+  // The recovery puts the craft back where the tracker last saw it; the pause panel's
+  // reset button puts it back, then resumes.
+  auto& recovery = riders.player->addComponent<game::CraftRecovery>();
+  recovery.tracker = &tracker;
+  recovery.waterLevel = waterLevel;
+  if (engine::Transform* reset = ui.pausePanel->transform().find(kResetCraftButton))
+    if (auto* button = reset->gameObject().getComponent<engine::UiButton>())
+      button->onClick.add(recovery, "resetCraft");
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ void buildRaceScene(engine::Scene& scene, const TrackLayout& layout) {
   RaceUi ui = buildRaceUi(scene, race);
   wireRaceFlow(race, ui, riders, field);
   wireResults(scene, ui, wirePositions(scene, ui, riders, field));
-  wireLapTracker(riders, track, ui);
+  wireLapTracker(riders, track, ui, layout.waterLevel);
   wirePlayerSide(scene, layout, race, ui, riders);
   wirePlayerCostume(scene, riders, field);
   wireMiniMap(scene, ui, riders, field);

@@ -21,6 +21,8 @@ inline constexpr const char* kWaypointParentName = "Waypoints";
 inline constexpr const char* kStartGridName = "StartGrid";
 inline constexpr const char* kFinishLineName = "finishLine";
 inline constexpr const char* kRaceCanvasName = "RaceCanvas";
+// The pause panel's button that puts the craft back on the course (its step: resetCraft).
+inline constexpr const char* kResetCraftButton = "resetCraftBtn";
 
 // The built layout of a catalogue track ("First" or "GamePlay"), made once per process.
 // Throws TrackError when the track's data is bad.

@@ -109,6 +109,7 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
 // culling drops most of the ground behind and beside the camera, large enough to keep the
 // draws few.
 constexpr float kGroundTile = 100.f;
+constexpr float kBorderFriction = 0.5f;  // rough rock: a hull grinds along it, never sticks
 
 // The ground is drawn in tiles on children of `parent` (at the origin, like the ground's
 // world-space mesh); it collides as one mesh on `parent` itself.
@@ -133,6 +134,32 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& map = scene.createObject("MapGround");
   map.setLayer(game::kMapGroundLayer);
   addModel(map, toMesh(layout.mapGround, "MapGround"), litMaterial(Vec4(1.f), "Map ground"));
+}
+
+// The wall round the course stands in the view like a rock, so the chase camera pulls in
+// rather than look through it; it collides as the solid slabs fitted behind it. Under
+// everything a floor catches whatever might still fall, where the craft's recovery
+// finds it.
+void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
+  engine::GameObject& borders = scene.createObject("Borders");
+  borders.setLayer(game::kLineOfSightLayer);
+  addGroundTiles(scene, borders, layout.borders, "Borders", litMaterial(Vec4(1.f), "Border"));
+  for (const engine::MeshData& solid : layout.borderSolids) {
+    engine::GameObject& block = scene.createObject("Border block", &borders);
+    block.setLayer(game::kLineOfSightLayer);
+    addMeshCollider(block, solid, kBorderFriction);
+    block.getComponent<engine::MeshCollider>()->setConvex(true);
+  }
+
+  constexpr float kFloorDepth = 10.f, kFloorMargin = 2000.f;
+  const Bounds& box = layout.trackBounds;
+  engine::GameObject& floor = scene.createObject("WorldFloor");
+  floor.transform().setPosition({(box.min.x + box.max.x) * 0.5f,
+                                 box.min.y - 1.f - kFloorDepth * 0.5f,
+                                 (box.min.z + box.max.z) * 0.5f});
+  floor.addComponent<engine::BoxCollider>().setSize({box.max.x - box.min.x + 2.f * kFloorMargin,
+                                                     kFloorDepth,
+                                                     box.max.z - box.min.z + 2.f * kFloorMargin});
 }
 
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
@@ -318,6 +345,7 @@ void buildEnvironment(engine::Scene& scene, const TrackLayout& layout) {
 RaceTrack buildTrackObjects(engine::Scene& scene, const TrackLayout& layout) {
   buildWater(scene, layout);
   buildGround(scene, layout);
+  buildBorders(scene, layout);
   buildRamps(scene, layout);
   buildBuoys(scene, layout);
   buildRocks(scene, layout);

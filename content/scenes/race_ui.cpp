@@ -289,11 +289,13 @@ void buildResumeCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui
 
 void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                      RaceUi& ui) {
-  ui.pausePanel = &panel(s, "pausePanel", &root, {620.f, 380.f}, "PAUSED");
+  ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, "PAUSED");
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
   label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
               {{"resumeBtn", "Resume", "ResumeFtn", true},
+               // The craft's reset is bound on where the craft is wired (race_scene.cpp).
+               {kResetCraftButton, "Reset", "ResumeFtn"},
                {"restartBtn", "Restart", "RestartFtn"},
                {"menuBtn", "Menu", "MenuFtn"}},
               150.f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/tracks/borders.h"
 #include "content/tracks/centre_line.h"
 #include "content/tracks/mesh_build.h"
 #include "content/tracks/ramp_mesh.h"
@@ -54,7 +55,7 @@ std::size_t TrackLayout::triangleCount() const {
   std::size_t n = water.triangleCount() + navSurface.triangleCount() + banks.triangleCount() +
                   lakeBed.triangleCount();
   for (const Ramp& r : ramps) n += r.mesh.triangleCount();
-  return n;
+  return n + borders.triangleCount();
 }
 
 TrackLayout buildTrack(const TrackData& track) {
@@ -75,6 +76,9 @@ TrackLayout buildTrack(const TrackData& track) {
   GroundMeshes g = buildGround(ground, track);
   t.banks = std::move(g.banks);
   t.lakeBed = std::move(g.lakeBed);
+  Borders borders = buildBorders(ground, track);
+  t.borders = std::move(borders.mesh);
+  t.borderSolids = std::move(borders.solids);
   // From over the whole track a cell four times as wide is still about a pixel.
   TrackData coarse = track;
   coarse.banks.cellSize *= 4.f;
@@ -101,6 +105,7 @@ TrackLayout buildTrack(const TrackData& track) {
   t.trackBounds = ground.bounds();
   growBounds(t.trackBounds, t.banks);
   growBounds(t.trackBounds, t.lakeBed);
+  growBounds(t.trackBounds, t.borders);
   t.environment = track.environment;
   t.waterLook = track.water;
   t.tuning = track.tuning;

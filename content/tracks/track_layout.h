@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tracks/borders.h"
 #include "content/tracks/ground.h"
 #include "content/tracks/placements.h"
 #include "content/tracks/track_data.h"
@@ -30,16 +31,18 @@ struct TrackLayout {
   float lapLength = 0.f;  // metres round the centre line
   float waterLevel = 0.f;
 
-  std::vector<Waypoint> waypoints;      // in order round the lap
-  engine::MeshData water;               // the surface riders ride on; tag::kWater
-  engine::MeshData navSurface;          // where opponents may drive
-  engine::MeshData banks;               // ground at and above the water line; tag::kBank
-  engine::MeshData lakeBed;             // ground under the water, for the caustics
-  engine::MeshData mapGround;           // banks and bed in cells four times as wide, drawn
-                                        // by the mini-map alone; no collider
-  std::vector<Ramp> ramps;              // tag::kRamp
-  std::array<Pose, kGridSlots> grid{};  // front row first, left to right
-  Pose finishLine;                      // on the start line, facing along the course
+  std::vector<Waypoint> waypoints;             // in order round the lap
+  engine::MeshData water;                      // the surface riders ride on; tag::kWater
+  engine::MeshData navSurface;                 // where opponents may drive
+  engine::MeshData banks;                      // ground at and above the water line; tag::kBank
+  engine::MeshData lakeBed;                    // ground under the water, for the caustics
+  engine::MeshData borders;                    // the wall round the course, past the banks
+  std::vector<engine::MeshData> borderSolids;  // its collider, convex slabs
+  engine::MeshData mapGround;                  // banks and bed in cells four times as wide, drawn
+                                               // by the mini-map alone; no collider
+  std::vector<Ramp> ramps;                     // tag::kRamp
+  std::array<Pose, kGridSlots> grid{};         // front row first, left to right
+  Pose finishLine;                             // on the start line, facing along the course
   float finishWidth = 0.f;
   std::vector<Placement> buoys;
   std::vector<Placement> rocks;

@@ -66,7 +66,27 @@ double requireNumber(const json& request, const char* field) {
   auto it = request.find(field);
   if (it == request.end() || !it->is_number())
     throw AutomationError(std::string("missing number field \"") + field + "\"");
-  return it->get<double>();
+  return finiteNumber(*it, field);
+}
+
+double optionalNumber(const json& request, const char* field, double fallback) {
+  return request.contains(field) ? requireNumber(request, field) : fallback;
+}
+
+int requireWholeInt(const json& request, const char* field) {
+  const double v = requireNumber(request, field);
+  if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0)
+    throw AutomationError(std::string("\"") + field + "\" must be a whole 32-bit number");
+  return static_cast<int>(v);
+}
+
+// A number too large for a double parses as an infinity: refuse it here, before any
+// handler casts it.
+double finiteNumber(const json& value, const char* field) {
+  const double v = value.get<double>();
+  if (!std::isfinite(v))
+    throw AutomationError(std::string("\"") + field + "\" must be a finite number");
+  return v;
 }
 
 long requireWholeNumber(const json& request, const char* field, long lo, long hi) {

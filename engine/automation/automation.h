@@ -43,9 +43,16 @@ class AutomationServer {
 };
 
 // Field helpers for handlers: a clear error when a field is missing or of the wrong type.
+// Numbers are finite everywhere: NaN and the infinities are refused.
 std::string requireString(const nlohmann::json& request, const char* field);
 double requireNumber(const nlohmann::json& request, const char* field);
 // A whole number in lo..hi.
 long requireWholeNumber(const nlohmann::json& request, const char* field, long lo, long hi);
+// The field's number, or `fallback` when the request has no such field.
+double optionalNumber(const nlohmann::json& request, const char* field, double fallback);
+// A whole number that fits a 32-bit int, never a cast of anything larger.
+int requireWholeInt(const nlohmann::json& request, const char* field);
+// A JSON number as a finite double.
+double finiteNumber(const nlohmann::json& value, const char* field);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/automation/core_commands.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/audio/audio_output.h"
@@ -138,8 +139,8 @@ void addInputCommands(AutomationServer& server) {
     Input& in = input(e);
     in.setHasTilt(true);
     in.setAcceleration({static_cast<float>(requireNumber(r, "x")),
-                        static_cast<float>(r.value("y", -1.0)),
-                        static_cast<float>(r.value("z", 0.0))});
+                        static_cast<float>(optionalNumber(r, "y", -1.0)),
+                        static_cast<float>(optionalNumber(r, "z", 0.0))});
     return json::object();
   });
   server.addCommand("touch", [&e](const json& r) {
@@ -183,12 +184,13 @@ void addStoreCommands(AutomationServer& server) {
     const std::string key = requireString(r, "key"), kind = requireString(r, "kind");
     SaveStore& s = store(e);
     if (kind == "int") {
-      const double v = requireNumber(r, "value");
-      if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0)
-        throw AutomationError("an int value is a whole 32-bit number");
-      s.setInt(key, static_cast<int>(v));
+      s.setInt(key, requireWholeInt(r, "value"));
     } else if (kind == "float") {
-      s.setFloat(key, static_cast<float>(requireNumber(r, "value")));
+      // Beyond the float range the cast would store an infinity.
+      const double v = requireNumber(r, "value");
+      if (std::fabs(v) > std::numeric_limits<float>::max())
+        throw AutomationError("a float value must fit a 32-bit float");
+      s.setFloat(key, static_cast<float>(v));
     } else if (kind == "string") {
       s.setString(key, requireString(r, "value"));
     } else {
@@ -196,8 +198,10 @@ void addStoreCommands(AutomationServer& server) {
     }
     return json::object();
   });
+  // A flush that did not reach the disk is an error, with SQLite's reason.
   server.addCommand("store.flush", [&e](const json&) {
-    store(e).flush();
+    SaveStore& s = store(e);
+    if (!s.flush()) throw AutomationError("not saved: " + s.saveProblem());
     return json::object();
   });
 }

@@ -1,6 +1,6 @@
 // The SQLite side of the SaveStore: opening and checking the save file, moving a bad one
-// aside, loading its rows and writing a batch of changes in one durable transaction.
-// Internal to engine/store; nothing outside it includes this.
+// aside, loading its rows (each checked against its checksum) and writing a batch of
+// changes in one durable transaction. Internal to engine/store; nothing outside includes it.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +32,28 @@ struct RowRef {
   const SaveValue* value;
 };
 
+// The checksum kept beside each row: a row whose stored sum differs was changed by
+// something other than the game.
+std::int64_t rowChecksum(std::string_view key, const SaveValue& value);
+
+class SaveFile;
+
+struct OpenResult {
+  // The file, ready to write; null when it cannot be written now (`problem` says why).
+  std::unique_ptr<SaveFile> file;
+  // What the file holds, also when it could only be read.
+  std::vector<LoadedRow> rows;
+  std::string problem;
+};
+
 class SaveFile {
  public:
-  // Opens the save file and fills `rows` with what it holds. Returns null when the file
-  // cannot be used at all; `notice` has then been told, and the store works in memory.
-  static std::unique_ptr<SaveFile> open(const std::filesystem::path& file, const SaveNotice& notice,
-                                        std::vector<LoadedRow>& rows);
+  // Opens the save file for writing, creating it and its folder when missing, and loads
+  // its rows. A file that cannot be written as our store moves aside for a fresh one; a
+  // readable file in a place that cannot be written is still loaded. `notice` hears of
+  // files moved aside, and of damaged rows when `reportDamage`.
+  static OpenResult open(const std::filesystem::path& file, const SaveNotice& notice,
+                         bool reportDamage = true);
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
@@ -46,13 +62,10 @@ class SaveFile {
   // SQLite's reason in `error`.
   bool write(std::span<const RowRef> rows, std::string& error);
 
-  const std::filesystem::path& path() const { return path_; }
-
  private:
-  SaveFile(std::filesystem::path path, sqlite3* db);
+  explicit SaveFile(sqlite3* db);
   bool prepare(std::string& error);
 
-  std::filesystem::path path_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* put_ = nullptr;

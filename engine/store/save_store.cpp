@@ -3,9 +3,11 @@
 #include "engine/store/save_store.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/store/save_file.h"
@@ -33,7 +35,7 @@ struct Entry {
   bool dirty = false;
 };
 
-// Bit for bit, so that writing -0.0 over 0.0, or one NaN over another, still counts.
+// Bit for bit, so that writing -0.0 over 0.0 still counts.
 bool sameValue(const SaveValue& a, const SaveValue& b) {
   if (a.index() != b.index()) return false;
   if (const auto* f = std::get_if<float>(&a))
@@ -50,9 +52,12 @@ struct SaveStore::Impl {
   // Nodes of `values` changed since the last flush; unordered_map nodes never move, and
   // the store never erases a key.
   std::vector<Map::value_type*> dirty;
+  std::filesystem::path path;
+  bool wantsFile = false;  // false in memory by choice
   std::unique_ptr<SaveFile> file;
   SaveNotice notice;
-  bool flushFailing = false;
+  std::string problem;  // why nothing is being saved; empty while saving
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> refusedKeys;
 
   const SaveValue* find(std::string_view key) const {
     const auto it = values.find(key);
@@ -96,24 +101,69 @@ struct SaveStore::Impl {
     markDirty(node);
   }
 
-  void flush() {
-    if (dirty.empty()) return;
-    if (file) {
-      std::vector<RowRef> rows;
-      rows.reserve(dirty.size());
-      for (const auto* node : dirty) rows.push_back({node->first, &node->second.value});
-      std::string error;
-      if (!file->write(rows, error)) {
-        if (!flushFailing)
-          notice("save: could not write the save file " + file->path().string() + " (" + error +
-                 "); the changes are kept and written at the next flush");
-        flushFailing = true;
-        return;
-      }
-      flushFailing = false;
-    }
+  // Says once that nothing is being saved; said again only after it saved in between.
+  void notSaving(std::string why, const std::string& line) {
+    if (problem.empty()) notice(line);
+    problem = std::move(why);
+  }
+
+  void saved() {
+    if (!problem.empty()) notice("save: saving again to " + path.string());
+    problem.clear();
     for (auto* node : dirty) node->second.dirty = false;
     dirty.clear();
+  }
+
+  // A store that could not write its file tries it afresh: once it can, what the file
+  // holds fills the keys this run never had, and every value goes to disk, since the file
+  // may be a fresh one or one that changed meanwhile.
+  bool reopen() {
+    auto opened = SaveFile::open(path, notice, /*reportDamage=*/false);
+    if (!opened.file) {
+      notSaving(opened.problem, notSavingLine(opened.problem));
+      return false;
+    }
+    for (LoadedRow& row : opened.rows)
+      if (values.find(row.key) == values.end())
+        values.emplace(std::move(row.key), Entry{std::move(row.value)});
+    std::vector<RowRef> rows;
+    rows.reserve(values.size());
+    for (const auto& [key, entry] : values) rows.push_back({key, &entry.value});
+    std::string error;
+    if (!opened.file->write(rows, error)) return writeFailed(error);
+    file = std::move(opened.file);
+    saved();
+    return true;
+  }
+
+  static std::string notSavingLine(const std::string& why) {
+    return "save: " + why +
+           "; progress is not being saved (kept in memory only), and every flush tries again";
+  }
+
+  bool writeFailed(const std::string& error) {
+    const std::string why = "could not write the save file " + path.string() + " (" + error + ")";
+    notSaving(why, "save: " + why +
+                       "; progress is not being saved: the changes are kept and written at the "
+                       "next flush");
+    return false;
+  }
+
+  bool flush() {
+    if (!wantsFile) {
+      for (auto* node : dirty) node->second.dirty = false;
+      dirty.clear();
+      return true;
+    }
+    if (!file) return reopen();
+    if (dirty.empty() && problem.empty()) return true;
+    std::vector<RowRef> rows;
+    rows.reserve(dirty.size());
+    for (const auto* node : dirty) rows.push_back({node->first, &node->second.value});
+    std::string error;
+    if (!file->write(rows, error)) return writeFailed(error);
+    saved();
+    return true;
   }
 };
 
@@ -127,10 +177,14 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& file, Sa
   auto impl = std::make_unique<Impl>();
   impl->notice = notice ? std::move(notice)
                         : SaveNotice([](const std::string& line) { std::cerr << line << '\n'; });
-  std::vector<LoadedRow> rows;
-  impl->file = SaveFile::open(file, impl->notice, rows);
-  impl->values.reserve(rows.size());
-  for (LoadedRow& row : rows) impl->values.emplace(std::move(row.key), Entry{std::move(row.value)});
+  impl->path = file;
+  impl->wantsFile = true;
+  auto opened = SaveFile::open(file, impl->notice);
+  impl->file = std::move(opened.file);
+  if (!impl->file) impl->notSaving(opened.problem, Impl::notSavingLine(opened.problem));
+  impl->values.reserve(opened.rows.size());
+  for (LoadedRow& row : opened.rows)
+    impl->values.emplace(std::move(row.key), Entry{std::move(row.value)});
   return std::unique_ptr<SaveStore>(new SaveStore(std::move(impl)));
 }
 
@@ -166,16 +220,24 @@ void SaveStore::setInt(std::string_view key, int value) {
   impl_->putNumber<std::int32_t>(key, value);
 }
 
-void SaveStore::setFloat(std::string_view key, float value) {
+bool SaveStore::setFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    // Once per key: a rule that computes a NaN every frame must not flood the log.
+    if (impl_->refusedKeys.emplace(key).second)
+      impl_->notice("save: refused a value that is not a finite number for \"" + std::string(key) +
+                    "\"; the key keeps what it held");
+    return false;
+  }
   impl_->putNumber(key, value);
+  return true;
 }
 
 void SaveStore::setString(std::string_view key, std::string_view value) {
   impl_->putString(key, value);
 }
 
-void SaveStore::flush() {
-  impl_->flush();
+bool SaveStore::flush() {
+  return impl_->flush();
 }
 
 std::size_t SaveStore::pendingWrites() const {
@@ -184,6 +246,14 @@ std::size_t SaveStore::pendingWrites() const {
 
 bool SaveStore::isPersistent() const {
   return impl_->file != nullptr;
+}
+
+bool SaveStore::saving() const {
+  return impl_->problem.empty();
+}
+
+const std::string& SaveStore::saveProblem() const {
+  return impl_->problem;
 }
 
 }  // namespace engine

@@ -27,15 +27,21 @@ using SaveNotice = std::function<void(const std::string&)>;
 //   the last flush in one transaction and returns once it is on disk (SQLite WAL with
 //   synchronous=FULL), so a flushed write survives a kill or a power cut. The destructor
 //   flushes. A write of the value the key already holds changes nothing.
-// - A save file that is damaged or not ours is moved aside and the store starts empty;
-//   a save folder that cannot be used leaves the store working in memory only. Either way
-//   one line goes to the notice and the game carries on.
+// - A save file that cannot be used as ours (damaged, foreign, or one SQLite will not
+//   write) is moved aside and the store starts empty. A row whose checksum fails reads as
+//   absent. A readable file in a place that cannot be written is still loaded, so the
+//   player keeps the profile; until a flush succeeds the store is not saving (saving()
+//   false, saveProblem() says why) and every flush tries again. Each of these is one line
+//   to the notice, the not-saving one once until it saved again; the game carries on.
+// - Floats are finite: a NaN or an infinity is refused at the write, and a damaged one in
+//   the file reads as absent.
 //
 // Not thread-safe: the game has one main loop, and the store belongs to it.
 class SaveStore {
  public:
   // Opens `file`, creating it and its folder when missing. Never fails: on trouble it
-  // says so through `notice` (stderr when empty) and works in memory.
+  // says so through `notice` (stderr when empty) and keeps what it could read in memory,
+  // not saving until a flush can write again.
   static std::unique_ptr<SaveStore> open(const std::filesystem::path& file, SaveNotice notice = {});
   // A store that never touches the disk, for tests and for runs that must leave no trace.
   static std::unique_ptr<SaveStore> openInMemory();
@@ -51,17 +57,24 @@ class SaveStore {
   bool hasKey(std::string_view key) const;
 
   void setInt(std::string_view key, int value);
-  void setFloat(std::string_view key, float value);
+  // False, and the key keeps what it held, for a NaN or an infinity.
+  bool setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
 
-  // Writes every changed key durably. When the disk refuses, the changes stay pending for
-  // the next flush and one notice line tells so (once, until a flush succeeds again).
-  void flush();
+  // Writes every changed key durably; true once they are on disk (always for a store in
+  // memory by choice). When the disk refuses, the changes stay pending for the next flush,
+  // which tries again, and the store is not saving.
+  bool flush();
   // Keys changed since the last successful flush.
   std::size_t pendingWrites() const;
-  // False when the store works in memory only (openInMemory, or a save folder it could
-  // not use).
+  // False while the store holds no file it can write (openInMemory, or a save file or
+  // folder it could not write).
   bool isPersistent() const;
+  // False while progress is not reaching the disk: the file or folder could not be
+  // written when opened or at the last flush. Always true in memory by choice.
+  bool saving() const;
+  // Why the store is not saving, with SQLite's reason; empty while it is.
+  const std::string& saveProblem() const;
 
  private:
   struct Impl;

@@ -8,6 +8,7 @@
 #include "engine/store/save_store.h"
 #include "game/facts/waypoints.h"
 #include "game/opponents/opponents_bike_ai.h"
+#include "game/state/counters.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 
@@ -55,10 +56,8 @@ void OpponentsBikeAI::checkTime() {
   const RiderFloatKey record = recordKey(gameObject().name(), mode, scene().name());
   if (get(*s, record) < timer) set(*s, record, timer);
   if (mode != mode::kChampionShip) return;
-  const RiderFloatKey total = totalTimeKey(gameObject().name());
-  set(*s, total, get(*s, total) + timer);
-  const RiderIntKey laps = finishLinesKey(gameObject().name());
-  set(*s, laps, get(*s, laps) + 1);
+  addToTotal(*s, totalTimeKey(gameObject().name()), timer);
+  addToCounter(*s, finishLinesKey(gameObject().name()), 1);
 }
 
 }  // namespace game

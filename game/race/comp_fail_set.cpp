@@ -9,6 +9,7 @@
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/race/race_mode.h"
+#include "game/state/counters.h"
 #include "game/state/keys.h"
 #include "game/tracking/pos_calculator.h"
 
@@ -68,8 +69,9 @@ void CompFailSet::creditReward() {
   const PosCalculator* positions = PosCalculator::instance.get();
   const std::string place =
       positions && positions->compPos ? positions->compPos->text() : std::string();
-  const int cash = cashPerLap * get(*s, keys::Laps) + placeBonus(place, temp);
-  set(*s, keys::TotalCash, get(*s, keys::TotalCash) + cash);
+  const long long cash =
+      static_cast<long long>(cashPerLap) * get(*s, keys::Laps) + placeBonus(place, temp);
+  addToCounter(*s, keys::TotalCash, cash);
 }
 
 void CompFailSet::arrangePanel() {

@@ -15,6 +15,7 @@
 #include "game/race/for_anim.h"
 #include "game/race/race_clock.h"
 #include "game/race/race_mode.h"
+#include "game/state/counters.h"
 #include "game/state/keys.h"
 #include "game/state/knock_out_reset.h"
 #include "game/state/menu_requests.h"
@@ -242,10 +243,8 @@ void GameController::checkTime() {
   const RiderFloatKey record = recordKey(rider, modeName, scene().name());
   if (get(*s, record, keys::kNoPlayerRecord) > timer) set(*s, record, timer);
   if (parseRaceMode(modeName) == RaceMode::kChampionShip) {
-    const RiderFloatKey total = totalTimeKey(rider);
-    set(*s, total, get(*s, total) + timer);
-    const RiderIntKey laps = finishLinesKey(rider);
-    set(*s, laps, get(*s, laps) + 1);
+    addToTotal(*s, totalTimeKey(rider), timer);
+    addToCounter(*s, finishLinesKey(rider), 1);
   }
   const std::string best = formatRecord(get(*s, record));
   if (auto* text = componentOf<engine::UiText>(recordText)) text->setText(best);
@@ -368,8 +367,7 @@ void GameController::continueChampionship() {
   for (int i = 0; i < static_cast<int>(track::kAll.size()); ++i)
     if (track::kAll[i].scene == here) current = i;
   if (current < 0) return;
-  const int done = get(s, keys::champTrackNo) + 1;
-  set(s, keys::champTrackNo, done);
+  const int done = addToCounter(s, keys::champTrackNo, 1);
   if (done > 4) {
     set(s, keys::champTrackNo, 0);
     engine().loadScene(game::scene::kMainMenu);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/facts/object_names.h"
 #include "game/facts/tags.h"
+#include "game/state/counters.h"
 #include "game/state/keys.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/bike_auto_move.h"
@@ -71,7 +73,10 @@ void PosCalculator::onStart() {
 
 void PosCalculator::reduceKnockOutField(engine::SaveStore& s, bool knockOut) {
   if (!knockOut) return;
-  set(s, keys::Opponents, get(s, keys::Opponents) - get(s, keys::knockOutNo));
+  // Only the wrap is kept out: the count itself is the set-up screens' business.
+  set(s, keys::Opponents,
+      saturatingAdd(get(s, keys::Opponents), -static_cast<long long>(get(s, keys::knockOutNo)),
+                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void PosCalculator::namePlayer(engine::SaveStore& s) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/game_runtime.h"
+#include "app/save_notice.h"
 #include "engine/core/scene.h"
 #include "game/host/call_android_util.h"
 
@@ -50,6 +52,33 @@ TEST_F(RuntimeTest, GameCallsReachTheRecordingHostOfAnAutomationRun) {
   game::CallAndroidUtil::GetInstance().CallAndroid("chaping");
   ASSERT_NE(runtime.recordingHost(), nullptr);
   EXPECT_EQ(runtime.recordingHost()->countCalls("chaping"), 1);
+}
+
+// A save folder that cannot be made: one warning in the log, the line on screen while
+// nothing is saved, and the game goes on.
+TEST_F(RuntimeTest, ProgressNotBeingSavedIsSaidOnceInTheLogAndShownOnScreen) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "blocker") << "a file where the save folder should be";
+  app::Options o = options();
+  o.saveDir = dir / "blocker" / "spindrift";
+  app::GameRuntime runtime(o);
+  runtime.openSavedGame();
+  runtime.store()->setInt("TotalCash", 700);
+  runtime.engine().loadSceneNow("MainMenu");
+  runtime.engine().loadSceneNow("MainMenu");
+  int warnings = 0;
+  for (const auto& line : runtime.engine().log().takeNew())
+    warnings += line.find("not being saved") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(runtime.failed());
+  const auto shown = app::saveNoticeItem(runtime.store(), 1280, 720);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->text, app::kNotSavingText);
+  EXPECT_GT(shown->corners[0].y, 600.f);
+
+  fs::remove(dir / "blocker");
+  EXPECT_TRUE(runtime.store()->flush());
+  EXPECT_FALSE(app::saveNoticeItem(runtime.store(), 1280, 720).has_value());
 }
 
 TEST_F(RuntimeTest, SavedGameIsOnDiskAfterASceneLoad) {

@@ -52,6 +52,12 @@ TEST(JsonReader, NamesTheFileAndTheFieldOfEveryProblem) {
        "tuning.json: items[1].name: expected a string"},
       {R"({"items": [{"name": "a", "size": 1}]})", "tuning.json: items[0].size: unknown field"},
       {R"({"items": [3]})", "tuning.json: items[0]: expected an object"},
+      // Numbers past the float range, or past the double's (read as infinities), never
+      // become a float by a cast.
+      {R"({"part": {"mass": 1e39}})", "tuning.json: part.mass: expected a finite number"},
+      {R"({"part": {"mass": -1e400}})", "tuning.json: not valid JSON: a number is too large"},
+      {R"({"offset": [0, 3.5e38, 0]})", "tuning.json: offset: expected a finite number"},
+      {R"({"gears": [1, 3.5e38, 1e39]})", "tuning.json: gears: expected a finite number"},
       {"[1]", "tuning.json: the file must be a JSON object"},
       {"{\n  \"count\": 1,\n  \"on\": tru\n}", "tuning.json: not valid JSON at line 3, column"},
   };

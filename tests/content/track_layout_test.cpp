@@ -3,10 +3,13 @@
 // and meshes a renderer and a physics world can take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "content/tracks/data_dir.h"
 #include "content/tracks/ramp_mesh.h"
@@ -240,6 +243,47 @@ TEST_P(TrackLayoutTest, MeshesAreValidWithinBoundsAndBudget) {
   for (std::size_t i = 0; i < t().navSurface.positions.size(); i += 17) {
     EXPECT_TRUE(verticalHit(t().water, xz(t().navSurface.positions[i])));
   }
+}
+
+// Closed: from every waypoint, straight out to either side, the way meets the wall (past
+// the bank, never on the water) before the land ends; and the wall is drawn, in bounds.
+TEST_P(TrackLayoutTest, AWallClosesTheCourseBeyondTheBanks) {
+  expectValidMesh(t().borders, false);
+  ASSERT_FALSE(t().borderSolids.empty());
+  struct Piece {
+    Vec2 a, b;
+  };
+  // The wall's feet: the two lowest corners of each triangle facing the water.
+  std::vector<Piece> wall;
+  const MeshData& m = t().borders;
+  for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    std::array<Vec3, 3> v{m.positions[m.indices[i]], m.positions[m.indices[i + 1]],
+                          m.positions[m.indices[i + 2]]};
+    if (std::abs(m.normals[m.indices[i]].y) > 0.5f) continue;  // a crest
+    std::sort(v.begin(), v.end(), [](const Vec3& p, const Vec3& q) { return p.y < q.y; });
+    wall.push_back({xz(v[0]), xz(v[1])});
+  }
+  const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+  const float reach = glm::length(xz(t().trackBounds.max - t().trackBounds.min));
+  for (const Waypoint& w : t().waypoints) {
+    const float h = glm::radians(w.yaw);
+    for (const float side : {-1.f, 1.f}) {
+      const Vec2 from = xz(w.position), way = Vec2(std::cos(h), -std::sin(h)) * side * reach;
+      float nearest = 2.f;  // along the way, 0..1
+      for (const Piece& p : wall) {
+        const Vec2 e = p.b - p.a;
+        const float d = cross(way, e);
+        if (std::abs(d) < 1e-9f) continue;
+        const float s = cross(p.a - from, e) / d, u = cross(p.a - from, way) / d;
+        if (s >= 0.f && s <= 1.f && u >= 0.f && u <= 1.f) nearest = std::min(nearest, s);
+      }
+      ASSERT_LE(nearest, 1.f) << w.name << " at " << w.distance << " m: open to side " << side;
+      EXPECT_GT(nearest * reach, w.width * 0.5f) << "the wall stands on the course";
+    }
+  }
+  const Bounds& b = t().trackBounds;
+  for (const Vec3& p : t().borders.positions)
+    ASSERT_TRUE(p.x >= b.min.x && p.z >= b.min.z && p.x <= b.max.x && p.z <= b.max.z);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, TrackLayoutTest,

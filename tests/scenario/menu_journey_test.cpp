@@ -13,42 +13,11 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/state/menu_requests.h"
-#include "scenario_fixture.h"
+#include "tests/scenario/journey_fixture.h"
 
 namespace {
 
-using nlohmann::json;
-
-class MenuJourney : public scenario::ScenarioFixture {
- protected:
-  json send(const json& command) {
-    const json answer = json::parse(server.handle(command.dump()));
-    EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-    return answer;
-  }
-  // A click, and the frame after it in which what it showed starts.
-  void click(const char* object) {
-    send({{"cmd", "click"}, {"object", object}});
-    send({{"cmd", "frames"}, {"n", 1}});
-  }
-  // A tap of the back key; the menus read it released, in the frame after.
-  void back() {
-    send({{"cmd", "key"}, {"name", "escape"}});
-    send({{"cmd", "frames"}, {"n", 1}});
-  }
-  void seconds(float s) { send({{"cmd", "seconds"}, {"s", s}}); }
-  bool shown(const char* name) {
-    const json a = send({{"cmd", "objects"}, {"name", name}});
-    return !a["objects"].empty() && a["objects"][0]["active"].get<bool>();
-  }
-  std::string text(const char* object) {
-    return send({{"cmd", "text"}, {"object", object}})["text"].get<std::string>();
-  }
-  std::string storedString(const char* key) { return store->getString(key, ""); }
-  int storedInt(const char* key) { return store->getInt(key, -1); }
-
-  engine::AutomationServer server{engine};
-};
+class MenuJourney : public scenario::Journey {};
 
 TEST_F(MenuJourney, FirstRunFromTheSplashToTheRiderGarage) {
   ASSERT_TRUE(engine.loadSceneNow("Splash"));

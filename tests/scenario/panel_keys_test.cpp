@@ -69,7 +69,7 @@ TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {
          tap("escape", from);  // a gamepad's Start is the back key too
        },
        "resumeBtn",
-       {"right", "right", "left", "tab"},
+       {"right", "right", "right", "left", "tab"},  // Reset, Restart, Menu, back, on
        "menuBtn",
        onScene("MainMenu")},
       {"complete",

@@ -167,6 +167,7 @@ engine::Image drawTrackMap(const TrackLayout& track, int longestSide) {
   const float px = canvas.scale();
   drawMesh(canvas, track.lakeBed, 1.f, nullptr, track.waterLevel, true);
   drawMesh(canvas, track.banks, 1.f, nullptr, track.waterLevel, true);
+  drawMesh(canvas, track.borders, 1.f, nullptr, track.waterLevel, true);
   const Vec3 navTint(0.55f, 0.8f, 0.95f);
   drawMesh(canvas, track.water, 0.7f, nullptr, track.waterLevel, true);
   drawMesh(canvas, track.navSurface, 0.12f, &navTint, track.waterLevel, false);

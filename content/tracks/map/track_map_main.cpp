@@ -17,10 +17,11 @@ int mapOne(const content::TrackData& data, const std::filesystem::path& out) {
     turns += w.name.find("turn") != std::string::npos;
   std::printf(
       "%-7s %-11s lap %5.0f m  waypoints %3zu (turns %3d)  triangles %5zu (water %zu, nav %zu, "
-      "banks %zu, bed %zu)  -> %s\n",
+      "banks %zu, bed %zu, borders %zu in %zu solids)  -> %s\n",
       track.name.c_str(), track.scene.c_str(), track.lapLength, track.waypoints.size(), turns,
       track.triangleCount(), track.water.triangleCount(), track.navSurface.triangleCount(),
-      track.banks.triangleCount(), track.lakeBed.triangleCount(), out.c_str());
+      track.banks.triangleCount(), track.lakeBed.triangleCount(), track.borders.triangleCount(),
+      track.borderSolids.size(), out.c_str());
   return engine::writePng(content::drawTrackMap(track, 1200), out) ? 0 : 1;
 }
 

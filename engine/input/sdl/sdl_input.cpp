@@ -195,6 +195,8 @@ std::vector<std::string> SdlInput::padButtonKeys(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_START:
     case SDL_CONTROLLER_BUTTON_BACK:
       return {"escape"};
+    case SDL_CONTROLLER_BUTTON_Y:
+      return {"gamepad y"};
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
       return {"right shift"};
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:

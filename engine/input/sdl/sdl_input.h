@@ -30,8 +30,8 @@ class SdlInput {
 
   // The game's name for an SDL key ("page up", "left shift", "g", "escape" ...), or "".
   static std::string keyName(SDL_Keycode key);
-  // The keys a gamepad button works ("gamepad a" and "Jump" for A, "escape" for B, Start
-  // and Back, "gamepad up" ... for the d-pad), or none.
+  // The keys a gamepad button works ("gamepad a" and "Jump" for A, "gamepad y" for Y,
+  // "escape" for B, Start and Back, "gamepad up" ... for the d-pad), or none.
   static std::vector<std::string> padButtonKeys(Uint8 button);
 
  private:

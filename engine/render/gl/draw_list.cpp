@@ -1,6 +1,8 @@
 #include "engine/render/gl/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -60,10 +62,13 @@ DrawList buildDrawList(RenderWorld& world, const Camera& camera, const Mat4& vie
       model = facingMatrix(model, camera, it->second->mode == Billboard::Mode::Upright);
     const Bounds box = mesh->bounds().transformed(model);
     if (!frustum.intersectsSphere(box.center(), glm::length(box.extents()))) continue;
-    const float distance = glm::distance(eye, box.center());
+    // A pose gone bad (a NaN in a transform) must not break the sorts below: an order
+    // that is not strict lets the sort run off its range. Such a draw goes last.
+    float distance = glm::distance(eye, box.center());
+    if (!std::isfinite(distance)) distance = std::numeric_limits<float>::max();
     int pass = 0;
     for (const auto& material : r->materials()) {
-      DrawItem item{mesh, material.get(),          model,           distance,
+      MeshDraw item{mesh, material.get(),          model,           distance,
                     box,  material->renderQueue(), r->sortingOrder, pass++};
       (material->transparent() ? list.transparent : list.opaque).push_back(item);
     }

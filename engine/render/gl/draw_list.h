@@ -15,7 +15,9 @@ class Material;
 class MeshRenderer;
 class RenderWorld;
 
-struct DrawItem {
+// One mesh with one material, as a camera draws it. (The UI has its own DrawItem: the
+// two names must differ, or their inline code would be merged by the linker.)
+struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   Mat4 model{1.f};
@@ -27,8 +29,8 @@ struct DrawItem {
 };
 
 struct DrawList {
-  std::vector<DrawItem> opaque;
-  std::vector<DrawItem> transparent;
+  std::vector<MeshDraw> opaque;
+  std::vector<MeshDraw> transparent;
 };
 
 // The six planes of a view-projection, for culling bounds outside the view.

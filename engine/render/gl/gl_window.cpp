@@ -1,11 +1,28 @@
 #include "engine/render/gl/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/image.h"
 
 namespace engine {
 namespace {
+
+// The GL driver keeps a few allocations for the life of the process, pointed at from its
+// own globals, and goes away when the video subsystem quits: once unloaded, LeakSanitizer
+// no longer sees those pointers and reports the blocks at exit, with frames it cannot
+// name. Keeping every library loaded so far (the driver stays loaded on any ordinary run
+// anyway) leaves nothing to report and costs nothing.
+void keepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name)
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 void fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + SDL_GetError();
@@ -53,6 +70,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::st
 }
 
 GlWindow::~GlWindow() {
+  keepLoadedLibraries();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

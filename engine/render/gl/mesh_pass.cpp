@@ -73,7 +73,7 @@ bool MeshPass::build(bool gles, std::string* log) {
   return true;
 }
 
-ShaderProgram& MeshPass::programFor(const DrawItem& item, const FrameState& frame) {
+ShaderProgram& MeshPass::programFor(const MeshDraw& item, const FrameState& frame) {
   const Material& m = *item.material;
   const CausticsData& caustics = frame.lighting.caustics;
   int variant = 0;
@@ -93,7 +93,7 @@ ShaderProgram& MeshPass::programFor(const DrawItem& item, const FrameState& fram
   return *wanted;
 }
 
-void MeshPass::draw(const DrawItem& item, const FrameState& frame) {
+void MeshPass::draw(const MeshDraw& item, const FrameState& frame) {
   const Material& m = *item.material;
   ShaderProgram& p = programFor(item, frame);
   const GpuMesh& gpu = frame.cache->mesh(*item.mesh);
@@ -115,21 +115,21 @@ void MeshPass::draw(const DrawItem& item, const FrameState& frame) {
   glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void MeshPass::drawOpaque(const std::vector<DrawItem>& items, const FrameState& frame) {
+void MeshPass::drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame) {
   current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (const DrawItem& item : items) draw(item, frame);
+  for (const MeshDraw& item : items) draw(item, frame);
 }
 
-void MeshPass::drawTransparent(const std::vector<DrawItem>& items, const FrameState& frame) {
+void MeshPass::drawTransparent(const std::vector<MeshDraw>& items, const FrameState& frame) {
   current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_FALSE);
-  for (const DrawItem& item : items) {
+  for (const MeshDraw& item : items) {
     applyBlend(item.material->blend());
     draw(item, frame);
   }

@@ -22,12 +22,12 @@ class WaterSurface;
 class MeshPass {
  public:
   bool build(bool gles, std::string* log);
-  void drawOpaque(const std::vector<DrawItem>& items, const FrameState& frame);
-  void drawTransparent(const std::vector<DrawItem>& items, const FrameState& frame);
+  void drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame);
+  void drawTransparent(const std::vector<MeshDraw>& items, const FrameState& frame);
 
  private:
-  ShaderProgram& programFor(const DrawItem& item, const FrameState& frame);
-  void draw(const DrawItem& item, const FrameState& frame);
+  ShaderProgram& programFor(const MeshDraw& item, const FrameState& frame);
+  void draw(const MeshDraw& item, const FrameState& frame);
   enum Variant { kLit = 1, kGlossy = 2, kCaustics = 4, kVariants = 8 };
   std::unique_ptr<ShaderProgram> programs_[kVariants];  // by Variant bits; 0 is unlit
   ShaderProgram* current_ = nullptr;

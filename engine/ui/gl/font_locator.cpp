@@ -13,12 +13,15 @@ namespace {
 // Debian's paths, for a machine whose fontconfig finds nothing (no configuration, say).
 constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kSystemBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-// Tried in order for code points the main font has no glyph for (CJK mostly).
+// Tried in order for code points the main font has no glyph for (CJK, symbols, emoji).
 constexpr const char* kSystemFallbacks[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
     "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    // Symbols and monochrome emoji (fonts-symbola, which scripts/setup.sh installs), so a
+    // name with a boat or a star in it shows them rather than boxes.
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
     "/usr/share/fonts/truetype/unifont/unifont.ttf",
 };
 

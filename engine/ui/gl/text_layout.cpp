@@ -38,13 +38,21 @@ constexpr char32_t kEllipsis = U'\u2026';
 // when the text ends in "…" instead).
 class LineBuilder {
  public:
-  LineBuilder(const TextBox& box, FontSet& fonts, GlyphCache& glyphs, std::size_t reserve)
+  LineBuilder(const TextBox& box, FontSet& fonts, GlyphCache& glyphs, std::size_t reserve,
+              std::size_t maxLines)
       : box_(box),
         fonts_(fonts),
         glyphs_(glyphs),
         bucket_(GlyphCache::bucketFor(box.pixelsPerEm)),
-        wrapWidth_(box.overflow == TextOverflow::Wrap ? box.size.x : 0.f) {
+        wrapWidth_(box.overflow == TextOverflow::Wrap ? box.size.x : 0.f),
+        maxLines_(maxLines) {
     pens_.reserve(reserve);
+  }
+
+  // Nothing added from here on could be seen: the lines below go past the shown extent,
+  // or the line runs past it on the right.
+  bool full() const {
+    return lines_.size() >= maxLines_ || (box_.shownExtent > 0.f && x_ > box_.shownExtent);
   }
 
   void add(char32_t c) {
@@ -131,6 +139,7 @@ class LineBuilder {
   float x_ = 0.f;
   const FontFace* prevFace_ = nullptr;
   int prevGlyph_ = 0;
+  std::size_t maxLines_;
 };
 
 float alignX(TextAlignment a, float room) {
@@ -192,15 +201,25 @@ TextLayout layoutText(std::span<const char32_t> text, const TextBox& box, FontSe
   const int bucket = GlyphCache::bucketFor(box.pixelsPerEm);
   if (fonts.empty() || bucket == 0) return layout;
 
-  LineBuilder builder(box, fonts, glyphs, text.size());
-  for (char32_t c : text) builder.add(c);
-  const std::vector<Line>& lines = builder.finish();
-
   const FontFace& face = fonts.face(box.style);
   const float scale = face.scaleForSize(box.pixelsPerEm);
   const float ascent = float(face.ascent()) * scale;
   const float descent = float(face.descent()) * scale;
   const float lineHeight = float(face.ascent() - face.descent() + face.lineGap()) * scale;
+
+  // The lines that can start within the shown extent, and a line's worth of pens at most
+  // reserved up front, so a very long text neither lays out nor allocates the unseen.
+  const std::size_t maxLines =
+      box.shownExtent > 0.f && lineHeight > 0.f
+          ? static_cast<std::size_t>(std::min(box.shownExtent / lineHeight, 1e6f)) + 1
+          : text.size() + 1;
+  LineBuilder builder(box, fonts, glyphs, std::min<std::size_t>(text.size(), 4096), maxLines);
+  for (char32_t c : text) {
+    if (builder.full()) break;
+    builder.add(c);
+  }
+  const std::vector<Line>& lines = builder.finish();
+
   const float blockHeight = ascent - descent + float(lines.size() - 1) * lineHeight;
   const float firstBaseline = blockTop(box.alignment, box.size.y, blockHeight) - ascent;
   const float k = box.pixelsPerEm / float(bucket);

@@ -3,7 +3,7 @@
 // ellipsis overflow, each line kept whole and cut with "…" where it would leave the box —
 // each line aligned left, centred or right and the block at the top, middle or bottom.
 // The result is in the rectangle's own pixels, so the renderer can keep it while the
-// text stands.
+// text stands. The work stops at what can be shown (TextBox::shownExtent).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,10 @@ struct TextBox {
   TextAlignment alignment = TextAlignment::UpperLeft;
   FontSet::Style style = FontSet::Style::Regular;
   TextOverflow overflow = TextOverflow::Wrap;
+  // How far from the rectangle's top-left anything can still be seen (the window's
+  // diagonal): lines starting deeper, and a line's glyphs further right, are not laid
+  // out, so a text of any length costs only what can be shown. 0: no limit.
+  float shownExtent = 0.f;
 
   bool operator==(const TextBox&) const = default;
 };

@@ -41,7 +41,8 @@ TextRenderer::~TextRenderer() {
   glDeleteTextures(1, &atlasTexture_);
 }
 
-void TextRenderer::beginFrame() {
+void TextRenderer::beginFrame(float shownExtent) {
+  shownExtent_ = shownExtent;
   glyphs_.beginFrame();
   layouts_ = 0;
 }
@@ -68,7 +69,8 @@ void TextRenderer::add(const DrawItem& item, OverlayBatch& batch, unsigned plain
   if (fonts_.empty() || item.fontSize <= 0 || !(item.color.a > 0.f)) return;
   const Frame f = frameOf(item);
   const float pixelsPerEm = float(item.fontSize) * item.pixelScale;
-  const TextBox box{f.size, pixelsPerEm, item.alignment, styleOf(item), item.overflow};
+  TextBox box{f.size, pixelsPerEm, item.alignment, styleOf(item), item.overflow};
+  box.shownExtent = shownExtent_;
   const TextLayout& layout = layoutFor(item, box);
   const bool upright = std::abs(f.ex.x - 1.f) < kEpsilon && std::abs(f.ey.y - 1.f) < kEpsilon;
   const bool snap = upright && layout.pixelExact;

@@ -27,7 +27,8 @@ class TextRenderer {
 
   bool hasFonts() const { return !fonts_.empty(); }
 
-  void beginFrame();
+  // `shownExtent`: the window's diagonal in pixels; no text lays out beyond it.
+  void beginFrame(float shownExtent = 0.f);
   // The text's glyphs, in its colour, into the batch; an entry field's caret as a quad
   // on `plainTexture` (a white texel).
   void add(const DrawItem& item, OverlayBatch& batch, unsigned plainTexture);
@@ -58,6 +59,7 @@ class TextRenderer {
   std::unordered_map<const void*, Cached> cache_;
   Cached scratch_;  // for an item with no graphic to key it by
   long frame_ = 0;
+  float shownExtent_ = 0.f;
   int layouts_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/gl/ui_overlay_renderer.h"
 
+#include <cmath>
 #include <iostream>
 #include <unordered_set>
 
@@ -101,7 +102,7 @@ const UiOverlayRenderer::Stats& UiOverlayRenderer::lastFrame() const {
 void UiOverlayRenderer::draw(const std::vector<DrawItem>& items, int width, int height) {
   Impl& m = *impl_;
   m.batch.clear();
-  m.text.beginFrame();
+  m.text.beginFrame(std::hypot(float(width), float(height)));
   for (const DrawItem& item : items) {
     if (item.kind == DrawItem::Kind::Text)
       m.text.add(item, m.batch, item.caret ? m.textures.texture(m.white) : 0u);

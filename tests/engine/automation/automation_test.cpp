@@ -15,6 +15,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_text_field.h"
+#include "tests/engine/store/temp_dir.h"
 
 namespace {
 
@@ -176,6 +177,47 @@ TEST_F(AutomationTest, StoreValuesByKeyAndKind) {
                           R"({"cmd":"store.get","key":"Laps"})"})
     EXPECT_FALSE(ask(bad)["ok"].get<bool>()) << bad;
   EXPECT_EQ(store->getInt("Laps"), 3);
+}
+
+// NaN and the infinities never come in, and nothing is cast that does not fit.
+TEST_F(AutomationTest, NumbersThatAreNotFiniteOrDoNotFitAreRefused) {
+  ask(R"({"cmd":"load","scene":"Track"})");
+  ask(R"({"cmd":"store.set","key":"GameMusic","kind":"float","value":0.5})");
+  for (const char* bad : {
+           R"({"cmd":"touch","finger":1e300,"phase":"began","x":1,"y":1})",
+           R"({"cmd":"touch","finger":1.5,"phase":"began","x":1,"y":1})",
+           R"({"cmd":"touch","finger":0,"phase":"began","x":1e400,"y":1})",
+           R"({"cmd":"store.set","key":"GameMusic","kind":"float","value":1e39})",
+           R"({"cmd":"store.set","key":"GameMusic","kind":"float","value":-1e400})",
+           R"({"cmd":"store.set","key":"Laps","kind":"int","value":1e300})",
+           R"({"cmd":"tilt","x":0,"y":1e400})",
+           R"({"cmd":"axis","name":"Horizontal","value":-1e999})",
+           R"({"cmd":"frames","n":1e400})",
+           R"({"cmd":"seconds","s":1e400})",
+       }) {
+    const json answer = ask(bad);
+    EXPECT_FALSE(answer["ok"].get<bool>()) << bad;
+  }
+  EXPECT_EQ(store->getFloat("GameMusic"), 0.5f);
+  EXPECT_FALSE(store->hasKey("Laps"));
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.axis("Horizontal"), 0.f);
+}
+
+// A flush that did not reach the disk answers so, with the reason.
+TEST_F(AutomationTest, AFlushThatFailsAnswersNotOk) {
+  engine::store_test::TempDir dir;
+  engine::store_test::writeFile(dir.path() / "blocker", "a file where the folder should be");
+  auto unsaved = engine::SaveStore::open(dir.path() / "blocker" / "save.db", [](auto&) {});
+  engine.services().provide<engine::SaveStore>(unsaved.get());
+  ask(R"({"cmd":"store.set","key":"TotalCash","kind":"int","value":700})");
+  const json answer = ask(R"({"cmd":"store.flush"})");
+  EXPECT_FALSE(answer["ok"].get<bool>());
+  EXPECT_NE(answer["error"].get<std::string>().find("save folder"), std::string::npos)
+      << answer.dump();
+  EXPECT_TRUE(ask(R"({"cmd":"store.flush"})").dump().find("false") != std::string::npos);
+  engine.services().provide<engine::SaveStore>(store.get());
+  EXPECT_TRUE(ask(R"({"cmd":"store.flush"})")["ok"].get<bool>());
 }
 
 TEST_F(AutomationTest, SecondsRefusedWhileTimeStandsStill) {

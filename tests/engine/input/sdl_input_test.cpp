@@ -90,6 +90,7 @@ TEST(SdlInputTest, GamepadButtonsAreKeysFromTheGamepad) {
       {SDL_CONTROLLER_BUTTON_A, {"gamepad a", "Jump"}},
       {SDL_CONTROLLER_BUTTON_B, {"escape"}},      // the back key
       {SDL_CONTROLLER_BUTTON_START, {"escape"}},  // the race's pause key
+      {SDL_CONTROLLER_BUTTON_Y, {"gamepad y"}},
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {"gamepad down"}},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"gamepad left"}},
   };

@@ -40,7 +40,7 @@ struct DrawListTest : ::testing::Test {
     const engine::Mat4 vp = cam.projectionMatrix(16.f / 9.f) * cam.viewMatrix();
     return engine::buildDrawList(engine::renderWorld(s), cam, vp);
   }
-  std::vector<std::string> names(const std::vector<engine::DrawItem>& items) {
+  std::vector<std::string> names(const std::vector<engine::MeshDraw>& items) {
     std::vector<std::string> out;
     for (const auto& i : items) {
       for (const auto& o : engine.scene()->objects())

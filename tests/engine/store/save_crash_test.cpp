@@ -1,13 +1,17 @@
 // A flushed write is never lost: a child process writes a burst of values, flushes at known
 // points and reports each finished flush through a pipe, and is killed with SIGKILL
 // somewhere in the burst. Every value it reported flushed must be there afterwards, and the
-// file must open cleanly.
+// file must open cleanly. SPINDRIFT_KILL_ROUNDS sets how many kills
+// (scripts/save-kill-test.sh runs hundreds and prints the counts).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -21,6 +25,11 @@ using store_test::Notices;
 using store_test::TempDir;
 
 constexpr int kFlushEvery = 50;
+
+int roundCount() {
+  const char* n = std::getenv("SPINDRIFT_KILL_ROUNDS");
+  return n && *n ? std::max(1, std::atoi(n)) : 25;
+}
 
 std::string intKey(int i) {
   return "int " + std::to_string(i);
@@ -54,6 +63,24 @@ std::string stringValue(int i) {
       if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
     }
   }
+}
+
+// Every other round starts from a save as the game wrote it before rows had checksums,
+// so some kills land in the open that gives it its checksums.
+void writeUnsummedSave(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  std::string rows;
+  for (int i = 0; i < 200; ++i)
+    rows += "INSERT INTO kv VALUES('old " + std::to_string(i) + "', 0, " + std::to_string(i) + ");";
+  sqlite3_exec(db,
+               ("PRAGMA application_id = 1399866482; PRAGMA user_version = 1;"
+                "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                " WITHOUT ROWID;" +
+                rows)
+                   .c_str(),
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
 }
 
 int counterValue(const SaveStore& store) {
@@ -90,9 +117,14 @@ int runAndKill(const std::filesystem::path& file, int round, std::mt19937& rng) 
 
 TEST(SaveStoreCrash, FlushedValuesSurviveSigkillMidBurst) {
   std::mt19937 rng(20240601);
-  for (int round = 0; round < 25; ++round) {
+  const int rounds = roundCount();
+  long checked = 0;
+  int noticed = 0;
+  for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
+    const bool old = round % 2 == 1;
+    if (old) writeUnsummedSave(dir.file());
     const int flushed = runAndKill(dir.file(), round, rng);
     ASSERT_GE(flushed, -1);
 
@@ -101,10 +133,15 @@ TEST(SaveStoreCrash, FlushedValuesSurviveSigkillMidBurst) {
     EXPECT_TRUE(notices.lines.empty()) << notices.lines.front();
     EXPECT_TRUE(store->isPersistent());
     for (int i = 0; i <= flushed; ++i) {
-      ASSERT_EQ(store->getInt(intKey(i), -1), i);
-      ASSERT_EQ(store->getFloat(floatKey(i), -1.f), static_cast<float>(i) * 0.5f);
-      ASSERT_EQ(store->getString(stringKey(i)), stringValue(i));
+      const bool whole = store->getInt(intKey(i), -1) == i &&
+                         store->getFloat(floatKey(i), -1.f) == static_cast<float>(i) * 0.5f &&
+                         store->getString(stringKey(i)) == stringValue(i);
+      ASSERT_TRUE(whole) << "flushed value " << i << " lost";
+      ++checked;
     }
+    noticed += !notices.lines.empty();
+    for (int i = 0; old && i < 200; ++i)
+      ASSERT_EQ(store->getInt("old " + std::to_string(i), -1), i) << "an old value lost";
     // A flush is all or nothing: what got further than the last report is whole flushes.
     int present = 0;
     while (store->hasKey(intKey(present))) ++present;
@@ -115,6 +152,8 @@ TEST(SaveStoreCrash, FlushedValuesSurviveSigkillMidBurst) {
       EXPECT_EQ(counterValue(*store), present - 1);
     }
   }
+  std::printf("kills during saves: %d; flushed values checked %ld, files that needed a notice %d\n",
+              rounds, checked, noticed);
 }
 
 }  // namespace

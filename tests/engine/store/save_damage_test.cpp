@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <random>
 
 #include "engine/store/save_store.h"
@@ -165,22 +168,125 @@ TEST(SaveStoreDamage, OurIdWithoutOurTableIsMovedAside) {
 TEST(SaveStoreDamage, ASaveFromANewerVersionIsMovedAsideNotOverwritten) {
   TempDir dir;
   writeGoodSave(dir.file());
-  sql(dir.file(), "PRAGMA user_version = 2;");
+  sql(dir.file(), "PRAGMA user_version = 3;");
   expectMovedAsideAndFresh(dir, "newer version");
 }
 
-TEST(SaveStoreDamage, ARowOfAnUnknownKindIsMovedAside) {
-  TempDir dir;
-  writeGoodSave(dir.file());
-  sql(dir.file(), "INSERT INTO kv VALUES('odd', 7, 1);");
-  expectMovedAsideAndFresh(dir, "never writes");
+// A save as the game wrote it before rows had checksums.
+void writeUnsummedSave(const fs::path& file, const std::string& rows) {
+  sql(file, ("PRAGMA application_id = 1399866482; PRAGMA user_version = 1;"
+             "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+             " WITHOUT ROWID;" +
+             rows)
+                .c_str());
 }
 
-TEST(SaveStoreDamage, AnIntRowHoldingTextIsMovedAside) {
+TEST(SaveStoreDamage, AnUnsummedSaveWithARowTheGameNeverWritesIsMovedAside) {
+  for (const char* row :
+       {"INSERT INTO kv VALUES('odd', 7, 1);", "INSERT INTO kv VALUES('Laps', 0, 'three');",
+        "INSERT INTO kv VALUES('Laps', 0, 4294967296);"}) {
+    SCOPED_TRACE(row);
+    TempDir dir;
+    writeUnsummedSave(dir.file(), std::string("INSERT INTO kv VALUES('TotalCash', 0, 5);") + row);
+    expectMovedAsideAndFresh(dir, "never writes");
+  }
+}
+
+TEST(SaveStoreDamage, AnUnsummedSaveLoadsItsValuesAndGainsChecksums) {
   TempDir dir;
-  writeGoodSave(dir.file());
-  sql(dir.file(), "INSERT INTO kv VALUES('Laps', 0, 'three');");
-  expectMovedAsideAndFresh(dir, "never writes");
+  writeUnsummedSave(dir.file(),
+                    "INSERT INTO kv VALUES('TotalCash', 0, 1250);"
+                    "INSERT INTO kv VALUES('GameMusic', 1, 0.5);"
+                    "INSERT INTO kv VALUES('playerNamee', 2, 'Ann');"
+                    "INSERT INTO kv VALUES('GuesttotalTime', 1, NULL);");  // a NaN
+  for (int open = 0; open < 2; ++open) {
+    SCOPED_TRACE(open);
+    Notices notices;
+    auto store = SaveStore::open(dir.file(), notices.sink());
+    EXPECT_TRUE(store->saving());
+    EXPECT_EQ(store->getInt("TotalCash"), 1250);
+    EXPECT_EQ(store->getFloat("GameMusic"), 0.5f);
+    EXPECT_EQ(store->getString("playerNamee"), "Ann");
+    EXPECT_FALSE(store->hasKey("GuesttotalTime"));
+    ASSERT_EQ(notices.lines.size(), 1u);
+    EXPECT_THAT(notices.lines[0], HasSubstr("\"GuesttotalTime\""));
+  }
+  // Sums now guard the old rows: a value changed behind the game's back reads as absent.
+  sql(dir.file(), "UPDATE kv SET value = 999999 WHERE key = 'TotalCash';");
+  Notices notices;
+  auto store = SaveStore::open(dir.file(), notices.sink());
+  EXPECT_FALSE(store->hasKey("TotalCash"));
+  EXPECT_EQ(store->getString("playerNamee"), "Ann");
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_THAT(notices.lines[0], HasSubstr("\"TotalCash\""));
+}
+
+// Rows that fail their checksum, or hold what the game never writes, read as absent with
+// one line naming them; the rest of the save is kept and the store goes on saving.
+TEST(SaveStoreDamage, DamagedRowsReadAsAbsentAndAreNamed) {
+  const struct {
+    const char* change;
+    const char* key;
+  } cases[] = {
+      {"UPDATE kv SET value = 2147483000 WHERE key = 'TotalCash';", "TotalCash"},
+      {"UPDATE kv SET sum = NULL WHERE key = 'TotalCash';", "TotalCash"},
+      {"UPDATE kv SET kind = 7 WHERE key = 'TotalCash';", "TotalCash"},
+      {"UPDATE kv SET value = 'lots' WHERE key = 'TotalCash';", "TotalCash"},
+      {"UPDATE kv SET value = 1e39 WHERE key = 'GameMusic';", "GameMusic"},
+      {"UPDATE kv SET value = NULL WHERE key = 'GameMusic';", "GameMusic"},
+      {"UPDATE kv SET value = 'Bob' WHERE key = 'playerNamee';", "playerNamee"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    TempDir dir;
+    {
+      auto store = SaveStore::open(dir.file());
+      store->setInt("TotalCash", 700);
+      store->setFloat("GameMusic", 0.2f);
+      store->setString("playerNamee", "Ann");
+    }
+    sql(dir.file(), c.change);
+    Notices notices;
+    auto store = SaveStore::open(dir.file(), notices.sink());
+    EXPECT_TRUE(store->saving());
+    EXPECT_FALSE(store->hasKey(c.key));
+    EXPECT_EQ(
+        store->hasKey("TotalCash") + store->hasKey("GameMusic") + store->hasKey("playerNamee"), 2);
+    ASSERT_EQ(notices.lines.size(), 1u);
+    EXPECT_THAT(notices.lines[0], HasSubstr(std::string("\"") + c.key + "\""));
+    // Written again, the key is whole again.
+    store->setInt(c.key, 1);
+    store.reset();
+    Notices again;
+    EXPECT_EQ(SaveStore::open(dir.file(), again.sink())->getInt(c.key), 1);
+    EXPECT_TRUE(again.lines.empty());
+  }
+}
+
+void setBytes(const fs::path& file, std::size_t at, const std::string& bytes) {
+  std::string all = readFile(file);
+  all.replace(at, bytes.size(), bytes);
+  writeFile(file, all);
+}
+
+// Headers SQLite reads but will not use or write as they stand: the file cannot be our
+// store, so it goes aside rather than leaving every later launch unsaved.
+TEST(SaveStoreDamage, HeadersSqliteRefusesAreMovedAside) {
+  const struct {
+    std::size_t at;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {44, std::string("\0\0\0\x09", 4), "unsupported file format"},
+      {18, "\x03", "could not be written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    TempDir dir;
+    writeGoodSave(dir.file());
+    setBytes(dir.file(), c.at, c.bytes);
+    expectMovedAsideAndFresh(dir, c.reason);
+  }
 }
 
 TEST(SaveStoreDamage, AnEarlierDamagedCopyIsNotOverwritten) {
@@ -240,6 +346,69 @@ TEST(SaveStoreUnusable, AnEmptyPathWorksInMemory) {
   EXPECT_EQ(notices.lines.size(), 1u);
 }
 
+// Makes the folder and its save unwritable for as long as it lives: immutable for root
+// (whom permissions do not stop), read-only modes for anyone else.
+class ReadOnlyPlace {
+ public:
+  explicit ReadOnlyPlace(const TempDir& dir) : dir_(dir) { set(true); }
+  ~ReadOnlyPlace() { release(); }
+  void release() {
+    if (held_) set(false);
+    held_ = false;
+  }
+  bool held() const { return access(dir_.path().c_str(), W_OK) != 0; }
+
+ private:
+  void set(bool on) {
+    const std::string paths = "'" + dir_.path().string() + "' '" + dir_.file().string() + "'";
+    if (geteuid() == 0) {
+      held_ =
+          std::system(
+              ("chattr " + std::string(on ? "+i " : "-i ") + paths + " 2>/dev/null").c_str()) == 0;
+    } else {
+      fs::permissions(dir_.path(), on ? fs::perms(0555) : fs::perms(0755));
+      fs::permissions(dir_.file(), on ? fs::perms(0444) : fs::perms(0644));
+      held_ = on;
+    }
+  }
+  const TempDir& dir_;
+  bool held_ = false;
+};
+
+TEST(SaveStoreUnusable, AReadableSaveInAReadOnlyPlaceIsLoadedAndFlushesSayTheyFail) {
+  TempDir dir;
+  {
+    auto store = SaveStore::open(dir.file());
+    store->setInt("TotalCash", 900);
+    store->setString("playerNamee", "Ann");
+  }
+  ReadOnlyPlace readOnly(dir);
+  if (!readOnly.held()) GTEST_SKIP() << "cannot make a folder read-only here";
+  Notices notices;
+  auto store = SaveStore::open(dir.file(), notices.sink());
+  EXPECT_EQ(store->getInt("TotalCash"), 900);
+  EXPECT_EQ(store->getString("playerNamee"), "Ann");
+  EXPECT_FALSE(store->saving());
+  ASSERT_EQ(notices.lines.size(), 1u);
+  EXPECT_THAT(notices.lines[0], HasSubstr("not being saved"));
+  EXPECT_TRUE(movedAside(dir.path()).empty());
+
+  store->setInt("TotalCash", 1600);
+  EXPECT_FALSE(store->flush());
+  EXPECT_FALSE(store->flush());
+  EXPECT_FALSE(store->saveProblem().empty());
+  EXPECT_EQ(notices.lines.size(), 1u) << "said once";
+
+  readOnly.release();
+  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->saving());
+  EXPECT_THAT(notices.lines.back(), HasSubstr("saving again"));
+  store.reset();
+  auto reopened = SaveStore::open(dir.file());
+  EXPECT_EQ(reopened->getInt("TotalCash"), 1600);
+  EXPECT_EQ(reopened->getString("playerNamee"), "Ann");
+}
+
 TEST(SaveStoreUnusable, AFlushThatFailsKeepsTheChangesAndSaysSoOnce) {
   TempDir dir;
   Notices notices;
@@ -253,8 +422,8 @@ TEST(SaveStoreUnusable, AFlushThatFailsKeepsTheChangesAndSaysSoOnce) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   store->setInt("a", 2);
   store->setString("b", "x");
-  store->flush();
-  store->flush();
+  EXPECT_FALSE(store->flush());
+  EXPECT_FALSE(store->flush());
   EXPECT_EQ(store->pendingWrites(), 2u);
   ASSERT_EQ(notices.lines.size(), 1u);
   EXPECT_THAT(notices.lines[0], HasSubstr("could not write"));
@@ -262,13 +431,20 @@ TEST(SaveStoreUnusable, AFlushThatFailsKeepsTheChangesAndSaysSoOnce) {
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  store->flush();
+  EXPECT_FALSE(store->saving());
+  EXPECT_THAT(store->saveProblem(), HasSubstr("locked"));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->saving());
   EXPECT_EQ(store->pendingWrites(), 0u);
   store.reset();
   auto reopened = SaveStore::open(dir.file());
   EXPECT_EQ(reopened->getInt("a"), 2);
   EXPECT_EQ(reopened->getString("b"), "x");
-  EXPECT_EQ(notices.lines.size(), 1u);
+  ASSERT_EQ(notices.lines.size(), 2u);
+  EXPECT_THAT(notices.lines[1], HasSubstr("saving again"));
 }
 
 }  // namespace

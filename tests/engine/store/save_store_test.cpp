@@ -127,8 +127,6 @@ TEST(SaveStore, EdgeValuesAndKeysRoundTripExactly) {
     store->setInt("max", std::numeric_limits<int>::max());
     store->setFloat("tiny", std::numeric_limits<float>::denorm_min());
     store->setFloat("huge", std::numeric_limits<float>::max());
-    store->setFloat("inf", -std::numeric_limits<float>::infinity());
-    store->setFloat("nan", std::numeric_limits<float>::quiet_NaN());
     store->setFloat("negzero", -0.f);
     store->setString("", "empty key");
     store->setString("empty", "");
@@ -143,8 +141,6 @@ TEST(SaveStore, EdgeValuesAndKeysRoundTripExactly) {
   EXPECT_EQ(store->getInt("max"), std::numeric_limits<int>::max());
   EXPECT_EQ(store->getFloat("tiny"), std::numeric_limits<float>::denorm_min());
   EXPECT_EQ(store->getFloat("huge"), std::numeric_limits<float>::max());
-  EXPECT_EQ(store->getFloat("inf"), -std::numeric_limits<float>::infinity());
-  EXPECT_TRUE(std::isnan(store->getFloat("nan")));
   EXPECT_TRUE(std::signbit(store->getFloat("negzero", 1.f)));
   EXPECT_EQ(store->getString(""), "empty key");
   EXPECT_TRUE(store->hasKey("empty"));
@@ -155,6 +151,19 @@ TEST(SaveStore, EdgeValuesAndKeysRoundTripExactly) {
   EXPECT_EQ(store->getString("long"), longText);
   EXPECT_EQ(store->getString("utf8 ключ 🚤"), "água");
   EXPECT_EQ(store->getString(hostile), hostile);
+}
+
+TEST(SaveStore, NonFiniteFloatsAreRefusedAndTheKeyKeepsItsValue) {
+  auto store = SaveStore::openInMemory();
+  EXPECT_TRUE(store->setFloat("GuesttotalTime", 12.5f));
+  for (const float bad :
+       {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FALSE(store->setFloat("GuesttotalTime", bad));
+    EXPECT_FALSE(store->setFloat("fresh", bad));
+  }
+  EXPECT_EQ(store->getFloat("GuesttotalTime"), 12.5f);
+  EXPECT_FALSE(store->hasKey("fresh"));
 }
 
 TEST(SaveStore, WritingNegativeZeroOverZeroCounts) {

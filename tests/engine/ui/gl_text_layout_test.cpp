@@ -133,6 +133,19 @@ TEST_F(TextLayoutTest, KerningTightensPairsAndUnknownCodePointsStillShow) {
   for (const auto& q : mixed.quads) EXPECT_GT(q.max.x - q.min.x, 0.f);
 }
 
+// A speedboat and a star are in no face of DejaVu: the symbol font draws them, not the
+// main font's missing-glyph box.
+TEST_F(TextLayoutTest, SymbolsNoMainFontHasComeFromTheSymbolFont) {
+  const engine::FontFace& main = fonts.face(engine::FontSet::Style::Regular);
+  for (const char32_t c : {U'\U0001F6A4', U'\U0001F31F'}) {
+    ASSERT_EQ(main.glyphIndex(c), 0) << "the main font has it after all";
+    const engine::FontSet::Glyph g = fonts.resolve(engine::FontSet::Style::Regular, c);
+    if (g.face == &main) GTEST_SKIP() << "no symbol font (scripts/setup.sh installs fonts-symbola)";
+    EXPECT_NE(g.index, 0);
+    EXPECT_NE(g.face->path().find("Symbola"), std::string::npos) << g.face->path();
+  }
+}
+
 TEST_F(TextLayoutTest, TenThousandCharactersWrapInsideTheBox) {
   std::string text;
   for (int i = 0; i < 10000; ++i) text += i % 7 == 6 ? ' ' : char('a' + i % 26);
@@ -187,6 +200,30 @@ TEST_F(TextLayoutTest, TheCaretStandsAfterTheLastCodePointSpacesToo) {
   const auto empty = lay("", Vec2(400.f, 60.f), 20.f, TextAlignment::MiddleCenter);
   EXPECT_NEAR(empty.caret.x, 200.f, 0.5f);
   EXPECT_NEAR(empty.caret.y + (empty.ascent + empty.descent) / 2, 30.f, 1.f);
+}
+
+// A name of 100,000 characters lays out only what a window could show: the lines that
+// start within its diagonal, and on one unwrapped line the glyphs that start within it.
+// What is laid out is exactly the start of the full layout.
+TEST_F(TextLayoutTest, AVeryLongTextLaysOutOnlyWhatCanBeShown) {
+  const std::vector<char32_t> name(100000, U'N');
+  constexpr float kExtent = 1468.f;  // a 1280 x 720 window's diagonal
+  for (const Vec2 box : {Vec2(160.f, 24.f), Vec2(0.f, 24.f)}) {
+    SCOPED_TRACE(box.x);
+    engine::TextBox capped{box, 14.f, TextAlignment::UpperLeft};
+    capped.shownExtent = kExtent;
+    const auto shown = engine::layoutText(name, capped, fonts, glyphs);
+    const auto full =
+        engine::layoutText(name, {box, 14.f, TextAlignment::UpperLeft}, fonts, glyphs);
+    ASSERT_EQ(full.quads.size(), name.size());
+    EXPECT_LT(shown.quads.size(), 20000u);
+    ASSERT_FALSE(shown.quads.empty());
+    for (std::size_t i = 0; i < shown.quads.size(); ++i)
+      ASSERT_EQ(shown.quads[i].min, full.quads[i].min) << i;
+    // Nothing that could be seen is missing.
+    const Bounds b = boundsOf(shown);
+    EXPECT_GE(std::max(b.max.x, box.y - b.min.y), kExtent);
+  }
 }
 
 TEST(GlyphAtlasTest, GrowsKeepingGlyphsInPlaceThenRefusesUntilCleared) {

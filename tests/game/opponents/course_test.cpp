@@ -11,6 +11,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_world.h"
 #include "game/opponents/opp_collision_detection.h"
+#include "game/opponents/rider_recovery.h"
 #include "game/state/vocabulary.h"
 #include "game/tracking/opponent_racer.h"
 #include "tests/game/opponents/opponent_fixture.h"
@@ -74,6 +75,35 @@ TEST_F(Course, LaunchedRidersLapTheLakeOnTheMeshAndLeaveTheirTimes) {
   const float finish = storedFloat(game::recordKey("Anderson", mode::kQuickRace, kScene));
   EXPECT_NEAR(finish, rider.ai->timer - kFrame, 1e-4f);
   EXPECT_GT(finish, 20.f);  // two laps of 630 m at no more than 38 m/s
+}
+
+// A rider held where it is (wedged in a bunch) is put back at the last waypoint it passed,
+// facing the next, and rides on from there; a rider waiting on the grid is left alone.
+TEST_F(Course, AStalledRiderIsPutBackAtItsLastWaypointAndRidesOn) {
+  setUp(mode::kQuickRace, "Easy", 2);
+  loadLake(1);
+  const content::OpponentParts& rider = field[0];
+  run(game::RiderRecovery::kStallSeconds + 1.f);
+  EXPECT_EQ(rider.recovery->resets, 0) << "on the grid, waiting";
+  rider.ai->playSlowRun();
+  while (rider.ai->cur_wp < 6) frames(1);
+  const engine::Vec3 held = rider.root->transform().position() + engine::Vec3(4.f, 0.f, 0.f);
+  float waited = 0.f;
+  int passed = 0;
+  for (; rider.recovery->resets == 0 && waited < game::RiderRecovery::kStallSeconds + 1.f;
+       waited += kFrame) {
+    rider.root->transform().setPosition(held);
+    passed = rider.ai->cur_wp - 1;
+    frames(1);
+  }
+  ASSERT_EQ(rider.recovery->resets, 1);
+  EXPECT_GT(waited, game::RiderRecovery::kStallSeconds - 0.1f);
+  const engine::Vec3 at = waypointAt(passed), next = waypointAt(passed + 1);
+  const engine::Vec3 p = rider.root->transform().position();
+  EXPECT_LT(glm::distance(engine::Vec2(p.x, p.z), engine::Vec2(at.x, at.z)), 1.f);
+  EXPECT_GT(glm::dot(rider.root->transform().forward(), glm::normalize(next - at)), 0.99f);
+  run(3.f);
+  EXPECT_GT(rider.ai->cur_wp, passed + 1) << "rides on";
 }
 
 // The whole field on a real track, ramps included: nobody is left stuck on a bank, a ramp

@@ -1,5 +1,7 @@
 // The cash a completed race pays into "TotalCash" and the complete panel's layout per
 // mode.
+#include <limits>
+
 #include "tests/game/race/results_fixture.h"
 
 namespace race_test {
@@ -56,6 +58,16 @@ TEST_F(RaceReward, AKnockOutRaceCountsTheFieldAfterTheRidersOut) {
   compPos->setText("1/5");
   results->compFtnCall();
   EXPECT_EQ(cash(), 900);
+}
+
+// Cash near the 32-bit limit stays at the limit instead of wrapping negative.
+TEST_F(RaceReward, CashNearTheLimitStaysAtTheLimit) {
+  game::set(*store, keys::TotalCash, std::numeric_limits<int>::max() - 50);
+  startRace(mode::kTestRide, 0, 1);
+  frames(1);
+  compPos->setText("1/1");
+  results->compFtnCall();
+  EXPECT_EQ(cash(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RaceReward, ARaceReportedCompleteTwicePaysOnce) {
