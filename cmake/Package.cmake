@@ -19,5 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Found through fontconfig at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Symbols and monochrome emoji in riders' names; without it they draw as boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-symbola")
 
 include(CPack)

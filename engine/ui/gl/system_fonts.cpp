@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 // Languages whose scripts Latin fonts lack, so that names typed in them still draw.
 constexpr const char* kFallbackLanguages[] = {"ja", "zh-cn", "ko", "ar", "hi", "th"};
+// A star, a sailing boat and a speedboat: a face with all three has the symbols and the
+// monochrome emoji a rider's name might hold.
+constexpr FcChar32 kSymbols[] = {0x2605, 0x26F5, 0x1F6A4};
 
 struct Match {
   std::string file;
@@ -47,10 +50,17 @@ class Fontconfig {
   Fontconfig(const Fontconfig&) = delete;
   Fontconfig& operator=(const Fontconfig&) = delete;
 
-  // The best scalable font for a family and weight, optionally one that covers `lang`.
-  Match match(const char* family, int weight, const char* lang = nullptr) const {
+  // The best scalable font for a family and weight, optionally one that covers `lang`, or
+  // with `symbols` one that has every code point of kSymbols.
+  Match match(const char* family, int weight, const char* lang = nullptr,
+              bool symbols = false) const {
     if (!config_) return {};
     FcPattern* want = FcPatternCreate();
+    FcCharSet* chars = symbols ? FcCharSetCreate() : nullptr;
+    if (chars) {
+      for (FcChar32 c : kSymbols) FcCharSetAddChar(chars, c);
+      FcPatternAddCharSet(want, FC_CHARSET, chars);
+    }
     FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(want, FC_WEIGHT, weight);
     FcPatternAddBool(want, FC_SCALABLE, FcTrue);
@@ -64,10 +74,11 @@ class Fontconfig {
     FcResult result = FcResultNoMatch;
     FcPattern* font = FcFontMatch(config_, want, &result);
     Match m;
-    if (font && readable(font) && (!lang || covers(font, lang)))
+    if (font && readable(font) && (!lang || covers(font, lang)) && (!symbols || hasSymbols(font)))
       m = {stringOf(font, FC_FILE), stringOf(font, FC_FAMILY)};
     if (font) FcPatternDestroy(font);
     if (langs) FcLangSetDestroy(langs);
+    if (chars) FcCharSetDestroy(chars);
     FcPatternDestroy(want);
     return m;
   }
@@ -78,6 +89,14 @@ class Fontconfig {
     FcLangSet* have = nullptr;
     return FcPatternGetLangSet(font, FC_LANG, 0, &have) == FcResultMatch &&
            FcLangSetHasLang(have, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+  }
+
+  static bool hasSymbols(FcPattern* font) {
+    FcCharSet* have = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &have) != FcResultMatch) return false;
+    for (FcChar32 c : kSymbols)
+      if (!FcCharSetHasChar(have, c)) return false;
+    return true;
   }
 
   FcConfig* config_;
@@ -94,8 +113,11 @@ SystemFonts findSystemFonts() {
   // The bold of the family found, not another family's: mixed families look broken.
   const Match bold = fc.match(regular.family.c_str(), FC_WEIGHT_BOLD);
   fonts.bold = bold.family == regular.family ? bold.file : regular.file;
-  for (const char* lang : kFallbackLanguages) {
-    const Match m = fc.match("sans-serif", FC_WEIGHT_REGULAR, lang);
+  std::vector<Match> extra;
+  for (const char* lang : kFallbackLanguages)
+    extra.push_back(fc.match("sans-serif", FC_WEIGHT_REGULAR, lang));
+  extra.push_back(fc.match("sans-serif", FC_WEIGHT_REGULAR, nullptr, true));
+  for (const Match& m : extra) {
     const auto& list = fonts.fallbacks;
     if (!m.file.empty() && m.file != fonts.regular &&
         std::find(list.begin(), list.end(), m.file) == list.end())

@@ -1,6 +1,6 @@
 // The machine's own fonts as fontconfig knows them, wherever its distribution keeps them:
 // a sans-serif family for the overlay (DejaVu Sans when there, else fontconfig's nearest)
-// and faces covering the scripts the main font is least likely to have.
+// and faces covering the scripts and symbols the main font is least likely to have.
 #pragma once
 
 #include <string>

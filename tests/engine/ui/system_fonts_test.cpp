@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/ui/gl/font_locator.h"
 
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const fs::path kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const fs::path kSymbola = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
 
 // A fontconfig set-up of its own: only `fontDir` holds fonts (none when empty).
 struct OwnFontconfig : ::testing::Test {
@@ -44,11 +47,17 @@ TEST_F(OwnFontconfig, FontsAreFoundWhereverTheConfigurationKeepsThem) {
   // Named unlike Debian's files, in a folder no fixed path knows.
   fs::copy_file(kDejaVu, root / "fonts" / "Sails.ttf");
   fs::copy_file(kDejaVuBold, root / "fonts" / "Sails-Heavy.ttf");
+  const bool symbols = fs::is_regular_file(kSymbola);
+  if (symbols) fs::copy_file(kSymbola, root / "fonts" / "Marks.ttf");
   configure(true);
   const engine::SystemFonts fonts = engine::findSystemFonts();
   EXPECT_EQ(fonts.regular, (root / "fonts" / "Sails.ttf").string());
   EXPECT_EQ(fonts.bold, (root / "fonts" / "Sails-Heavy.ttf").string());
   EXPECT_EQ(engine::locateFonts("").regular, fonts.regular);
+  // The symbols' face is a fallback, found by what it draws.
+  if (symbols) {
+    EXPECT_EQ(fonts.fallbacks, std::vector<std::string>{(root / "fonts" / "Marks.ttf").string()});
+  }
 }
 
 TEST_F(OwnFontconfig, WithoutFontconfigsFontsTheDebianPathsStandIn) {
