@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace engine {
+class Bindings;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 class GameController;
@@ -20,12 +21,19 @@ struct RaceRiders;
 struct RaceUi;
 struct TrackLayout;
 
-// Which keys work which on-screen drive button on a desktop, by the button's name.
+// Which keys work which on-screen drive button on a desktop: the action's name in the
+// bindings (the settings file and its Controls page), the button it works, and the keys it
+// starts with. The stunt action works the stunts' own keys rather than a button.
 struct DriveKey {
-  std::string_view button;
+  std::string_view action;
+  std::string_view button;  // empty: no on-screen button
   std::vector<std::string_view> keys;
 };
 const std::vector<DriveKey>& driveKeys();
+inline constexpr std::string_view kStuntAction = "stunt";
+
+// Puts the drive actions and their default keys into the player's bindings.
+void defineDriveBindings(engine::Bindings& bindings);
 
 // What the pause panel tells a desktop player.
 inline constexpr std::string_view kDriveKeysHint =

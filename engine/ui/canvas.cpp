@@ -98,7 +98,9 @@ float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
-  const float scale = std::exp2(byWidth + (byHeight - byWidth) * matchHeight);
+  const Screen* s = services().get<Screen>();
+  const float player = s && std::isfinite(s->uiScale) && s->uiScale > 0.f ? s->uiScale : 1.f;
+  const float scale = std::exp2(byWidth + (byHeight - byWidth) * matchHeight) * player;
   return std::isfinite(scale) && scale > 0.f ? scale : 1.f;
 }
 
