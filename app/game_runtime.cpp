@@ -25,11 +25,14 @@ std::unique_ptr<engine::Host> makeHost(const Options& options) {
       [](std::string_view line) { std::cerr << line << "\n"; });
 }
 
+std::filesystem::path saveDirOf(const Options& options) {
+  return options.saveDir ? *options.saveDir : engine::defaultSaveDir();
+}
+
 std::unique_ptr<engine::SaveStore> openStore(const Options& options) {
-  const std::filesystem::path dir = options.saveDir ? *options.saveDir : engine::defaultSaveDir();
-  return engine::SaveStore::open(engine::saveFileIn(dir), [](const std::string& line) {
-    std::cerr << "spindrift: " << line << "\n";
-  });
+  return engine::SaveStore::open(
+      engine::saveFileIn(saveDirOf(options)),
+      [](const std::string& line) { std::cerr << "spindrift: " << line << "\n"; });
 }
 
 // What went wrong reaches the person running the game, on stderr whatever the runner
@@ -133,6 +136,10 @@ void GameRuntime::applySettingsChanges() {
   settings_.uiScale = display_.uiScalePercent;
   screen_.uiScale = float(settings_.uiScale) / 100.f;
   writeSettings();
+}
+
+std::filesystem::path GameRuntime::dataDir() const {
+  return saveDirOf(options_);
 }
 
 bool GameRuntime::writeSettings() {

@@ -59,6 +59,10 @@ class GameRuntime {
   // Writes the settings file back (the window runner on exit; a change in the game
   // writes it at the end of its frame).
   bool writeSettings();
+  // The folder the settings file is in (empty without a home folder).
+  std::filesystem::path configDir() const { return settingsFile_.parent_path(); }
+  // The saved game's folder: screenshots fall back to it.
+  std::filesystem::path dataDir() const;
 
   // The scene to start in: the one asked for, else the first registered.
   std::string startScene() const;
