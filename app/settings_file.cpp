@@ -137,8 +137,8 @@ std::string formatSettings(const Settings& s) {
        "# while the game is closed. A line the game cannot use is reported and skipped.\n\n"
        "# The window, in pixels; leave x and y empty to let the desktop place it.\n"
     << "window.width = " << s.width << "\nwindow.height = " << s.height
-    << "\nwindow.x = " << (s.x ? std::to_string(*s.x) : "")
-    << "\nwindow.y = " << (s.y ? std::to_string(*s.y) : "") << "\n"
+    << "\nwindow.x =" << (s.x ? " " + std::to_string(*s.x) : "")
+    << "\nwindow.y =" << (s.y ? " " + std::to_string(*s.y) : "") << "\n"
     << "fullscreen = " << (s.fullscreen ? "true" : "false") << "\n"
     << "vsync = " << (s.vsync ? "true" : "false") << "\n\n"
     << "# Per cent: the 3D view's resolution (" << kMinRenderScale << "-" << kMaxRenderScale
@@ -149,7 +149,7 @@ std::string formatSettings(const Settings& s) {
     << "# Keys and gamepad buttons of each action, separated by commas (key names as in\n"
        "# README.md, gamepad buttons as \"gamepad a\" ...). An empty list unbinds.\n";
   for (const auto& a : s.bindings.actions())
-    o << "bind." << a.name << " = " << joined(a.keys) << "\n";
+    o << "bind." << a.name << " =" << (a.keys.empty() ? "" : " " + joined(a.keys)) << "\n";
   return o.str();
 }
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kScreenshotFrame = 1.f / 60.f;
 constexpr long kDefaultScreenshotFrames = 3;
+constexpr std::size_t kStemLength = 29;  // "spindrift-2027-01-02_09-33-32"
 
 game::flow::Runner flowRunner(const Options& options) {
   return options.automation ? game::flow::Runner::kWindowScripted : game::flow::Runner::kWindow;
@@ -232,7 +233,11 @@ class WindowLoop {
     const std::filesystem::path folder = pictureFolder(runtime_.dataDir());
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path file = folder / screenshotName(std::time(nullptr));
+    std::filesystem::path file = folder / screenshotName(std::time(nullptr));
+    // Two in one second keep both: "...-05-2.png".
+    for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
+      file =
+          folder / (file.stem().string().substr(0, kStemLength) + "-" + std::to_string(n) + ".png");
     const bool saved = writeImage(renderer_.screenshot(), file.string()) == 0;
     if (engine::Scene* scene = runtime_.engine().scene())
       content::showScreenNotice(*scene, saved ? "Screenshot saved: " + file.filename().string()

@@ -15,6 +15,9 @@
 namespace content {
 namespace {
 
+// Eight rows and the title fit 480 units, the height of the screen at the largest UI size.
+constexpr float kRowStep = 38.f;
+
 engine::GameObject& shadeOf(engine::GameObject& box) {
   return box.transform().parent()->gameObject();
 }
@@ -43,21 +46,21 @@ void rowTitle(MenuParts& p, engine::GameObject& box, std::string name, float y,
 void buildDisplayPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
   engine::GameObject& box =
-      dialog(p.scene, p.canvas, "videoSettingsPanel", {640.f, 440.f}, "Display");
-  rowTitle(p, box, "fullscreenLabel", 110.f, "Fullscreen");
-  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 110.f);
-  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 110.f}, {140.f, 56.f}},
+      dialog(p.scene, p.canvas, "videoSettingsPanel", {640.f, 520.f}, "Display");
+  rowTitle(p, box, "fullscreenLabel", 130.f, "Fullscreen");
+  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 130.f);
+  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 130.f}, {140.f, 56.f}},
              "Change", 24);
-  rowTitle(p, box, "vsyncLabel", 40.f, "VSync");
-  s.vsyncText = &valueLabel(p, box, "vsyncValue", 40.f);
-  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 40.f}, {140.f, 56.f}}, "Change",
+  rowTitle(p, box, "vsyncLabel", 60.f, "VSync");
+  s.vsyncText = &valueLabel(p, box, "vsyncValue", 60.f);
+  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 60.f}, {140.f, 56.f}}, "Change",
              24);
-  rowTitle(p, box, "uiScaleLabel", -30.f, "Menu size");
-  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -30.f}, {56.f, 56.f}}, "-", 32);
-  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -30.f}, {120.f, 44.f}},
+  rowTitle(p, box, "uiScaleLabel", -10.f, "Menu size");
+  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -10.f}, {56.f, 56.f}}, "-", 32);
+  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -10.f}, {120.f, 44.f}},
                          "", 26, kMenuGold, true);
-  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -30.f}, {56.f, 56.f}}, "+", 32);
-  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -105.f}, {260.f, 60.f}},
+  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -10.f}, {56.f, 56.f}}, "+", 32);
+  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -90.f}, {260.f, 60.f}},
              "Controls", 26);
   stepButton(p.scene, box, s, "videoSettingsClose", {{0.5f, 0.f}, {0.f, 48.f}, {220.f, 64.f}},
              "Close");
@@ -67,23 +70,23 @@ void buildDisplayPage(MenuParts& p) {
 // One row per drive action: its name, its keys, and the button that waits for a new one.
 void buildControlsPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
-  engine::GameObject& box = dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 470.f}, "Controls");
-  float y = 150.f;
+  engine::GameObject& box = dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 480.f}, "Controls");
+  float y = 140.f;
   for (const DriveKey& k : driveKeys()) {
     const std::string action(k.action);
-    label(p.scene, box, "action_" + action, {{0.5f, 0.5f}, {-270.f, y}, {200.f, 40.f}},
+    label(p.scene, box, "action_" + action, {{0.5f, 0.5f}, {-270.f, y}, {200.f, 60.f}},
           captionOf(action), 22, kMenuInk, true)
         .alignment = engine::TextAlignment::MiddleLeft;
     engine::UiText& keys = label(p.scene, box, "keys_" + action,
-                                 {{0.5f, 0.5f}, {30.f, y}, {380.f, 40.f}}, "", 20, kMenuGold);
+                                 {{0.5f, 0.5f}, {30.f, y}, {380.f, 34.f}}, "", 20, kMenuGold);
     keys.alignment = engine::TextAlignment::MiddleLeft;
     s.rows.push_back({action, &keys});
     engine::UiButton& change = valueButton(p.scene, box, "rebind_" + action, s, "rebind", action,
-                                           {{0.5f, 0.5f}, {300.f, y}, {130.f, 38.f}}, "Change", 20);
+                                           {{0.5f, 0.5f}, {300.f, y}, {130.f, 34.f}}, "Change", 20);
     s.rebindButtons.push_back(&change);
-    y -= 42.f;
+    y -= kRowStep;
   }
-  stepButton(p.scene, box, s, "controlsClose", {{0.5f, 0.f}, {0.f, 44.f}, {200.f, 56.f}}, "Back",
+  stepButton(p.scene, box, s, "controlsClose", {{0.5f, 0.f}, {0.f, 40.f}, {200.f, 52.f}}, "Back",
              26);
   s.controls = &shadeOf(box);
 }

@@ -17,6 +17,9 @@ engine::GameObject& menuCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = *root.getComponent<engine::Canvas>();
   // Phones run from 16:9 to past 2:1: the height is what must fit, the width grows.
   canvas.matchHeight = 1.f;
+  // The unfolded settings bar beside Quit spans the bottom, and the mode buttons' column
+  // sits between the title and that row: a larger UI size stops where these would meet.
+  canvas.minimumSize = {1280.f, 640.f};
   return root;
 }
 
