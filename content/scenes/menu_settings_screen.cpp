@@ -15,7 +15,8 @@
 namespace content {
 namespace {
 
-// Eight rows and the title fit 480 units, the height of the screen at the largest UI size.
+// Ten rows, the title and Back fit 600 units: the menu's canvas keeps at least 640 at
+// every UI size.
 constexpr float kRowStep = 38.f;
 
 engine::GameObject& shadeOf(engine::GameObject& box) {
@@ -70,8 +71,8 @@ void buildDisplayPage(MenuParts& p) {
 // One row per drive action: its name, its keys, and the button that waits for a new one.
 void buildControlsPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
-  engine::GameObject& box = dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 480.f}, "Controls");
-  float y = 140.f;
+  engine::GameObject& box = dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 600.f}, "Controls");
+  float y = 200.f;
   for (const DriveKey& k : driveKeys()) {
     const std::string action(k.action);
     label(p.scene, box, "action_" + action, {{0.5f, 0.5f}, {-270.f, y}, {200.f, 60.f}},

@@ -131,6 +131,8 @@ const std::vector<DriveKey>& driveKeys() {
       {"boost", game::object_name::kBoostButton, {"left shift", "right shift"}},
       {"nitro", game::object_name::kNitroButton, {"n"}},
       {kStuntAction, "", {"f", "gamepad x"}},
+      {kResetAction, "", {"g"}},
+      {kCameraAction, "", {"c"}},
   };
   return table;
 }
@@ -158,6 +160,10 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   wireSplashes(scene, race, riders);
   wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);
   addKeyShortcuts(scene, ui);
+  for (const DriveKey& k : driveKeys()) {
+    if (k.action == kResetAction) chase.bikeCamera->resetKeys = keysOf(scene, k);
+    if (k.action == kCameraAction) chase.bikeCamera->cameraKeys = keysOf(scene, k);
+  }
   if (game::DoStunts* stunts = riders.stunts) {
     for (const DriveKey& k : driveKeys())
       if (k.action == kStuntAction) stunts->stuntKeys = keysOf(scene, k);

@@ -23,7 +23,7 @@ struct TrackLayout;
 
 // Which keys work which on-screen drive button on a desktop: the action's name in the
 // bindings (the settings file and its Controls page), the button it works, and the keys it
-// starts with. The stunt action works the stunts' own keys rather than a button.
+// starts with. Stunt, reset and camera work their components' own keys, not a button.
 struct DriveKey {
   std::string_view action;
   std::string_view button;  // empty: no on-screen button
@@ -31,6 +31,8 @@ struct DriveKey {
 };
 const std::vector<DriveKey>& driveKeys();
 inline constexpr std::string_view kStuntAction = "stunt";
+inline constexpr std::string_view kResetAction = "reset";    // a stuck craft back on the water
+inline constexpr std::string_view kCameraAction = "camera";  // the next camera view
 
 // Puts the drive actions and their default keys into the player's bindings.
 void defineDriveBindings(engine::Bindings& bindings);

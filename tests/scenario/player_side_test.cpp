@@ -196,7 +196,8 @@ TEST_F(PlayerSide, ReboundKeysWorkTheirButtons) {
   engine::Bindings bindings;
   content::defineDriveBindings(bindings);
   bindings.bind("throttle", "i");
-  bindings.bind("stunt", "g");
+  bindings.bind("stunt", "j");
+  bindings.bind("camera", "v");
   engine.services().provide<engine::Bindings>(&bindings);
   rideWith(game::steering::kButtons);
   auto* button = object("accelBtn")->getComponent<engine::UiButton>();
@@ -215,7 +216,7 @@ TEST_F(PlayerSide, ReboundKeysWorkTheirButtons) {
   frames(1);
   ASSERT_TRUE(game::DoStunts::instance.get());
   EXPECT_EQ(game::DoStunts::instance.get()->stuntKeys,
-            (std::vector<std::string>{"g", "gamepad x"}));
+            (std::vector<std::string>{"j", "gamepad x"}));
   engine.services().provide<engine::Bindings>(nullptr);
 }
 
