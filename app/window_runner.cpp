@@ -61,6 +61,7 @@ class WindowLoop {
     // Straight into the window saves a full-screen copy a frame; a tester's session takes
     // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
     renderer_.setDrawIntoWindow(!options.automation);
+    renderer_.setRenderScale(float(runtime.settings().renderScale) / 100.f);
     displaySeen_ = runtime.display().revision;
     SDL_GetWindowSize(window.sdlWindow(), &startWidth_, &startHeight_);
     syncSize();
@@ -112,12 +113,13 @@ class WindowLoop {
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       // Drawn into the window, the frame is in its back buffer only until the swap.
       const bool lastShot = screenshotting() && frame + 1 >= screenshotFrames();
-      const engine::Image shot = lastShot ? renderer_.screenshot() : engine::Image{};
+      const engine::Image shot =
+          lastShot || savePictureNow_ ? renderer_.screenshot() : engine::Image{};
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
       traceSceneShown();
       if (lastShot) return writeImage(shot, options_.screenshot);
-      if (savePictureNow_) savePicture();
+      if (savePictureNow_) savePicture(shot);
     }
   }
 
@@ -226,9 +228,9 @@ class WindowLoop {
     return true;
   }
 
-  // F12: the last frame drawn, as a PNG named by the time, with a line on screen to say
-  // where it went.
-  void savePicture() {
+  // F12: the frame just drawn (read before the swap), as a PNG named by the time, with a line on
+  // screen to say where it went.
+  void savePicture(const engine::Image& shot) {
     savePictureNow_ = false;
     const std::filesystem::path folder = pictureFolder(runtime_.dataDir());
     std::error_code ec;
@@ -238,7 +240,7 @@ class WindowLoop {
     for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
       file =
           folder / (file.stem().string().substr(0, kStemLength) + "-" + std::to_string(n) + ".png");
-    const bool saved = writeImage(renderer_.screenshot(), file.string()) == 0;
+    const bool saved = writeImage(shot, file.string()) == 0;
     if (engine::Scene* scene = runtime_.engine().scene())
       content::showScreenNotice(*scene, saved ? "Screenshot saved: " + file.filename().string()
                                               : std::string("The screenshot could not be saved"));
