@@ -1,10 +1,12 @@
 #include "app/game_runtime.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
 #include "app/sdl_url_opener.h"
 #include "content/scenes.h"
+#include "content/scenes/race_player.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
@@ -23,11 +25,14 @@ std::unique_ptr<engine::Host> makeHost(const Options& options) {
       [](std::string_view line) { std::cerr << line << "\n"; });
 }
 
+std::filesystem::path saveDirOf(const Options& options) {
+  return options.saveDir ? *options.saveDir : engine::defaultSaveDir();
+}
+
 // The store's notices (a file moved aside, damaged values, progress not being saved) are
 // warnings: in the log for testers, echoed to stderr for the player.
 std::unique_ptr<engine::SaveStore> openStore(const Options& options, engine::Log& log) {
-  const std::filesystem::path dir = options.saveDir ? *options.saveDir : engine::defaultSaveDir();
-  return engine::SaveStore::open(engine::saveFileIn(dir),
+  return engine::SaveStore::open(engine::saveFileIn(saveDirOf(options)),
                                  [&log](const std::string& line) { log.warning(line); });
 }
 
@@ -38,6 +43,24 @@ void echoProblem(engine::LogLevel level, std::string_view line) {
   if (level == engine::LogLevel::kDebug) return;
   std::cerr << "spindrift: " << (level == engine::LogLevel::kError ? "error: " : "warning: ")
             << line << "\n";
+}
+
+engine::InputDevice deviceNamed(const std::string& name) {
+  if (name == "keys") return engine::InputDevice::Keys;
+  if (name == "gamepad") return engine::InputDevice::Gamepad;
+  return engine::InputDevice::Touch;
+}
+
+const char* deviceName(engine::InputDevice d) {
+  switch (d) {
+    case engine::InputDevice::Keys:
+      return "keys";
+    case engine::InputDevice::Gamepad:
+      return "gamepad";
+    case engine::InputDevice::Touch:
+      break;
+  }
+  return "touch";
 }
 
 std::unique_ptr<engine::UrlOpener> makeUrlOpener(const Options& options) {
@@ -58,6 +81,7 @@ GameRuntime::GameRuntime(const Options& options)
   engine_.services().provide<engine::UrlOpener>(urlOpener_.get());
   engine_.random().seed(options.seed != 0 ? options.seed : std::random_device{}());
   engine_.services().provide<engine::Input>(&input_);
+  loadTheSettings();
   engine_.onFrameBegin([this](engine::Engine& e) {
     input_.beginFrame(e.time().unscaledDeltaTime());
     // The host's messages go to the named object's public step, like any message by name.
@@ -80,6 +104,49 @@ GameRuntime::GameRuntime(const Options& options)
     if (store_) store_->flush();
   });
   content::registerScenes(engine_.scenes());
+}
+
+// The file's values go to the services the game reads: the bindings, the display
+// settings and the UI's scale; the device last used decides which controls show first.
+void GameRuntime::loadTheSettings() {
+  settingsFile_ = settingsFileIn(options_.configDir ? *options_.configDir : defaultConfigDir());
+  content::defineDriveBindings(settings_.bindings);
+  loadSettings(settingsFile_, settings_,
+               [this](std::string_view line) { engine_.log().warning(line); });
+  display_.fullscreen = options_.fullscreenGiven ? options_.fullscreen : settings_.fullscreen;
+  display_.vsync = settings_.vsync;
+  display_.uiScalePercent = settings_.uiScale;
+  screen_.uiScale = float(settings_.uiScale) / 100.f;
+  input_.noteDevice(deviceNamed(settings_.lastDevice));
+  displaySeen_ = display_.revision;
+  bindingsSeen_ = settings_.bindings.revision();
+  engine_.services().provide<engine::Bindings>(&settings_.bindings);
+  engine_.services().provide<engine::DisplaySettings>(&display_);
+  engine_.onFrameEnd([this](engine::Engine&) { applySettingsChanges(); });
+}
+
+// A change made in the game reaches the file at the end of its frame, so a crash later
+// keeps it; the UI takes its new scale from the next frame on.
+void GameRuntime::applySettingsChanges() {
+  if (display_.revision == displaySeen_ && settings_.bindings.revision() == bindingsSeen_) return;
+  displaySeen_ = display_.revision;
+  bindingsSeen_ = settings_.bindings.revision();
+  display_.uiScalePercent = std::clamp(display_.uiScalePercent, kMinUiScale, kMaxUiScale);
+  settings_.fullscreen = display_.fullscreen;
+  settings_.vsync = display_.vsync;
+  settings_.uiScale = display_.uiScalePercent;
+  screen_.uiScale = float(settings_.uiScale) / 100.f;
+  writeSettings();
+}
+
+std::filesystem::path GameRuntime::dataDir() const {
+  return saveDirOf(options_);
+}
+
+bool GameRuntime::writeSettings() {
+  settings_.lastDevice = deviceName(input_.lastDevice());
+  return saveSettings(settingsFile_, settings_,
+                      [this](std::string_view line) { engine_.log().warning(line); });
 }
 
 void GameRuntime::openSavedGame() {

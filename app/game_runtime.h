@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/settings_file.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/host/recording_host.h"
@@ -48,13 +50,34 @@ class GameRuntime {
   // Exit status of a run that got this far: 1 after an error, else 0.
   int exitStatus() { return failed() ? 1 : 0; }
 
+  // The settings file's values as read at the start and changed since; the window and
+  // display the run starts with (the command line over the file).
+  Settings& settings() { return settings_; }
+  engine::DisplaySettings& display() { return display_; }
+  int windowWidth() const { return options_.sizeGiven ? options_.width : settings_.width; }
+  int windowHeight() const { return options_.sizeGiven ? options_.height : settings_.height; }
+  // Writes the settings file back (the window runner on exit; a change in the game
+  // writes it at the end of its frame).
+  bool writeSettings();
+  // The folder the settings file is in (empty without a home folder).
+  std::filesystem::path configDir() const { return settingsFile_.parent_path(); }
+  // The saved game's folder: screenshots fall back to it.
+  std::filesystem::path dataDir() const;
+
   // The scene to start in: the one asked for, else the first registered.
   std::string startScene() const;
   // Lists the registered scenes, quoted, comma-separated.
   std::string knownScenes() const;
 
  private:
+  void loadTheSettings();
+  void applySettingsChanges();
+
   Options options_;
+  Settings settings_;
+  std::filesystem::path settingsFile_;
+  engine::DisplaySettings display_;
+  unsigned displaySeen_ = 0, bindingsSeen_ = 0;
   engine::AudioOutput audio_;
   engine::Screen screen_;
   engine::Engine engine_;

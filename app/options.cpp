@@ -12,6 +12,7 @@ ParseResult parseOptions(int argc, char** argv) {
   CLI::App cli{"Spindrift: race a water craft round closed water tracks.", "spindrift"};
   Options o;
   std::string saveDir;
+  std::string configDir;
   cli.set_version_flag("--version", std::string("spindrift ") + SPINDRIFT_VERSION);
   cli.add_flag("--headless", o.headless, "Run without a window, sound or GPU");
   cli.add_option("--scene", o.scene, "Start in this scene instead of the splash screen")
@@ -21,6 +22,10 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.add_option("--save-dir", saveDir,
                  "Folder of the saved game (default: $SPINDRIFT_SAVE_DIR, else the user's "
                  "data folder)")
+      ->check(nonEmpty());
+  cli.add_option("--config-dir", configDir,
+                 "Folder of the settings file (default: $SPINDRIFT_CONFIG_DIR, else "
+                 "$XDG_CONFIG_HOME/spindrift, else ~/.config/spindrift)")
       ->check(nonEmpty());
   cli.add_option("--seed", o.seed, "Seed of the game's random draws (default: a fresh one)")
       ->check(seedNumber());
@@ -68,6 +73,9 @@ ParseResult parseOptions(int argc, char** argv) {
   if (o.scene.empty())
     if (auto scene = sceneOfTrack(o.race)) o.scene = *scene;
   if (!saveDir.empty()) o.saveDir = saveDir;
+  if (!configDir.empty()) o.configDir = configDir;
+  o.sizeGiven = cli.count("--width") > 0 || cli.count("--height") > 0;
+  o.fullscreenGiven = cli.count("--fullscreen") > 0;
   return {o, 0};
 }
 

@@ -15,11 +15,15 @@ struct Options {
   std::string scene;  // empty: the game's start scene
   long frames = -1;   // headless: frames to run; -1 = until the game quits
   std::optional<std::filesystem::path> saveDir;
-  std::uint64_t seed = 0;  // 0: a fresh seed each run
+  std::optional<std::filesystem::path> configDir;  // of the settings file
+  std::uint64_t seed = 0;                          // 0: a fresh seed each run
   // The window.
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Which of those the command line gave: they win over the settings file.
+  bool sizeGiven = false;
+  bool fullscreenGiven = false;
   std::string screenshot;      // render --frames frames (default 3), write this PNG, exit
   bool automation = false;     // JSON commands on stdin, answers on stdout
   game::flow::RaceSetup race;  // --mode, --laps, --opponents, --difficulty, --track

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,10 +12,12 @@
 #include "app/automation_session.h"
 #include "app/game_runtime.h"
 #include "app/launch_trace.h"
+#include "app/picture_folder.h"
 #include "app/save_notice.h"
 #include "content/procedural/app_icon.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
+#include "content/scenes/screen_notice.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/automation/automation.h"
 #include "engine/core/scene.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr float kScreenshotFrame = 1.f / 60.f;
 constexpr long kDefaultScreenshotFrames = 3;
+constexpr std::size_t kStemLength = 29;  // "spindrift-2027-01-02_09-33-32"
 
 game::flow::Runner flowRunner(const Options& options) {
   return options.automation ? game::flow::Runner::kWindowScripted : game::flow::Runner::kWindow;
@@ -61,6 +65,9 @@ class WindowLoop {
     // Straight into the window saves a full-screen copy a frame; a tester's session takes
     // its screenshots between frames, after the swap, so it keeps the renderer's own copy.
     renderer_.setDrawIntoWindow(!options.automation);
+    renderer_.setRenderScale(float(runtime.settings().renderScale) / 100.f);
+    displaySeen_ = runtime.display().revision;
+    SDL_GetWindowSize(window.sdlWindow(), &startWidth_, &startHeight_);
     syncSize();
     // A scene load the game asks for shows the loading screen while the scene builds.
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
@@ -75,6 +82,17 @@ class WindowLoop {
     runtime_.engine().loadSceneNow(scene);
   }
 
+  // The session, or the game from its start scene to its end.
+  int runWhole(const std::string& scene, std::vector<std::future<void>>& warmUp) {
+    if (options_.automation) return runAutomation();
+    runtime_.openSavedGame();
+    start(scene);
+    warmUp.clear();
+    if (runtime_.failed()) return 1;
+    traceLaunch("scene built");
+    return run();
+  }
+
   bool rendererOk() const { return renderer_.ok(); }
   const std::string& rendererError() const { return renderer_.error(); }
 
@@ -83,7 +101,7 @@ class WindowLoop {
     for (long frame = 0;; ++frame) {
       const WindowEvents events = pumpEvents();
       if (events.quit || runtime_.engine().quitRequested()) return 0;
-      if (events.resized) syncSize();
+      if (applyDisplay() || events.resized) syncSize();
       if (!focused_ && !screenshotting()) {
         // Out of focus: the game stands still and makes no sound, as on a phone.
         SDL_WaitEventTimeout(nullptr, 100);
@@ -99,11 +117,29 @@ class WindowLoop {
       if (engine::Scene* scene = runtime_.engine().scene()) renderer_.render(*scene);
       // Drawn into the window, the frame is in its back buffer only until the swap.
       const bool lastShot = screenshotting() && frame + 1 >= screenshotFrames();
-      const engine::Image shot = lastShot ? renderer_.screenshot() : engine::Image{};
+      const engine::Image shot =
+          lastShot || savePictureNow_ ? renderer_.screenshot() : engine::Image{};
       window_.swap();
       if (frame == 0) traceLaunch("first frame on screen");
       traceSceneShown();
       if (lastShot) return writeImage(shot, options_.screenshot);
+      if (savePictureNow_) savePicture(shot);
+    }
+  }
+
+  // What the settings file keeps of the window: its place, and its size when the player
+  // changed it (a size from the command line is for that run only).
+  void noteWindow() {
+    Settings& s = runtime_.settings();
+    if (window_.fullscreen()) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_.sdlWindow(), &x, &y);
+    SDL_GetWindowSize(window_.sdlWindow(), &w, &h);
+    s.x = x;
+    s.y = y;
+    if (w != startWidth_ || h != startHeight_) {
+      s.width = w;
+      s.height = h;
     }
   }
 
@@ -112,6 +148,7 @@ class WindowLoop {
   int runAutomation() {
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
       SDL_PumpEvents();
+      if (applyDisplay()) syncSize();
       if (engine::Scene* scene = e.scene()) renderer_.render(*scene);
       window_.swap();
       traceSceneShown();  // so a scripted journey times each scene it goes on to
@@ -170,14 +207,48 @@ class WindowLoop {
         continue;
       }
       if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-        window_.toggleFullscreen();
-        out.resized = true;
+        engine::DisplaySettings& display = runtime_.display();
+        display.fullscreen = !display.fullscreen;
+        display.changed();
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+        savePictureNow_ = true;  // after the next frame is drawn
         continue;
       }
       sdlInput_.handle(e, window_.width(), window_.height());
     }
     sdlInput_.endOfEvents(window_.height());
     return out;
+  }
+
+  // Puts the display settings the game changed on the window; true when its size changed.
+  bool applyDisplay() {
+    const engine::DisplaySettings& display = runtime_.display();
+    if (display.revision == displaySeen_) return false;
+    displaySeen_ = display.revision;
+    SDL_GL_SetSwapInterval(display.vsync ? 1 : 0);
+    if (display.fullscreen == window_.fullscreen()) return false;
+    window_.setFullscreen(display.fullscreen);
+    return true;
+  }
+
+  // F12: the frame just drawn (read before the swap), as a PNG named by the time, with a line on
+  // screen to say where it went.
+  void savePicture(const engine::Image& shot) {
+    savePictureNow_ = false;
+    const std::filesystem::path folder = pictureFolder(runtime_.dataDir());
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::path file = folder / screenshotName(std::time(nullptr));
+    // Two in one second keep both: "...-05-2.png".
+    for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
+      file =
+          folder / (file.stem().string().substr(0, kStemLength) + "-" + std::to_string(n) + ".png");
+    const bool saved = writeImage(shot, file.string()) == 0;
+    if (engine::Scene* scene = runtime_.engine().scene())
+      content::showScreenNotice(*scene, saved ? "Screenshot saved: " + file.filename().string()
+                                              : std::string("The screenshot could not be saved"));
   }
 
   void setFocus(bool focused) {
@@ -215,6 +286,9 @@ class WindowLoop {
   engine::SdlInput sdlInput_;
   game::flow::Runner runner_;
   bool focused_ = true;
+  bool savePictureNow_ = false;
+  unsigned displaySeen_ = 0;
+  int startWidth_ = 0, startHeight_ = 0;    // the window's size at the start, in window units
   engine::Scene* loadingScreen_ = nullptr;  // drawn instead of the game's scene while set
   std::string tracedScene_;                 // the scene whose first frame the trace last told
 };
@@ -249,6 +323,40 @@ void quietenSoundWithoutDevice() {
   std::cerr << "spindrift: no sound device found; playing silent\n";
 }
 
+engine::GlWindowOptions windowOptionsOf(GameRuntime& runtime) {
+  engine::GlWindowOptions o;
+  o.width = runtime.windowWidth();
+  o.height = runtime.windowHeight();
+  o.fullscreen = runtime.display().fullscreen;
+  o.vsync = runtime.display().vsync;
+  return o;
+}
+
+// Back where the player left it, unless that is off every display now.
+void placeWindow(engine::GlWindow& window, const Settings& s) {
+  if (!s.x || !s.y || window.fullscreen()) return;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    const SDL_Point corner{*s.x, *s.y};
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+      SDL_SetWindowPosition(window.sdlWindow(), *s.x, *s.y);
+      return;
+    }
+  }
+}
+
+// SDL reads $SDL_GAMECONTROLLERCONFIG_FILE itself; a community mapping file beside the
+// settings teaches it the pads it does not know.
+void loadPadMappings(const std::filesystem::path& configDir) {
+  if (configDir.empty()) return;
+  const std::filesystem::path file = configDir / "gamecontrollerdb.txt";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (SDL_GameControllerAddMappingsFromFile(file.string().c_str()) < 0)
+    std::cerr << "spindrift: warning: " << file.string() << ": " << SDL_GetError() << "\n";
+}
+
 }  // namespace
 
 int runWindow(const Options& options) {
@@ -263,23 +371,24 @@ int runWindow(const Options& options) {
   std::vector<std::future<void>> warmUp;
   if (game::flow::warmsUpAtLaunch(options.scene, flowRunner(options)))
     warmUp = content::warmUpScene(options.scene);
-  engine::GlWindowOptions windowOptions;
-  windowOptions.width = options.width;
-  windowOptions.height = options.height;
-  windowOptions.fullscreen = options.fullscreen;
+  // The window outlives the runtime, whose last scene frees its GL objects on the way out;
+  // it opens after the runtime has read the settings it opens with.
+  std::unique_ptr<engine::GlWindow> window;
+  // The sound device outlives the runtime, whose last scene silences it on the way out.
+  engine::OpenAlBackend sound(
+      [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
+  GameRuntime runtime(options);
   std::string error;
-  std::unique_ptr<engine::GlWindow> window = engine::GlWindow::open(windowOptions, &error);
+  window = engine::GlWindow::open(windowOptionsOf(runtime), &error);
   if (!window) {
     std::cerr << "spindrift: no display to open a window on (" << error
               << "); use --headless to run without one\n";
     return 1;
   }
   window->setIcon(content::appIcon(64));
+  placeWindow(*window, runtime.settings());
+  loadPadMappings(runtime.configDir());
   traceLaunch("window open");
-  // The sound device outlives the runtime, whose last scene silences it on the way out.
-  engine::OpenAlBackend sound(
-      [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
-  GameRuntime runtime(options);
   const std::string scene = runtime.startScene();
   if (!runtime.engine().scenes().find(scene)) {
     std::cerr << "spindrift: unknown scene \"" << scene
@@ -293,13 +402,9 @@ int runWindow(const Options& options) {
     return 1;
   }
   traceLaunch("renderer ready");
-  if (options.automation) return loop.runAutomation();
-  runtime.openSavedGame();
-  loop.start(scene);
-  warmUp.clear();
-  if (runtime.failed()) return 1;
-  traceLaunch("scene built");
-  const int status = loop.run();
+  const int status = loop.runWhole(scene, warmUp);
+  loop.noteWindow();
+  runtime.writeSettings();
   traceLaunch("exit");
   return status;
 }

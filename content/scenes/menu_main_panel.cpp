@@ -15,6 +15,7 @@
 #include "game/frontend/login_info.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/main_scene_handler.h"
+#include "game/frontend/settings_screen.h"
 
 namespace content {
 namespace {
@@ -82,7 +83,7 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
              "Settings");
   engine::GameObject& holder = p.scene.createObject("settingShow", &root);
   engine::GameObject& bar =
-      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {864.f, 80.f}});
+      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {880.f, 80.f}});
   bar.transform().setLocalScale(kFolded);
   bar.setActive(false);
   struct Entry {
@@ -90,15 +91,18 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
     const char* step;
     const char* caption;
   };
-  const Entry entries[] = {
-      {p.menu, "soundDlgOpen", "Sound"}, {p.menu, "controlDlgOpen", "Steering"},
-      {p.menu, "helpOpen", "Help"},      {p.login, "showLOginDlgBtn", "Profile"},
-      {p.menu, "moreDlgShow", "More"},   {p.menu, "RateUsBtn", "Rate us"}};
+  const Entry entries[] = {{p.menu, "soundDlgOpen", "Sound"},
+                           {p.menu, "controlDlgOpen", "Steer"},
+                           {p.menu, "helpOpen", "Help"},
+                           {p.login, "showLOginDlgBtn", "Profile"},
+                           {p.menu, "moreDlgShow", "More"},
+                           {p.menu, "RateUsBtn", "Rate us"},
+                           {p.settings, "videoSettingsOpen", "Display"}};
   float x = 12.f;
   for (const Entry& e : entries) {
-    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {132.f, 60.f}}, e.caption,
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {116.f, 60.f}}, e.caption,
                22);
-    x += 140.f;
+    x += 122.f;
   }
   auto& slide = holder.addComponent<engine::Animation>();
   slide.addClip(barClip("settingAppearAnim", true));

@@ -12,6 +12,7 @@ class GameMusicSetter;
 class LoginInfo;
 class MainMenu;
 class mainSceneHandler;
+class SettingsScreen;
 }  // namespace game
 
 namespace content {
@@ -23,6 +24,7 @@ struct MenuParts {
   game::mainSceneHandler& panels;
   game::LoginInfo& login;
   game::GameMusicSetter& music;
+  game::SettingsScreen& settings;
 };
 
 // Each builds its part under the canvas, in drawing order, and wires what it made. The
@@ -33,5 +35,6 @@ void buildAskPanel(MenuParts& parts);
 void buildSettingsDialogs(MenuParts& parts);
 void buildHelpDialog(MenuParts& parts);
 void buildProfileDialog(MenuParts& parts);
+void buildSettingsScreen(MenuParts& parts);
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "game/frontend/login_info.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/main_scene_handler.h"
+#include "game/frontend/settings_screen.h"
 #include "game/frontend/timed_menu_load.h"
 
 namespace content {
@@ -113,7 +114,8 @@ void buildMainMenuScene(engine::Scene& scene) {
                   menu,
                   logic.addComponent<game::mainSceneHandler>(),
                   logic.addComponent<game::LoginInfo>(),
-                  buildMenuAudio(scene)};
+                  buildMenuAudio(scene),
+                  logic.addComponent<game::SettingsScreen>()};
   parts.panels.backImg = &shade;
   wireMenuStorePages(parts.menu, parts.panels);
   buildMainMenuPanel(parts);
@@ -123,6 +125,7 @@ void buildMainMenuScene(engine::Scene& scene) {
   buildSettingsDialogs(parts);
   buildHelpDialog(parts);
   buildProfileDialog(parts);
+  buildSettingsScreen(parts);
 }
 
 }  // namespace content

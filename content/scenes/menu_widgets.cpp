@@ -17,6 +17,9 @@ engine::GameObject& menuCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = *root.getComponent<engine::Canvas>();
   // Phones run from 16:9 to past 2:1: the height is what must fit, the width grows.
   canvas.matchHeight = 1.f;
+  // The unfolded settings bar beside Quit spans the bottom, and the mode buttons' column
+  // sits between the title and that row: a larger UI size stops where these would meet.
+  canvas.minimumSize = {1280.f, 640.f};
   return root;
 }
 
@@ -28,10 +31,18 @@ engine::GameObject& placed(engine::Scene& scene, std::string name, engine::GameO
 engine::UiButton& stepButton(engine::Scene& scene, engine::GameObject& parent,
                              engine::Component& target, std::string step, const Place& at,
                              std::string_view text, int fontSize) {
-  engine::GameObject& o = placed(scene, step, parent, at);
+  std::string name = step;
+  return valueButton(scene, parent, std::move(name), target, std::move(step), {}, at, text,
+                     fontSize);
+}
+
+engine::UiButton& valueButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                              engine::Component& target, std::string step, engine::StepValue value,
+                              const Place& at, std::string_view text, int fontSize) {
+  engine::GameObject& o = placed(scene, std::move(name), parent, at);
   skinPicture(o, UiImage::ButtonNormal);
   auto& button = o.addComponent<engine::UiButton>();
-  button.onClick.add(target, std::move(step));
+  button.onClick.add(target, std::move(step), std::move(value));
   engine::GameObject& face = scene.createObject("Text", &o);
   // The skin's button face sits a little above its drop shadow.
   face.addComponent<engine::UiRect>().stretch(6.f);

@@ -9,6 +9,7 @@
 
 #include "content/scenes/ui_parts.h"
 #include "engine/core/math.h"
+#include "engine/core/step_table.h"
 
 namespace engine {
 class Component;
@@ -41,6 +42,10 @@ engine::GameObject& placed(engine::Scene& scene, std::string name, engine::GameO
 engine::UiButton& stepButton(engine::Scene& scene, engine::GameObject& parent,
                              engine::Component& target, std::string step, const Place& at,
                              std::string_view text, int fontSize = 28);
+// The same named `name`, calling `step` with `value` (one step serving a row of buttons).
+engine::UiButton& valueButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
+                              engine::Component& target, std::string step, engine::StepValue value,
+                              const Place& at, std::string_view text, int fontSize = 28);
 // A label: one line (cut with "…" when too long) unless `wrap`.
 engine::UiText& label(engine::Scene& scene, engine::GameObject& parent, std::string name,
                       const Place& at, std::string_view text, int fontSize,

@@ -12,8 +12,10 @@
 #include "content/scenes/race_ui.h"
 #include "content/tracks/track_layout.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/input/bindings.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/ui_button.h"
@@ -98,32 +100,52 @@ void wireDriveButtons(game::BikeCamera& camera, game::BikeControl& bike, const R
   if (auto* nitro = buttonOf(ui.nitroBtn)) nitro->onPress.add(bike, "useNitro");
 }
 
-void addKeyShortcuts(const RaceUi& ui) {
+// The player's bindings when the app keeps them, else the table's own keys (tests).
+std::vector<std::string> keysOf(const engine::Scene& scene, const DriveKey& k) {
+  if (const auto* bindings = scene.engine().services().get<engine::Bindings>())
+    if (bindings->has(k.action)) return bindings->keys(k.action);
+  return {k.keys.begin(), k.keys.end()};
+}
+
+void addKeyShortcuts(const engine::Scene& scene, const RaceUi& ui) {
   for (engine::GameObject* o : {ui.accelBtn, ui.brakeBtn, ui.handBrakeBtn, ui.boostBtn,
                                 ui.leftSteer, ui.rightSteer, ui.nitroBtn}) {
     if (!o) continue;
     for (const DriveKey& k : driveKeys()) {
       if (k.button != o->name()) continue;
-      std::vector<std::string> keys(k.keys.begin(), k.keys.end());
       // Paused, the arrows and Space work the pause panel's buttons instead.
-      o->addComponent<engine::UiKeyShortcut>(std::move(keys)).blockedBy.push_back(ui.pausePanel);
+      o->addComponent<engine::UiKeyShortcut>(keysOf(scene, k)).blockedBy.push_back(ui.pausePanel);
     }
   }
 }
 
 }  // namespace
 
+std::vector<std::string> boundKeys(const engine::Scene& scene, std::string_view action) {
+  for (const DriveKey& k : driveKeys())
+    if (k.action == action) return keysOf(scene, k);
+  return {};
+}
+
 const std::vector<DriveKey>& driveKeys() {
   static const std::vector<DriveKey> table = {
-      {game::object_name::kAccelerateButton, {"up", "w"}},
-      {game::object_name::kBrakeButton, {"down", "s"}},
-      {game::object_name::kHandBrakeButton, {"space"}},
-      {game::object_name::kBoostButton, {"left shift", "right shift"}},
-      {game::object_name::kLeftButton, {"left", "a"}},
-      {game::object_name::kRightButton, {"right", "d"}},
-      {game::object_name::kNitroButton, {"n"}},
+      {"throttle", game::object_name::kAccelerateButton, {"up", "w"}},
+      {"brake", game::object_name::kBrakeButton, {"down", "s"}},
+      {"steer_left", game::object_name::kLeftButton, {"left", "a"}},
+      {"steer_right", game::object_name::kRightButton, {"right", "d"}},
+      {"hand_brake", game::object_name::kHandBrakeButton, {"space"}},
+      {"boost", game::object_name::kBoostButton, {"left shift", "right shift"}},
+      {"nitro", game::object_name::kNitroButton, {"n"}},
+      {kStuntAction, "", {"f", "gamepad x"}},
+      {kResetAction, "", {"g"}},
+      {kCameraAction, "", {"c"}},
+      {kRecoverAction, "", {"t", "gamepad y"}},
   };
   return table;
+}
+
+void defineDriveBindings(engine::Bindings& bindings) {
+  for (const DriveKey& k : driveKeys()) bindings.define(k.action, {k.keys.begin(), k.keys.end()});
 }
 
 void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameController& race,
@@ -144,9 +166,14 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   buildCausticsProjector(scene, causticsArea(layout));
   wireSplashes(scene, race, riders);
   wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);
-  addKeyShortcuts(ui);
+  addKeyShortcuts(scene, ui);
+  for (const DriveKey& k : driveKeys()) {
+    if (k.action == kResetAction) chase.bikeCamera->resetKeys = keysOf(scene, k);
+    if (k.action == kCameraAction) chase.bikeCamera->cameraKeys = keysOf(scene, k);
+  }
   if (game::DoStunts* stunts = riders.stunts) {
-    stunts->stuntKeys = {"f", "gamepad x"};
+    for (const DriveKey& k : driveKeys())
+      if (k.action == kStuntAction) stunts->stuntKeys = keysOf(scene, k);
     stunts->stuntLabel = ui.stuntName;
   }
 }

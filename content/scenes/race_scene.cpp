@@ -95,6 +95,7 @@ void wireLapTracker(const RaceRiders& riders, const RaceTrack& track, const Race
   auto& recovery = riders.player->addComponent<game::CraftRecovery>();
   recovery.tracker = &tracker;
   recovery.waterLevel = waterLevel;
+  recovery.resetKeys = boundKeys(riders.player->scene(), kRecoverAction);
   if (engine::Transform* reset = ui.pausePanel->transform().find(kResetCraftButton))
     if (auto* button = reset->gameObject().getComponent<engine::UiButton>())
       button->onClick.add(recovery, "resetCraft");

@@ -352,6 +352,9 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  // The drive buttons in both bottom corners beside the dials already span 1280 x 720:
+  // a larger UI size grows the HUD only on a larger screen.
+  canvas.minimumSize = {1280.f, 720.f};
   canvas.focusOutline = skinFocusOutline();
   ui.canvas = &root;
   buildHud(scene, root, ui);

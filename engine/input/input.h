@@ -40,6 +40,10 @@ class Input {
   bool key(std::string_view name) const;      // held
   bool keyDown(std::string_view name) const;  // pressed this frame
   bool keyUp(std::string_view name) const;    // released this frame
+  // Every key pressed this frame, and every key held (a settings screen waiting for the
+  // key to bind, say).
+  const std::unordered_set<std::string>& keysPressed() const { return down_; }
+  const std::unordered_set<std::string>& keysHeld() const { return held_; }
   // Smoothed axis in -1..1 ("Horizontal", "Vertical"), or the raw value of others.
   float axis(std::string_view name) const;
   float axisRaw(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -98,8 +99,18 @@ float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
-  const float scale = std::exp2(byWidth + (byHeight - byWidth) * matchHeight);
-  return std::isfinite(scale) && scale > 0.f ? scale : 1.f;
+  const float fit = std::exp2(byWidth + (byHeight - byWidth) * matchHeight);
+  if (!std::isfinite(fit) || fit <= 0.f) return 1.f;
+  const Screen* s = services().get<Screen>();
+  const float player = s && std::isfinite(s->uiScale) && s->uiScale > 0.f ? s->uiScale : 1.f;
+  float scale = fit * player;
+  // Larger, but never so large that the layout runs off the screen; never below the fit.
+  if (player > 1.f) {
+    if (minimumSize.x > 0.f) scale = std::min(scale, screen.x / minimumSize.x);
+    if (minimumSize.y > 0.f) scale = std::min(scale, screen.y / minimumSize.y);
+    scale = std::max(scale, fit);
+  }
+  return scale;
 }
 
 UiFrame Canvas::rootFrame() const {

@@ -33,6 +33,9 @@ class Canvas : public ComponentOf<Canvas> {
   Vec2 referenceResolution{1280.f, 720.f};
   // 0 scales with the width, 1 with the height; between, a blend in powers of two.
   float matchHeight = 0.f;
+  // The fewest canvas units the layout needs: the player's UI scale enlarges the canvas
+  // only as far as these still fit on the screen (0: no limit).
+  Vec2 minimumSize{0.f};
   int sortOrder = 0;          // higher draws on top, and takes touches first
   FocusOutline focusOutline;  // in the UI skin's colours, set by the content
 

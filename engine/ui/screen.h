@@ -7,6 +7,7 @@ namespace engine {
 struct Screen {
   int width = 1280;
   int height = 720;
+  float uiScale = 1.f;  // the player's size of the menus and HUD, on top of the fit
 };
 
 }  // namespace engine

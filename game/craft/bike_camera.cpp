@@ -61,7 +61,7 @@ void BikeCamera::frameStep() {
   restTime = engine::moveTowards(restTime, 0.f, dt);
   ShowBikeUI();
   if (engine::Camera* camera = ownCamera()) camera->fieldOfView = fieldOfViewFor(bike->speed);
-  if (input && input->keyDown("c")) CameraSwitch();
+  if (input && anyKeyDown(*input, cameraKeys)) CameraSwitch();
 
   // Where the lens goes is for the eye alone: a run nobody watches leaves it where it is.
   if (!engine::watched(services())) return;
@@ -75,8 +75,14 @@ void BikeCamera::frameStep() {
   }
 }
 
+bool BikeCamera::anyKeyDown(const engine::Input& input, const std::vector<std::string>& keys) {
+  for (const std::string& k : keys)
+    if (input.keyDown(k)) return true;
+  return false;
+}
+
 void BikeCamera::desktopKeys(const engine::Input& input) {
-  if (input.keyDown("g")) RestBike();
+  if (anyKeyDown(input, resetKeys)) RestBike();
   if (input.keyDown("r")) engine().loadScene(scene().name());
   if (input.keyDown("e")) toggleLights();
 }

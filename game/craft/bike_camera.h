@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,6 +45,10 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
   float Angle = 20.f;                         // camera pitch, degrees
   BikeUIClass BikeUI;
   std::uint32_t lineOfSightMask = 0;  // layers that push the camera in; none by default
+  // The desktop's keys for the next camera view and for putting a stuck craft back; the
+  // race's builder sets them from the player's bindings.
+  std::vector<std::string> cameraKeys{"c"};
+  std::vector<std::string> resetKeys{"g"};
 
   // ---- runtime ----
   std::vector<engine::Weak<engine::GameObject>> cameraSwitchView;  // the craft's fixed views
@@ -93,6 +98,7 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
  private:
   void readTarget();
   void desktopKeys(const engine::Input& input);
+  static bool anyKeyDown(const engine::Input& input, const std::vector<std::string>& keys);
   void toggleLights();
   engine::Camera* ownCamera() const;
   float lensSetback() const;

@@ -1,5 +1,7 @@
 #include "game/frontend/main_menu.h"
 
+#include "game/frontend/settings_screen.h"
+
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
@@ -11,6 +13,7 @@
 #include "game/frontend/main_scene_handler.h"
 #include "game/frontend/menu_clicks.h"
 #include "game/frontend/menu_input.h"
+#include "game/frontend/settings_screen.h"
 #include "game/frontend/store_page.h"
 #include "game/state/knock_out_reset.h"
 #include "game/state/vocabulary.h"
@@ -65,6 +68,9 @@ void MainMenu::frameStep() {
 void MainMenu::readBackKey() {
   if (!backKeyReleased(services())) return;
   if (const LoginInfo* login = LoginInfo::instance.get(); login && login->holdsBackKey()) return;
+  if (const SettingsScreen* screen = SettingsScreen::instance.get();
+      screen && screen->holdsBackKey())
+    return;
   if (isShown(quitPanel)) {
     quitNo();
     return;

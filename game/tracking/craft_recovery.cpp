@@ -1,5 +1,7 @@
 #include "game/tracking/craft_recovery.h"
 
+#include <algorithm>
+
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -51,7 +53,9 @@ void CraftRecovery::fixedStep() {
 
 void CraftRecovery::frameStep() {
   const engine::Input* input = services().get<engine::Input>();
-  if (input && raceRunning() && (input->keyDown(kResetKey) || input->keyDown(kResetPadKey)))
+  if (input && raceRunning() &&
+      std::any_of(resetKeys.begin(), resetKeys.end(),
+                  [&](const std::string& key) { return input->keyDown(key); }))
     resetCraft();
 }
 

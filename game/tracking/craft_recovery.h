@@ -4,6 +4,9 @@
 // the pause panel's button. Beside the lap tracker on the craft's root.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/weak.h"
@@ -16,6 +19,7 @@ class BikeControl;
 
 class CraftRecovery : public engine::ComponentOf<CraftRecovery> {
  public:
+  // The keys that put the craft back unless the scene binds others.
   static constexpr const char* kResetKey = "t";
   static constexpr const char* kResetPadKey = "gamepad y";
 
@@ -32,6 +36,7 @@ class CraftRecovery : public engine::ComponentOf<CraftRecovery> {
   // ---- set in the scene ----
   engine::Weak<BikeAutoMove> tracker;  // the last waypoint passed
   float waterLevel = 0.f;
+  std::vector<std::string> resetKeys{kResetKey, kResetPadKey};
 
   // ---- runtime ----
   int resets = 0;  // times put back, for testers

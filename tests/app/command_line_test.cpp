@@ -25,8 +25,8 @@ TEST_F(CommandLineTest, HelpListsTheOptionsWithTheirRangesAndVocabularies) {
   const auto r = test::runGame("--help", saveDir);
   EXPECT_EQ(r.status, 0);
   for (const char* shown :
-       {"--headless", "--scene", "--frames", "--save-dir", "--seed", "--version", "INT in [1 - 10]",
-        "INT in [0 - 11]", "INT in [320 - 16384]",
+       {"--headless", "--scene", "--frames", "--save-dir", "--config-dir", "--seed", "--version",
+        "INT in [1 - 10]", "INT in [0 - 11]", "INT in [320 - 16384]",
         "{Quick Race,Time Attack,ChampionShip,KnockOut,Test Ride}", "{Easy,Medium,Hard}",
         "{First,Second,Three,Four,Five}"})
     EXPECT_NE(r.output.find(shown), std::string::npos) << shown << "\n" << r.output;

@@ -21,12 +21,14 @@ inline std::string shellQuote(const std::string& s) {
   return out + "'";
 }
 
-// `args` are already quoted where needed; `saveDir` becomes SPINDRIFT_SAVE_DIR; `input`
-// is fed to standard input; `environment` ("NAME=value ...") goes before the command.
+// `args` are already quoted where needed; `saveDir` becomes SPINDRIFT_SAVE_DIR and
+// SPINDRIFT_CONFIG_DIR; `input` is fed to standard input; `environment` ("NAME=value ...") goes
+// before the command.
 inline RunResult runGame(const std::string& args, const std::filesystem::path& saveDir,
                          const std::string& input = "", const std::string& environment = "") {
   const std::string cmd = "printf '%s' " + shellQuote(input) + " | " + environment +
                           "SPINDRIFT_SAVE_DIR=" + shellQuote(saveDir.string()) + " " +
+                          "SPINDRIFT_CONFIG_DIR=" + shellQuote(saveDir.string()) + " " +
                           shellQuote(SPINDRIFT_EXE) + " " + args + " 2>&1";
   RunResult r;
   FILE* pipe = popen(cmd.c_str(), "r");

@@ -30,7 +30,7 @@ struct RuntimeTest : ::testing::Test {
   app::Options options() {
     app::Options o;
     o.headless = o.automation = true;
-    o.saveDir = dir;
+    o.saveDir = o.configDir = dir;
     return o;
   }
 };

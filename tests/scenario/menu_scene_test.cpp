@@ -58,7 +58,8 @@ class MenuScene : public scenario::ScenarioFixture {
 };
 
 // Checks one binding list: each step is a public step of its live target, and the
-// control's object is named after it. Only the quit button shows an object (the dialog).
+// control's object is named after it (with its argument, "rebind_brake", where one step
+// serves a row of buttons). Only the quit button shows an object (the dialog).
 void expectNamedAfterSteps(const GameObject& control, const engine::UiEvent& event) {
   SCOPED_TRACE(control.name());
   EXPECT_FALSE(event.bindings().empty()) << "does nothing";
@@ -70,7 +71,8 @@ void expectNamedAfterSteps(const GameObject& control, const engine::UiEvent& eve
     ASSERT_TRUE(b.component) << b.step << ": its target is gone or was never set";
     EXPECT_NE(b.component->steps().find(b.step), nullptr) << b.step << " is not a public step";
     if (b.step != "buttonClickYes") {
-      EXPECT_EQ(control.name(), b.step);
+      const auto* argument = std::get_if<std::string>(&b.value);
+      EXPECT_EQ(control.name(), argument ? b.step + "_" + *argument : b.step);
     }
   }
 }
@@ -130,7 +132,17 @@ TEST_F(MenuScene, EveryControlIsNamedAfterThePublicStepItCalls) {
                            "playbtnFtn",
                            "activeMenu",
                            "continueBtnFtn",
-                           "restartBtnFtn"})
+                           "restartBtnFtn",
+                           "videoSettingsOpen",
+                           "videoSettingsClose",
+                           "fullscreenToggle",
+                           "vsyncToggle",
+                           "uiScaleUp",
+                           "uiScaleDown",
+                           "controlsOpen",
+                           "controlsClose",
+                           "rebind_throttle",
+                           "rebind_stunt"})
     EXPECT_NE(object(step), nullptr) << step;
   EXPECT_GE(buttons, 42);
 }

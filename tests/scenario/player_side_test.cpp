@@ -8,6 +8,7 @@
 #include "content/scenes/race_player.h"
 #include "content/scenes/race_track.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/bindings.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_key_shortcut.h"
 #include "game/craft/bike_camera.h"
 #include "game/craft/bike_control.h"
+#include "game/craft/do_stunts.h"
 #include "game/facts/tags.h"
 #include "game/race/game_controller.h"
 #include "game/state/vocabulary.h"
@@ -179,12 +181,43 @@ TEST_F(PlayerSide, TheKeyTableNamesOnlyButtonsOfTheScene) {
   rideWith(game::steering::kButtons);
   for (const auto& k : content::driveKeys()) {
     SCOPED_TRACE(std::string(k.button));
+    if (k.button.empty()) continue;  // the stunt keys belong to the stunts
     engine::GameObject* o = object(k.button);
     ASSERT_NE(o, nullptr);
     EXPECT_NE(o->getComponent<engine::UiButton>(), nullptr);
     ASSERT_NE(o->getComponent<engine::UiKeyShortcut>(), nullptr);
     EXPECT_EQ(o->getComponent<engine::UiKeyShortcut>()->keys.size(), k.keys.size());
   }
+}
+
+// The player's bindings, not the table's defaults, reach the race: a rebound key works
+// its button and the key it replaced does not.
+TEST_F(PlayerSide, ReboundKeysWorkTheirButtons) {
+  engine::Bindings bindings;
+  content::defineDriveBindings(bindings);
+  bindings.bind("throttle", "i");
+  bindings.bind("stunt", "j");
+  bindings.bind("camera", "v");
+  engine.services().provide<engine::Bindings>(&bindings);
+  rideWith(game::steering::kButtons);
+  auto* button = object("accelBtn")->getComponent<engine::UiButton>();
+  for (const char* key : {"up", "w"}) {
+    input.pressKey(key);
+    frames(1);
+    EXPECT_FALSE(button->pressed()) << key;
+    input.releaseKey(key);
+    frames(1);
+  }
+  input.pressKey("i");
+  frames(1);
+  EXPECT_TRUE(button->pressed());
+  EXPECT_EQ(bike->accelFwd, 1.f);
+  input.releaseKey("i");
+  frames(1);
+  ASSERT_TRUE(game::DoStunts::instance.get());
+  EXPECT_EQ(game::DoStunts::instance.get()->stuntKeys,
+            (std::vector<std::string>{"j", "gamepad x"}));
+  engine.services().provide<engine::Bindings>(nullptr);
 }
 
 TEST_F(PlayerSide, CameraDashboardSoundAndSplashesAreWired) {

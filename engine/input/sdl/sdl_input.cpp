@@ -237,6 +237,7 @@ void SdlInput::padAxis(const SDL_ControllerAxisEvent& e) {
   if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) padSteer_ = v;
   if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) padThrottle_ = std::max(0.f, v);
   if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) padBrake_ = std::max(0.f, v);
+  axisKeys(e, v);
   if (e.axis != SDL_CONTROLLER_AXIS_LEFTX && e.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
   // SDL's stick y grows downwards.
   const bool x = e.axis == SDL_CONTROLLER_AXIS_LEFTX;
@@ -247,6 +248,39 @@ void SdlInput::padAxis(const SDL_ControllerAxisEvent& e) {
     stick_[d] = was ? along > kStickKeyOff : along > kStickKeyOn;
     if (stick_[d] != was) updatePadDirection(d);
   }
+}
+
+std::vector<std::string> SdlInput::padAxisKeys(Uint8 axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return {"gamepad left trigger"};
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return {"gamepad right trigger"};
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return {"gamepad right stick left", "gamepad right stick right"};
+    case SDL_CONTROLLER_AXIS_RIGHTY:  // SDL's y grows downwards
+      return {"gamepad right stick up", "gamepad right stick down"};
+    default:
+      return {};
+  }
+}
+
+// A trigger is one key; a stick's axis is two, one each way.
+void SdlInput::axisKeys(const SDL_ControllerAxisEvent& e, float v) {
+  const std::vector<std::string> names = padAxisKeys(e.axis);
+  if (names.size() == 1) axisKey(names[0], v);
+  if (names.size() == 2) {
+    axisKey(names[0], -v);
+    axisKey(names[1], v);
+  }
+}
+
+void SdlInput::axisKey(const std::string& name, float along) {
+  bool& held = axisKeys_[name];
+  const bool now = held ? along > kStickKeyOff : along > kStickKeyOn;
+  if (now == held) return;
+  held = now;
+  now ? input_.pressKey(name, InputDevice::Gamepad) : input_.releaseKey(name);
 }
 
 void SdlInput::updatePadDirection(Direction d) {

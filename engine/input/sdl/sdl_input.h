@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -30,6 +31,9 @@ class SdlInput {
 
   // The game's name for an SDL key ("page up", "left shift", "g", "escape" ...), or "".
   static std::string keyName(SDL_Keycode key);
+  // The keys an axis holds past half way: "gamepad left trigger", "gamepad right trigger",
+  // "gamepad right stick left" ... (none for the left stick, whose keys are the focus's).
+  static std::vector<std::string> padAxisKeys(Uint8 axis);
   // The keys a gamepad button works ("gamepad a" and "Jump" for A, "gamepad y" for Y,
   // "escape" for B, Start and Back, "gamepad up" ... for the d-pad), or none.
   static std::vector<std::string> padButtonKeys(Uint8 button);
@@ -40,6 +44,8 @@ class SdlInput {
   void openGamepads();
   void padButton(const SDL_ControllerButtonEvent& e);
   void padAxis(const SDL_ControllerAxisEvent& e);
+  void axisKeys(const SDL_ControllerAxisEvent& e, float v);
+  void axisKey(const std::string& name, float along);
   // The d-pad and the left stick share the focus keys "gamepad up" ...
   void updatePadDirection(Direction d);
   void syncTextInput(int windowHeight);
@@ -49,6 +55,8 @@ class SdlInput {
   SDL_Sensor* accelerometer_ = nullptr;
   float padThrottle_ = 0.f, padBrake_ = 0.f, padSteer_ = 0.f;
   bool dpad_[kDirections] = {}, stick_[kDirections] = {}, padHeld_[kDirections] = {};
+  // Triggers and the right stick pushed past half, held as keys so they can be bound.
+  std::unordered_map<std::string, bool> axisKeys_;
   bool mouseDown_ = false;
   bool textInputOn_ = false;
   SDL_Rect textInputRect_{0, 0, 0, 0};

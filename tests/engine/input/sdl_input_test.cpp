@@ -130,6 +130,42 @@ TEST(SdlInputTest, TheStickWorksTheFocusKeysWithoutFlickerAndSharesThemWithTheDp
   EXPECT_EQ(input.lastDevice(), engine::InputDevice::Gamepad);
 }
 
+// So that the settings screen can bind them, triggers and the right stick past half way
+// hold keys of their own, with the stick's dead band against flicker.
+TEST(SdlInputTest, TriggersAndTheRightStickHoldBindableKeys) {
+  struct Case {
+    SDL_GameControllerAxis axis;
+    float value;
+    const char* key;
+  };
+  const Case cases[] = {
+      {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.8f, "gamepad left trigger"},
+      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.8f, "gamepad right trigger"},
+      {SDL_CONTROLLER_AXIS_RIGHTX, -0.8f, "gamepad right stick left"},
+      {SDL_CONTROLLER_AXIS_RIGHTX, 0.8f, "gamepad right stick right"},
+      {SDL_CONTROLLER_AXIS_RIGHTY, -0.8f, "gamepad right stick up"},
+      {SDL_CONTROLLER_AXIS_RIGHTY, 0.8f, "gamepad right stick down"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    engine::Input input;
+    engine::SdlInput sdl(input);
+    const auto feed = [&](float v) {
+      sdl.handle(padAxis(c.axis, v), 1280, 720);
+      input.beginFrame(0.1f);
+    };
+    feed(c.value * 0.5f);  // not far enough
+    EXPECT_FALSE(input.key(c.key));
+    feed(c.value);
+    EXPECT_TRUE(input.keyDown(c.key));
+    EXPECT_EQ(input.lastDevice(), engine::InputDevice::Gamepad);
+    feed(c.value * 0.5f);  // easing back, still held
+    EXPECT_TRUE(input.key(c.key));
+    feed(0.f);
+    EXPECT_TRUE(input.keyUp(c.key));
+  }
+}
+
 TEST(SdlInputTest, TypedTextCompositionAndHeldBackspaceReachTheTextStream) {
   engine::Input input;
   engine::SdlInput sdl(input);

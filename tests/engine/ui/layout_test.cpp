@@ -26,12 +26,20 @@ TEST_F(LayoutTest, TopRightElementStaysInTheCornerAndScalesWithTheWindow) {
     int width, height;
     float match;
     float scale;
+    float uiScale = 1.f;        // the player's setting multiplies the fit
+    engine::Vec2 minimum{0.f};  // ... as far as this many canvas units still fit
   };
   for (const Case& c :
        {Case{1280, 720, 0.f, 1.f}, Case{1920, 1080, 0.f, 1.5f}, Case{2560, 720, 1.f, 1.f},
-        Case{2560, 720, 0.f, 2.f}, Case{2560, 720, 0.5f, r2}, Case{640, 720, 0.f, 0.5f}}) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
-    screen = {c.width, c.height};
+        Case{2560, 720, 0.f, 2.f}, Case{2560, 720, 0.5f, r2}, Case{640, 720, 0.f, 0.5f},
+        Case{1280, 720, 0.f, 0.8f, 0.8f}, Case{1920, 1080, 0.f, 2.25f, 1.5f},
+        Case{1280, 720, 0.f, 1.2f, 1.5f, {1000.f, 600.f}},
+        Case{1280, 720, 0.f, 1.f, 1.5f, {1400.f, 0.f}},
+        Case{1280, 720, 0.f, 0.8f, 0.8f, {1400.f, 800.f}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " match " << c.match << " ui " << c.uiScale);
+    screen = {c.width, c.height, c.uiScale};
+    canvas->minimumSize = c.minimum;
     canvas->matchHeight = c.match;
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
     const engine::ScreenRect r = badge->screenRect();

@@ -1,0 +1,16 @@
+// The display settings a settings screen may change (fullscreen, vsync, UI scale), as a
+// service: the game writes them and bumps the revision; the app applies them to the
+// window and writes the settings file. Headless, nothing applies them but the UI scale.
+#pragma once
+
+namespace engine {
+
+struct DisplaySettings {
+  bool fullscreen = false;
+  bool vsync = true;
+  int uiScalePercent = 100;  // 80..150
+  unsigned revision = 0;     // bumped by whoever changes a value
+  void changed() { ++revision; }
+};
+
+}  // namespace engine
