@@ -19,7 +19,8 @@ const std::map<std::string, int> kFloors = {
     {"state", 1},                                    // the saved game
     {"craft", 2},     {"tracking", 2}, {"host", 2},  // the subsystems the race runs on
     {"flow", 2},                                     // which scene follows which
-    {"race", 3},                                     // the race flow and its results
+    {"classic", 2},  // the sensor-ranked racing kit, reading no other subsystem
+    {"race", 3},     // the race flow and its results
     {"opponents", 4}, {"frontend", 4}, {"autopilot", 4}, {"garage", 4},
 };
 
