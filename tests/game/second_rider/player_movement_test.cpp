@@ -62,7 +62,7 @@ TEST_F(RiderFixture, DrivingOnGrassHoldsTheCapAndTheCraftMovesAlongItsForward) {
 TEST_F(RiderFixture, BrakingAtRestReversesWithItsClipsUntilTheAcceleratorIsPressed) {
   load();
   startAt(0.f);
-  pm->apply_break();
+  pm->callStep("apply_break");  // as the on-screen pedal reaches it
   EXPECT_TRUE(pm->breaklightImg->activeSelf());
   run(2.f);
   EXPECT_NEAR(pm->current_speed, -0.6f, 0.02f);
@@ -72,12 +72,33 @@ TEST_F(RiderFixture, BrakingAtRestReversesWithItsClipsUntilTheAcceleratorIsPress
   EXPECT_GT(pm->current_speed, -1.51f);
   EXPECT_FALSE(anim->isPlaying("back_walk"));
   EXPECT_TRUE(anim->isPlaying("back_walk2"));  // the turn-round ended; the walk goes on
-  pm->release_break();
-  pm->speed_up_enter();
+  pm->callStep("release_break");
+  pm->callStep("speed_up_enter");
   EXPECT_FALSE(pm->breaklightImg->activeSelf());
+  EXPECT_TRUE(pm->AcclightImg->activeSelf());
   EXPECT_FALSE(anim->isPlaying("back_walk2"));
   EXPECT_TRUE(anim->isPlaying("slow_run"));
   EXPECT_FALSE(pm->isScheduled("backCamSwitch"));
+}
+
+TEST_F(RiderFixture, AboveSeventyFiveTheBoostClipsRunAndAtRestTheRiderStands) {
+  load("road", false);
+  startAt(80.f);
+  run(kFrame);
+  EXPECT_TRUE(pm->boosted_flag);
+  EXPECT_TRUE(anim->isPlaying("boost_enter"));
+  run(0.6f);  // past the entry clip's length
+  EXPECT_TRUE(anim->isPlaying("boost"));
+  pm->current_speed = 60.f;
+  run(kFrame);
+  EXPECT_FALSE(pm->boosted_flag);
+  EXPECT_TRUE(anim->isPlaying("boost_exit"));
+  run(0.6f);
+  EXPECT_TRUE(anim->isPlaying("slow_run"));
+  pm->current_speed = 0.1f;
+  run(kFrame);
+  EXPECT_TRUE(pm->standing_flag);
+  EXPECT_TRUE(anim->isPlaying("stop_run"));
 }
 
 TEST_F(RiderFixture, ATiltInsideTheDeadZoneStraightensWhileAFirmOneTurnsAndLeans) {
@@ -93,6 +114,21 @@ TEST_F(RiderFixture, ATiltInsideTheDeadZoneStraightensWhileAFirmOneTurnsAndLeans
   run(3.f);
   EXPECT_NEAR(pm->transform().eulerAngles().y, heading, 1e-3f);
   EXPECT_TRUE(lean() < 1.f || lean() > 359.f);
+}
+
+TEST_F(RiderFixture, TheAxisTurnsBothWaysAndLeansIntoTheTurn) {
+  for (float a : {1.f, -1.f}) {
+    load("road", false);
+    pm->use_axis_input = true;
+    input.setAxisImmediate("Horizontal", a);
+    startAt(30.f);
+    run(1.f);
+    const float heading = pm->transform().eulerAngles().y;
+    const float turned = heading > 180.f ? heading - 360.f : heading;
+    EXPECT_NEAR(turned, a * 60.f * 0.5f * 1.75f, 1.f) << a;  // (80 - 20) x 0.5 x 1.75 a second
+    const float leaned = lean() > 180.f ? lean() - 360.f : lean();
+    EXPECT_LT(leaned * a, -10.f) << a;  // right is toward 360, left toward the bend
+  }
 }
 
 TEST_F(RiderFixture, DeathStopsTheCraftForGoodAndTheRailsHoldItBack) {
