@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_system.h"
 #include "engine/render/texture.h"
+#include "engine/ui/draw_item.h"
 
 namespace engine {
 
@@ -33,5 +34,11 @@ class ImmediateGui : public SceneSystem {
  private:
   std::vector<TextureDraw> draws_;
 };
+
+// The last GUI pass's pictures as overlay items, on top of everything, for a window of
+// `screen` pixels (the items' corners count from the bottom left). `sprites` holds what
+// the items point at and must outlive them.
+void collectImmediateGui(Scene& scene, const Vec2& screen, std::vector<Sprite>& sprites,
+                         std::vector<DrawItem>& out);
 
 }  // namespace engine

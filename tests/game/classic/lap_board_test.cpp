@@ -155,6 +155,15 @@ TEST_F(PlacePicture, ThePlaceIsDrawnStretchedOverItsRectangleEachFrame) {
   EXPECT_EQ(std::vector<float>({d.x, d.y, d.width, d.height}),
             std::vector<float>({20.f, 30.f, 64.f, 48.f}));
   EXPECT_TRUE(d.alphaBlend);
+
+  // As the overlay gets it, in a 1280 x 720 window counted from the bottom left.
+  std::vector<engine::Sprite> sprites;
+  std::vector<engine::DrawItem> items;
+  engine::collectImmediateGui(*engine.scene(), {1280.f, 720.f}, sprites, items);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].sprite->handle, gui->PosTextures[1]);
+  EXPECT_EQ(items[0].corners[0], engine::Vec2(20.f, 720.f - 78.f));
+  EXPECT_EQ(items[0].corners[2], engine::Vec2(84.f, 690.f));
 }
 
 TEST_F(PlacePicture, NothingIsDrawnWhenHiddenOrWithoutAPictureButThePlaceStands) {
