@@ -57,30 +57,22 @@ void SensorTracking::takeSensorChange() {
 }
 
 void SensorTracking::findClosest(const engine::Vec3& at) {
+  if (engine::GameObject* best = nearestSensor(at, std::nullopt)) closest = best;
+}
+
+// The first listed wins among equal distances; sensors removed since the start are passed.
+engine::GameObject* SensorTracking::nearestSensor(const engine::Vec3& at,
+                                                  std::optional<int> number) const {
   engine::GameObject* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const ObjectRef& sensor : positionobjectarray) {
-    if (!sensor) continue;  // removed since the start
+    if (!sensor || (number && numberOf(*sensor) != *number)) continue;
     const float d = distanceSquared(*sensor, at);
     if (d < bestDistance) {
       bestDistance = d;
       best = sensor.get();
     }
   }
-  if (best) closest = best;
-}
-
-engine::GameObject* SensorTracking::nearestNumbered(int number, const engine::Vec3& at) const {
-  engine::GameObject* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  for (const ObjectRef& sensor : positionobjectarray)
-    if (sensor && numberOf(*sensor) == number) {
-      const float d = distanceSquared(*sensor, at);
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = sensor.get();
-      }
-    }
   return best;
 }
 
@@ -89,8 +81,8 @@ void SensorTracking::measureProgress(const engine::Vec3& at) {
   const int last = numberofpositions;
   const int next = n == last ? 0 : n + 1;
   const int previous = n == last ? last - 1 : (n == 0 ? last : n - 1);
-  const engine::GameObject* before = nearestNumbered(previous, at);
-  const engine::GameObject* after = nearestNumbered(next, at);
+  const engine::GameObject* before = nearestSensor(at, previous);
+  const engine::GameObject* after = nearestSensor(at, next);
   // A missing neighbour, or two that stand on one spot, leave nothing to measure
   // against: keep the last figure instead of dividing by zero.
   if (!before || !after) return;

@@ -3,6 +3,7 @@
 // first), progress between the neighbouring sensors, and who is ahead of whom.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -47,7 +48,8 @@ class SensorTracking {
   void takeSensorChange();
   void findClosest(const engine::Vec3& at);
   void measureProgress(const engine::Vec3& at);
-  engine::GameObject* nearestNumbered(int number, const engine::Vec3& at) const;
+  // Of all sensors, or of those with the given number.
+  engine::GameObject* nearestSensor(const engine::Vec3& at, std::optional<int> number) const;
 };
 
 }  // namespace game
