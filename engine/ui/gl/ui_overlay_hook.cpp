@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
 #include "engine/ui/gl/world_canvas_items.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ void drawUiOverlay(UiOverlayRenderer& ui, Scene& scene, int width, int height) {
   std::vector<DrawItem> items = collectWorldOverlay(scene, Vec2(float(width), float(height)));
   std::vector<DrawItem> screen = collectOverlay(scene);
   items.insert(items.end(), screen.begin(), screen.end());
+  // Components' GUI-pass pictures go over all of it.
+  std::vector<Sprite> guiSprites;
+  collectImmediateGui(scene, Vec2(float(width), float(height)), guiSprites, items);
   ui.draw(items, width, height);
 }
 
