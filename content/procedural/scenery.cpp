@@ -160,4 +160,32 @@ engine::MeshData pierMesh(float length) {
   return b.take();
 }
 
+namespace {
+constexpr float kLampHeight = 4.6f, kLampReach = 1.1f;
+}  // namespace
+
+engine::MeshData lampPost() {
+  MeshBuilder b;
+  b.setColor(hex(0x3A3F46));
+  b.frustum({0, 0, 0}, 0.16f, 0.09f, kLampHeight, 6, true, true);
+  b.box({0, kLampHeight - 0.05f, kLampReach * 0.5f}, {0.08f, 0.08f, kLampReach});
+  // The hood over the lantern.
+  b.frustum({0, kLampHeight - 0.12f, kLampReach}, 0.34f, 0.08f, 0.22f, 6, true, true);
+  return b.take();
+}
+
+engine::MeshData lampLantern() {
+  MeshBuilder b;
+  b.setColor(hex(0xFFD98A));
+  b.frustum({0, kLampHeight - 0.55f, kLampReach}, 0.12f, 0.24f, 0.43f, 6, true, true);
+  return b.take();
+}
+
+engine::MeshData buoyLamp(Rgba band) {
+  MeshBuilder b;
+  b.setColor(mix(band, hex(0xFFFFFF), 0.45f));
+  b.sphere({0, 1.16f, 0}, {0.17f, 0.17f, 0.17f}, 8, 5);
+  return b.take();
+}
+
 }  // namespace content
