@@ -170,21 +170,22 @@ engine::MeshData lampPost() {
   b.frustum({0, 0, 0}, 0.16f, 0.09f, kLampHeight, 6, true, true);
   b.box({0, kLampHeight - 0.05f, kLampReach * 0.5f}, {0.08f, 0.08f, kLampReach});
   // The hood over the lantern.
-  b.frustum({0, kLampHeight - 0.12f, kLampReach}, 0.34f, 0.08f, 0.22f, 6, true, true);
+  b.frustum({0, kLampHeight - 0.12f, kLampReach}, 0.46f, 0.1f, 0.26f, 6, true, true);
   return b.take();
 }
 
 engine::MeshData lampLantern() {
   MeshBuilder b;
   b.setColor(hex(0xFFD98A));
-  b.frustum({0, kLampHeight - 0.55f, kLampReach}, 0.12f, 0.24f, 0.43f, 6, true, true);
+  // Large for a lantern: it has to show as more than a pixel from across the lake.
+  b.frustum({0, kLampHeight - 0.72f, kLampReach}, 0.2f, 0.36f, 0.6f, 6, true, true);
   return b.take();
 }
 
 engine::MeshData buoyLamp(Rgba band) {
   MeshBuilder b;
   b.setColor(mix(band, hex(0xFFFFFF), 0.45f));
-  b.sphere({0, 1.16f, 0}, {0.17f, 0.17f, 0.17f}, 8, 5);
+  b.sphere({0, 1.18f, 0}, {0.2f, 0.2f, 0.2f}, 8, 5);
   return b.take();
 }
 
