@@ -185,7 +185,7 @@ engine::MeshData lampLantern() {
 engine::MeshData buoyLamp(Rgba band) {
   MeshBuilder b;
   b.setColor(mix(band, hex(0xFFFFFF), 0.45f));
-  b.sphere({0, 1.18f, 0}, {0.2f, 0.2f, 0.2f}, 8, 5);
+  b.sphere({0, 1.18f, 0}, {0.2f, 0.2f, 0.2f}, 6, 4);  // a hundred of them: few sides
   return b.take();
 }
 
