@@ -255,12 +255,6 @@ void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
     collider.setConvex(true);
     collider.setFriction(0.f);
   }
-  // At night every buoy carries a lamp, so the course's edges read far ahead. The buoys
-  // stand still: their lamps go into one world-space mesh, drawn in tiles.
-  if (!nightTrack(layout)) return;
-  MeshBuilder lamps;
-  for (const Placement& p : layout.buoys) lamps.append(buoyLamp(buoyBand(p.type)), poseOf(p));
-  addGroundTiles(scene, parent, lamps.take(), "Buoy lamps", glowMaterial("Buoy lamp"));
 }
 
 void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
@@ -310,21 +304,26 @@ const PropMeshes& sceneryOf(const std::string& type, std::size_t variant) {
   return meshes;
 }
 
-// Lamps are many and small: all of them go into one world-space mesh, drawn in tiles,
-// the lanterns glowing at night.
+// Lamps are many and small: all of them go into one world-space mesh, drawn in tiles. At
+// night the lanterns glow, and every buoy carries a lamp so the course's edges read far
+// ahead; the buoys stand still, so their lamps join the lanterns in one unlit mesh, a
+// single draw a tile.
 void buildLamps(engine::Scene& scene, const TrackLayout& layout) {
+  const bool night = nightTrack(layout);
   const engine::MeshData post = lampPost(), lantern = lampLantern();
-  MeshBuilder posts, lanterns;
+  MeshBuilder posts, glows;
   for (const Placement& p : layout.scenery) {
     if (p.type != "lamp") continue;
     posts.append(post, poseOf(p));
-    lanterns.append(lantern, poseOf(p));
+    (night ? glows : posts).append(lantern, poseOf(p));
   }
-  if (posts.data().positions.empty()) return;
+  if (night)
+    for (const Placement& p : layout.buoys) glows.append(buoyLamp(buoyBand(p.type)), poseOf(p));
   engine::GameObject& parent = scene.createObject("Lamps");
-  addGroundTiles(scene, parent, posts.data(), "Lamp posts", litMaterial(Vec4(1.f), "Lamp post"));
-  addGroundTiles(scene, parent, lanterns.data(), "Lanterns",
-                 nightTrack(layout) ? glowMaterial("Lantern") : litMaterial(Vec4(1.f), "Lantern"));
+  if (!posts.data().positions.empty())
+    addGroundTiles(scene, parent, posts.data(), "Lamp posts", litMaterial(Vec4(1.f), "Lamp post"));
+  if (!glows.data().positions.empty())
+    addGroundTiles(scene, parent, glows.data(), "Lamp glows", glowMaterial("Lamp glow"));
 }
 
 void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
