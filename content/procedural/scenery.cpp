@@ -160,4 +160,33 @@ engine::MeshData pierMesh(float length) {
   return b.take();
 }
 
+namespace {
+constexpr float kLampHeight = 4.6f, kLampReach = 1.1f;
+}  // namespace
+
+engine::MeshData lampPost() {
+  MeshBuilder b;
+  b.setColor(hex(0x3A3F46));
+  b.frustum({0, 0, 0}, 0.16f, 0.09f, kLampHeight, 6, true, true);
+  b.box({0, kLampHeight - 0.05f, kLampReach * 0.5f}, {0.08f, 0.08f, kLampReach});
+  // The hood over the lantern.
+  b.frustum({0, kLampHeight - 0.12f, kLampReach}, 0.46f, 0.1f, 0.26f, 6, true, true);
+  return b.take();
+}
+
+engine::MeshData lampLantern() {
+  MeshBuilder b;
+  b.setColor(hex(0xFFD98A));
+  // Large for a lantern: it has to show as more than a pixel from across the lake.
+  b.frustum({0, kLampHeight - 0.72f, kLampReach}, 0.2f, 0.36f, 0.6f, 6, true, true);
+  return b.take();
+}
+
+engine::MeshData buoyLamp(Rgba band) {
+  MeshBuilder b;
+  b.setColor(mix(band, hex(0xFFFFFF), 0.45f));
+  b.sphere({0, 1.18f, 0}, {0.2f, 0.2f, 0.2f}, 6, 4);  // a hundred of them: few sides
+  return b.take();
+}
+
 }  // namespace content

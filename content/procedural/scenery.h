@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "content/procedural/colour.h"
 #include "engine/core/mesh_data.h"
 
 namespace content {
@@ -19,5 +20,11 @@ engine::MeshData houseMesh(std::uint32_t seed);
 engine::MeshData boathouseMesh();
 // A plank pier running `length` metres along +z from the shore.
 engine::MeshData pierMesh(float length = 12.f);
+// A lamp post on the bank, its arm reaching out over +z (the water); the lantern apart, so
+// at night it can be drawn unlit and glow.
+engine::MeshData lampPost();
+engine::MeshData lampLantern();
+// The glowing cap a buoy carries at night, in a light tint of its band.
+engine::MeshData buoyLamp(Rgba band);
 
 }  // namespace content

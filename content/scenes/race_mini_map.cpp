@@ -16,11 +16,15 @@ namespace {
 using engine::Vec2;
 using engine::Vec4;
 
-constexpr Vec4 kOutline{0.03f, 0.06f, 0.1f, 1.f};
-constexpr Vec4 kPlayerDot{1.f, 0.8f, 0.1f, 1.f};
-constexpr Vec4 kRiderDot{0.95f, 0.97f, 1.f, 1.f};
-constexpr float kPlayerDotSize = 9.f;  // canvas units, inside a 2-unit outline
-constexpr float kRiderDotSize = 6.f;
+// A dark outline round a light ring round the fill: one of the two stands out on any
+// ground or water, by day or night. The player is gold and larger, the others red.
+constexpr Vec4 kOutline{0.02f, 0.04f, 0.08f, 1.f};
+constexpr Vec4 kRing{1.f, 1.f, 1.f, 1.f};
+constexpr Vec4 kPlayerDot{1.f, 0.78f, 0.05f, 1.f};
+constexpr Vec4 kRiderDot{0.95f, 0.2f, 0.25f, 1.f};
+constexpr float kPlayerDotSize = 11.f;  // canvas units, inside the ring and the outline
+constexpr float kRiderDotSize = 7.f;
+constexpr float kRingWidth = 1.5f, kOutlineWidth = 1.5f;
 
 engine::UiImage& square(engine::Scene& scene, engine::GameObject& parent, const char* name,
                         float size, Vec4 colour) {
@@ -34,8 +38,11 @@ engine::UiImage& square(engine::Scene& scene, engine::GameObject& parent, const 
 
 engine::UiCameraView::Marker dot(engine::Scene& scene, engine::GameObject& map,
                                  engine::GameObject& rider, float size, Vec4 colour) {
-  engine::UiImage& outline = square(scene, map, "mapDot", size + 4.f, kOutline);
-  square(scene, outline.gameObject(), "fill", size, colour);
+  engine::UiImage& outline =
+      square(scene, map, "mapDot", size + 2.f * (kRingWidth + kOutlineWidth), kOutline);
+  engine::UiImage& ring =
+      square(scene, outline.gameObject(), "ring", size + 2.f * kRingWidth, kRing);
+  square(scene, ring.gameObject(), "fill", size, colour);
   return {&rider, &outline.gameObject()};
 }
 

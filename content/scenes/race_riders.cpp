@@ -26,7 +26,7 @@ using engine::Vec3;
 constexpr int kPlayerSlot = 0;  // the player starts on the front row
 constexpr float kMiniMapFieldOfView = 60.f;
 constexpr float kMiniMapAspect = kMiniMapSize.x / kMiniMapSize.y;  // the race UI's map frame
-constexpr float kMiniMapMargin = 1.08f;                            // a little water round the track
+constexpr float kMiniMapMargin = 1.05f;                            // a little water round the track
 constexpr engine::Vec4 kMiniMapClear{0.05f, 0.12f, 0.2f, 1.f};
 
 }  // namespace
@@ -48,18 +48,21 @@ RaceRiders buildRiders(engine::Scene& scene, const TrackLayout& layout) {
   riders.riderSuit = rider.rider->getComponentInChildren<engine::MeshRenderer>(true);
   riders.ragdollSuit = rider.ragdoll->getComponentInChildren<engine::MeshRenderer>(true);
 
-  // High over the track's middle, looking straight down (north up), the whole track in
-  // view; it draws into the race UI's map frame, on its own clear colour and without the
-  // fog, which from that height would wash the picture out.
+  // High over the track's middle, looking straight down, the whole track in view: north
+  // up, or east up when the track is taller than the frame's shape, so its long side
+  // lies along the frame's and the track fills more of it. It draws into the race UI's map frame,
+  // on its own clear colour and without the fog, which from that height would wash the picture out.
   const Bounds& box = layout.trackBounds;
   engine::GameObject& map = scene.createObject("miniMapCam");
-  const engine::Vec2 extent{box.max.x - box.min.x, box.max.z - box.min.z};
+  engine::Vec2 extent{box.max.x - box.min.x, box.max.z - box.min.z};
+  const bool turned = extent.y > extent.x;
+  if (turned) extent = {extent.y, extent.x};
   const float halfView = std::tan(glm::radians(kMiniMapFieldOfView * 0.5f));
   const float height =
       kMiniMapMargin * std::max(extent.y, extent.x / kMiniMapAspect) * 0.5f / halfView;
   map.transform().setPosition(
       {(box.min.x + box.max.x) * 0.5f, height, (box.min.z + box.max.z) * 0.5f});
-  map.transform().setEulerAngles({90.f, 0.f, 0.f});
+  map.transform().setEulerAngles({90.f, turned ? 90.f : 0.f, 0.f});
   auto& mapCam = map.addComponent<engine::Camera>();
   mapCam.depth = 1.f;
   mapCam.fieldOfView = kMiniMapFieldOfView;

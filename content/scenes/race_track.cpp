@@ -1,10 +1,13 @@
 #include "content/scenes/race_track.h"
 
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <string>
 
 #include "content/procedural/colour.h"
+#include "content/procedural/mesh_builder.h"
 #include "content/procedural/mesh_tiles.h"
 #include "content/procedural/props.h"
 #include "content/procedural/ramp_art.h"
@@ -19,9 +22,9 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/light.h"
 #include "engine/render/lod_group.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/render/water_surface.h"
 #include "game/facts/layers.h"
@@ -203,13 +206,34 @@ void addDistantMesh(engine::GameObject& o, float distance, std::shared_ptr<engin
   o.addComponent<engine::LodGroup>().addLevel(distance, std::move(mesh));
 }
 
+Rgba buoyBand(const std::string& type) {
+  return type == "buoy_green"    ? hex(0x1FA34A)
+         : type == "buoy_yellow" ? hex(0xF2C522)
+                                 : hex(0xE5262E);
+}
+
+bool nightTrack(const TrackLayout& layout) {
+  return layout.environment.timeOfDay == "night";
+}
+
+// Drawn unlit, lanterns and buoy lamps glow at night without a point light each: a draw
+// is lit by at most eight lights, and a hundred lamps along the banks would cost every
+// vertex a loop over them.
+std::shared_ptr<engine::Material> glowMaterial(std::string name) {
+  return std::make_shared<engine::Material>(engine::shaders::kUnlit, std::move(name));
+}
+
+engine::Mat4 poseOf(const Placement& p) {
+  return glm::translate(engine::Mat4(1.f), p.position) *
+         glm::mat4_cast(engine::fromEuler({0.f, p.yaw, 0.f})) *
+         glm::scale(engine::Mat4(1.f), Vec3(p.scale));
+}
+
 const PropMeshes& buoyOf(const std::string& type) {
   static std::map<std::string, PropMeshes> made;
   auto& meshes = made[type];
   if (!meshes.near) {
-    const Rgba band = type == "buoy_green"    ? hex(0x1FA34A)
-                      : type == "buoy_yellow" ? hex(0xF2C522)
-                                              : hex(0xE5262E);
+    const Rgba band = buoyBand(type);
     meshes.near = toMesh(buoyMesh(band), type);
     meshes.distant = toMesh(distantBuoyMesh(band), type + " distant");
   }
@@ -280,6 +304,28 @@ const PropMeshes& sceneryOf(const std::string& type, std::size_t variant) {
   return meshes;
 }
 
+// Lamps are many and small: all of them go into one world-space mesh, drawn in tiles. At
+// night the lanterns glow, and every buoy carries a lamp so the course's edges read far
+// ahead; the buoys stand still, so their lamps join the lanterns in one unlit mesh, a
+// single draw a tile.
+void buildLamps(engine::Scene& scene, const TrackLayout& layout) {
+  const bool night = nightTrack(layout);
+  const engine::MeshData post = lampPost(), lantern = lampLantern();
+  MeshBuilder posts, glows;
+  for (const Placement& p : layout.scenery) {
+    if (p.type != "lamp") continue;
+    posts.append(post, poseOf(p));
+    (night ? glows : posts).append(lantern, poseOf(p));
+  }
+  if (night)
+    for (const Placement& p : layout.buoys) glows.append(buoyLamp(buoyBand(p.type)), poseOf(p));
+  engine::GameObject& parent = scene.createObject("Lamps");
+  if (!posts.data().positions.empty())
+    addGroundTiles(scene, parent, posts.data(), "Lamp posts", litMaterial(Vec4(1.f), "Lamp post"));
+  if (!glows.data().positions.empty())
+    addGroundTiles(scene, parent, glows.data(), "Lamp glows", glowMaterial("Lamp glow"));
+}
+
 void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Scenery");
   const auto material = litMaterial(Vec4(1.f), "Scenery");
@@ -291,6 +337,7 @@ void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
     addModel(o, meshes.near, material);
     if (meshes.distant) addDistantMesh(o, kDistantTree * p.scale, meshes.distant);
   }
+  buildLamps(scene, layout);
 }
 
 // ---- what the riders follow ---------------------------------------------------------------------

@@ -36,7 +36,7 @@ constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
 constexpr float kResumeStep = 1.f;             // seconds per image of the resume countdown
-constexpr Vec2 kMiniMapCorner{-300.f, -92.f};  // its top-right corner, from the screen's
+constexpr Vec2 kMiniMapCorner{-304.f, -90.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
 constexpr float kHudLeft = 24.f;     // the name, place and laps column's left edge

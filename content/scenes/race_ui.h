@@ -23,7 +23,7 @@ class GameController;
 namespace content {
 
 // The mini-map's frame in canvas units; the map camera fits the track to its shape.
-inline constexpr engine::Vec2 kMiniMapSize{176.f, 132.f};
+inline constexpr engine::Vec2 kMiniMapSize{210.f, 148.f};
 
 struct RaceUi {
   engine::GameObject* canvas = nullptr;

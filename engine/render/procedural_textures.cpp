@@ -132,4 +132,45 @@ std::shared_ptr<Texture> softDotTexture(int size) {
   return t;
 }
 
+std::shared_ptr<Texture> sprayTexture(int size, std::uint32_t seed) {
+  // Droplets scattered round the middle, the larger ones nearer it, so the clump's
+  // outline is ragged rather than round.
+  struct Drop {
+    Vec2 centre;
+    float radius;
+  };
+  constexpr int kDrops = 11;
+  Drop drops[kDrops];
+  for (int i = 0; i < kDrops; ++i) {
+    const float angle = latticeValue(std::uint32_t(i), 1u, seed) * 6.2832f;
+    const float reach = 0.62f * std::sqrt(latticeValue(std::uint32_t(i), 2u, seed));
+    const float radius =
+        (0.1f + 0.2f * latticeValue(std::uint32_t(i), 3u, seed)) * (1.f - 0.45f * reach / 0.62f);
+    drops[i] = {Vec2(std::cos(angle), std::sin(angle)) * reach, radius};
+  }
+  auto t = paint(size, size, "spray", [&](int x, int y) {
+    const Vec2 d = (Vec2(x, y) + 0.5f) / float(size) * 2.f - 1.f;
+    float drop = 0.f, shine = 0.f;
+    for (const Drop& k : drops) {
+      const Vec2 q = (d - k.centre) / k.radius;
+      const float r = glm::length(q);
+      const float a = glm::clamp((1.f - r) * 2.5f, 0.f, 1.f);
+      if (a > drop) {
+        drop = a;
+        // Brighter towards the top of each drop, a little darker at its foot.
+        shine = glm::clamp(0.5f - q.y * 0.5f, 0.f, 1.f);
+      }
+    }
+    const float u = float(x) / float(size), v = float(y) / float(size);
+    const float foam = tileFbm(u, v, 4, seed + 7u, 3);
+    const float haze = glm::clamp(1.f - glm::length(d) * 1.15f, 0.f, 1.f) *
+                       glm::clamp(foam * 2.2f - 0.75f, 0.f, 1.f);
+    const float alpha = std::max(drop * 0.9f, haze * 0.7f);
+    const float light = drop > haze ? 0.82f + 0.18f * shine : 0.9f;
+    return Vec4(light, light, std::min(1.f, light + 0.06f), alpha);
+  });
+  t->wrap = Texture::Wrap::Clamp;
+  return t;
+}
+
 }  // namespace engine

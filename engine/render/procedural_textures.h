@@ -30,5 +30,8 @@ std::vector<std::shared_ptr<Texture>> causticsFrames(int count, int size = 128,
                                                      std::uint32_t seed = 3);
 // A soft round dot with a transparent edge, the default particle.
 std::shared_ptr<Texture> softDotTexture(int size = 32);
+// A clump of spray: a few droplets of different sizes over a thin, broken foam haze, lit
+// from above; what a particle draws without a texture of its own.
+std::shared_ptr<Texture> sprayTexture(int size = 64, std::uint32_t seed = 5);
 
 }  // namespace engine

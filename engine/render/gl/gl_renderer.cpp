@@ -59,7 +59,7 @@ BuiltinTextures makeBuiltins() {
   t.clouds = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 4, 11);
   t.waterDetail = waterDetail();
   t.caustics = causticsTexture(128, 0.f, 3);
-  t.particle = softDotTexture(32);
+  t.particle = sprayTexture(64);
   return t;
 }
 
