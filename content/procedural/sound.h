@@ -14,7 +14,8 @@ struct Sound {
   std::vector<std::int16_t> samples;
 
   std::size_t frames() const { return channels > 0 ? samples.size() / channels : 0; }
-  float seconds() const { return sampleRate > 0 ? float(frames()) / sampleRate : 0.f; }
+  // How long the sound plays, in seconds of audio.
+  float lengthSeconds() const { return sampleRate > 0 ? float(frames()) / sampleRate : 0.f; }
 };
 
 // True when the file was written.

@@ -60,7 +60,7 @@ double fundamentalHz(const Sound& s) {
     if (low && v > band) ++crossings, low = false;
     if (!low && v < -band) low = true;
   }
-  return crossings / s.seconds();
+  return crossings / s.lengthSeconds();
 }
 
 TEST(ProceduralSounds, EngineLoopsAreSeamlessAndRiseInPitchIdleLowHigh) {
@@ -92,7 +92,7 @@ TEST(ProceduralSounds, NitroLoopsSeamlesslyAndTheOneShotsEndQuietly) {
       expectSeamless(s, name);
     } else {
       EXPECT_LT(std::abs(int(s.samples.back())), 300) << name;  // no click at the end
-      EXPECT_LT(s.seconds(), 2.f) << name;
+      EXPECT_LT(s.lengthSeconds(), 2.f) << name;
     }
   }
   EXPECT_TRUE(effectLoops(Effect::Nitro));
@@ -101,7 +101,7 @@ TEST(ProceduralSounds, NitroLoopsSeamlesslyAndTheOneShotsEndQuietly) {
 TEST(ProceduralSounds, ClicksAreShortAndStartAtOnce) {
   for (Effect e : {Effect::ClickConfirm, Effect::ClickRefuse}) {
     const Sound s = effectSound(e);
-    EXPECT_LT(s.seconds(), 0.15f) << effectName(e);
+    EXPECT_LT(s.lengthSeconds(), 0.15f) << effectName(e);
     const auto peak = std::max_element(s.samples.begin(), s.samples.end(),
                                        [](auto a, auto b) { return std::abs(a) < std::abs(b); });
     EXPECT_LT(peak - s.samples.begin(), s.sampleRate / 50) << effectName(e);  // within 20 ms
@@ -111,9 +111,9 @@ TEST(ProceduralSounds, ClicksAreShortAndStartAtOnce) {
 
 TEST(ProceduralSounds, MenuMusicHasItsLengthIsAudibleThroughoutAndLoops) {
   const Sound s = menuMusic();
-  EXPECT_NEAR(s.seconds(), menuMusicSeconds(), 1e-3f);
-  EXPECT_GE(s.seconds(), 20.f);
-  EXPECT_LE(s.seconds(), 40.f);
+  EXPECT_NEAR(s.lengthSeconds(), menuMusicSeconds(), 1e-3f);
+  EXPECT_GE(s.lengthSeconds(), 20.f);
+  EXPECT_LE(s.lengthSeconds(), 40.f);
   // Every two-second stretch has something playing.
   const std::size_t chunk = std::size_t(s.sampleRate) * 2;
   for (std::size_t start = 0; start + chunk <= s.samples.size(); start += chunk) {

@@ -158,8 +158,8 @@ void sounds(const std::string& dir) {
   auto put = [&](const Sound& s, std::string_view name) {
     const std::string path = dir + "/" + std::string(name) + ".wav";
     std::printf("%s %s (%.2f s)\n", writeWav(s, path) ? "wrote" : "FAILED", path.c_str(),
-                s.seconds());
-    strips.push_back(soundStrip(s, std::min(s.seconds(), 8.f)));
+                s.lengthSeconds());
+    strips.push_back(soundStrip(s, std::min(s.lengthSeconds(), 8.f)));
   };
   for (int i = 0; i < kEngineLayerCount; ++i)
     put(engineLoop(EngineLayer(i)), engineLayerName(EngineLayer(i)));
