@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,28 +118,33 @@ void runFrames(benchmark::State& state, engine::Engine& engine, engine::RenderBa
   report(state, ms, cpuMs() - cpuStart);
 }
 
-void BM_RaceFrameGl(benchmark::State& state) {
+// A window without vsync and its renderer, or a skipped benchmark saying why not.
+struct GlTarget {
+  std::unique_ptr<engine::GlWindow> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+};
+GlTarget openGl(benchmark::State& state) {
+  GlTarget gl;
   engine::GlWindowOptions options;
   options.vsync = false;
   std::string why;
-  auto window = engine::GlWindow::open(options, &why);
-  if (!window) {
+  gl.window = engine::GlWindow::open(options, &why);
+  if (!gl.window) {
     state.SkipWithError(("no GL display: " + why).c_str());
-    return;
+    return gl;
   }
-  engine::GlRenderer renderer(window->width(), window->height());
-  if (!renderer.ok()) {
-    state.SkipWithError(renderer.error().c_str());
-    return;
+  auto renderer = std::make_unique<engine::GlRenderer>(gl.window->width(), gl.window->height());
+  if (!renderer->ok()) {
+    state.SkipWithError(renderer->error().c_str());
+    return gl;
   }
-  const char* into = std::getenv("SPINDRIFT_BENCH_INTO_WINDOW");
-  renderer.setDrawIntoWindow(!into || std::string(into) != "0");
-  if (const char* scale = std::getenv("SPINDRIFT_BENCH_SCALE"))
-    renderer.setRenderScale(float(std::atof(scale)));
-  renderer.setOverlayDrawer(drawStandInHud);
-  engine::Engine engine;
-  runFrames(state, engine, renderer, window.get());
-  // Read back before the next swap: the frame may live only in the window.
+  gl.renderer = std::move(renderer);
+  return gl;
+}
+
+// SPINDRIFT_BENCH_SHOT=file.png: one more frame, read back before the next swap (the
+// frame may live only in the window).
+void saveShotIfAsked(engine::Engine& engine, engine::GlRenderer& renderer) {
   if (const char* shot = std::getenv("SPINDRIFT_BENCH_SHOT")) {
     engine.frame(1.f / 60.f);
     renderer.render(*engine.scene());
@@ -146,22 +152,28 @@ void BM_RaceFrameGl(benchmark::State& state) {
   }
 }
 
+void BM_RaceFrameGl(benchmark::State& state) {
+  GlTarget gl = openGl(state);
+  if (!gl.renderer) return;
+  engine::GlWindow* window = gl.window.get();
+  engine::GlRenderer& renderer = *gl.renderer;
+  const char* into = std::getenv("SPINDRIFT_BENCH_INTO_WINDOW");
+  renderer.setDrawIntoWindow(!into || std::string(into) != "0");
+  if (const char* scale = std::getenv("SPINDRIFT_BENCH_SCALE"))
+    renderer.setRenderScale(float(std::atof(scale)));
+  renderer.setOverlayDrawer(drawStandInHud);
+  engine::Engine engine;
+  runFrames(state, engine, renderer, window);
+  saveShotIfAsked(engine, renderer);
+}
+
 // The menu as a player first sees it, the profile dialog already dealt with: the real
 // scene, its canvas drawn by the UI overlay as in the game's window.
 void BM_MenuFrameGl(benchmark::State& state) {
-  engine::GlWindowOptions options;
-  options.vsync = false;
-  std::string why;
-  auto window = engine::GlWindow::open(options, &why);
-  if (!window) {
-    state.SkipWithError(("no GL display: " + why).c_str());
-    return;
-  }
-  engine::GlRenderer renderer(window->width(), window->height());
-  if (!renderer.ok()) {
-    state.SkipWithError(renderer.error().c_str());
-    return;
-  }
+  GlTarget gl = openGl(state);
+  if (!gl.renderer) return;
+  engine::GlWindow* window = gl.window.get();
+  engine::GlRenderer& renderer = *gl.renderer;
   renderer.setDrawIntoWindow(true);
   engine::UiOverlayRenderer ui;
   // The services outlive the engine: its last scene still reaches them on the way out.
@@ -175,12 +187,8 @@ void BM_MenuFrameGl(benchmark::State& state) {
   engine.services().provide<engine::Input>(&input);
   engine.services().provide<engine::Screen>(&screen);
   content::registerScenes(engine.scenes());
-  runFrames(state, engine, renderer, window.get(), "MainMenu");
-  if (const char* shot = std::getenv("SPINDRIFT_BENCH_SHOT")) {
-    engine.frame(1.f / 60.f);
-    renderer.render(*engine.scene());
-    engine::writePng(renderer.screenshot(), shot);
-  }
+  runFrames(state, engine, renderer, window, "MainMenu");
+  saveShotIfAsked(engine, renderer);
 }
 
 void BM_RaceFrameNull(benchmark::State& state) {
