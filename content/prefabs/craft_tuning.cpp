@@ -1,5 +1,9 @@
 #include "content/prefabs/craft_tuning.h"
 
+#include <mutex>
+#include <optional>
+#include <utility>
+
 #include "content/files/data_dir.h"
 #include "content/files/json_reader.h"
 
@@ -114,7 +118,13 @@ CraftTuning loadCraftTuning(const std::filesystem::path& path) {
 }
 
 CraftTuning loadCraftTuning() {
-  return loadCraftTuning(dataDir() / "data" / "craft.json");
+  // The scene warm-up reads it on a thread of its own while the window opens.
+  static std::mutex guard;
+  static std::optional<std::pair<std::filesystem::path, CraftTuning>> last;
+  const std::filesystem::path path = dataDir() / "data" / "craft.json";
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!last || last->first != path) last.emplace(path, loadCraftTuning(path));
+  return last->second;
 }
 
 }  // namespace content

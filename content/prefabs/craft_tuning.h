@@ -57,7 +57,8 @@ class CraftTuningError : public DataFileError {
 // `file` only labels messages. Throws CraftTuningError.
 CraftTuning parseCraftTuning(const nlohmann::json& json, const std::string& file);
 CraftTuning loadCraftTuning(const std::filesystem::path& path);
-// content/data/craft.json in the data folder.
+// content/data/craft.json in the data folder, read once per process and folder: a race
+// scene's builder, its riders and its chase camera all ask for it.
 CraftTuning loadCraftTuning();
 
 }  // namespace content
