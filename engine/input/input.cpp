@@ -17,6 +17,7 @@ bool isSmoothed(std::string_view name) {
 void Input::beginFrame(float dt) {
   down_ = std::move(arrivedDown_);
   up_ = std::move(arrivedUp_);
+  taken_.clear();
   arrivedDown_.clear();
   arrivedUp_.clear();
   device_ = arrivedDevice_;
@@ -61,6 +62,10 @@ bool Input::keyDown(std::string_view name) const {
 }
 bool Input::keyUp(std::string_view name) const {
   return up_.count(std::string(name)) > 0;
+}
+
+bool Input::takeKeyUp(std::string_view name) {
+  return keyUp(name) && taken_.insert(std::string(name)).second;
 }
 
 float Input::axis(std::string_view name) const {

@@ -40,6 +40,9 @@ class Input {
   bool key(std::string_view name) const;      // held
   bool keyDown(std::string_view name) const;  // pressed this frame
   bool keyUp(std::string_view name) const;    // released this frame
+  // Released this frame and not yet taken this frame: the first reader (in the scene's
+  // order) takes it, so one press of a back key closes one thing.
+  bool takeKeyUp(std::string_view name);
   // Every key pressed this frame, and every key held (a settings screen waiting for the
   // key to bind, say).
   const std::unordered_set<std::string>& keysPressed() const { return down_; }
@@ -95,8 +98,9 @@ class Input {
   void publishTouches();
 
   std::unordered_set<std::string> held_, down_, up_, arrivedDown_, arrivedUp_;
-  std::vector<bool> touchReported_;  // parallel to touches_: seen by a frame already
-  std::vector<bool> touchChanged_;   // parallel to touches_: changed since the last frame
+  std::unordered_set<std::string> taken_;  // releases of this frame already taken
+  std::vector<bool> touchReported_;        // parallel to touches_: seen by a frame already
+  std::vector<bool> touchChanged_;         // parallel to touches_: changed since the last frame
   std::unordered_map<std::string, Axis> axes_;
   std::vector<Touch> touches_;
   Vec3 acceleration_{0.f, -1.f, 0.f};

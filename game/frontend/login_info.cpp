@@ -121,14 +121,7 @@ void LoginInfo::crossBtn() {
 }
 
 void LoginInfo::frameStep() {
-  if (isShown(loginDlg) && backKeyReleased(services())) {
-    hide(loginDlg);
-    closedByBackKeyAt_ = time().frameCount();
-  }
-}
-
-bool LoginInfo::holdsBackKey() const {
-  return isShown(loginDlg) || closedByBackKeyAt_ == time().frameCount();
+  if (isShown(loginDlg) && takeBackKey(services())) hide(loginDlg);
 }
 
 const engine::StepTable& LoginInfo::steps() const {

@@ -44,16 +44,12 @@ class LoginInfo : public engine::ComponentOf<LoginInfo> {
 
   const engine::StepTable& steps() const override;
 
-  // Whether the back key of this frame belongs to the dialog: it is open, or the key has
-  // just closed it. The main menu leaves such a key alone, so one press does one thing.
-  bool holdsBackKey() const;
+  // Ahead of the main menu, so the back key that closes the dialog is the dialog's.
+  int executionOrder() const override { return -5; }
 
  protected:
   void onStart() override;
   void frameStep() override;
-
- private:
-  long closedByBackKeyAt_ = -1;  // the frame count when the back key last closed the dialog
 };
 
 }  // namespace game

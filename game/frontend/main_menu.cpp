@@ -1,7 +1,5 @@
 #include "game/frontend/main_menu.h"
 
-#include "game/frontend/settings_screen.h"
-
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
@@ -9,11 +7,9 @@
 #include "engine/core/object_refs.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
-#include "game/frontend/login_info.h"
 #include "game/frontend/main_scene_handler.h"
 #include "game/frontend/menu_clicks.h"
 #include "game/frontend/menu_input.h"
-#include "game/frontend/settings_screen.h"
 #include "game/frontend/store_page.h"
 #include "game/state/knock_out_reset.h"
 #include "game/state/vocabulary.h"
@@ -30,7 +26,7 @@ constexpr int kLastChampionshipRace = 4;  // "champTrackNo" 1..4: a championship
 void MainMenu::onStart() {
   engine().time().setTimeScale(1.f);
   if (auto* audio = services().get<engine::AudioOutput>()) audio->setMasterVolume(1.f);
-  // Keeping the screen awake needs nothing here: the desktop window holds off the
+  // Keeping the screen on needs nothing here: the desktop window holds off the
   // screen saver while it is open.
   instance = this;
   readVolume(soundBar());
@@ -66,11 +62,8 @@ void MainMenu::frameStep() {
 
 // The back key closes the top-most dialog, or asks whether to quit.
 void MainMenu::readBackKey() {
-  if (!backKeyReleased(services())) return;
-  if (const LoginInfo* login = LoginInfo::instance.get(); login && login->holdsBackKey()) return;
-  if (const SettingsScreen* screen = SettingsScreen::instance.get();
-      screen && screen->holdsBackKey())
-    return;
+  // Dialogs over the menu run first and take the key they close with.
+  if (!takeBackKey(services())) return;
   if (isShown(quitPanel)) {
     quitNo();
     return;

@@ -12,4 +12,11 @@ inline bool backKeyReleased(const engine::Services& services) {
   return input && input->keyUp("escape");
 }
 
+// The back key's release for this reader alone: a dialog over the main menu runs first
+// and takes it, so the menu does not also act on the same press.
+inline bool takeBackKey(const engine::Services& services) {
+  engine::Input* input = services.get<engine::Input>();
+  return input && input->takeKeyUp("escape");
+}
+
 }  // namespace game

@@ -142,10 +142,10 @@ void SettingsScreen::setListening(const std::string& action) {
 void SettingsScreen::frameStep() {
   const auto* input = services().get<engine::Input>();
   if (waitForRelease_) {
-    // The frame the key comes up is still its own: Escape's release only cancelled.
+    // Until the key is up its release is still this screen's: Escape only cancelled.
+    takeBackKey(services());
     if (input && input->keysHeld().empty()) {
       waitForRelease_ = false;
-      closedByBackKeyAt_ = time().frameCount();
       for (auto& b : rebindButtons)
         if (b.get()) b.get()->setInteractable(true);
     }
@@ -155,13 +155,12 @@ void SettingsScreen::frameStep() {
     listenForKey();
     return;
   }
-  if (!shown(panel) || !backKeyReleased(services())) return;
+  if (!shown(panel) || !takeBackKey(services())) return;
   // The back key closes the Controls page first, then the screen.
   if (shown(controls))
     controlsClose();
   else
     videoSettingsClose();
-  closedByBackKeyAt_ = time().frameCount();
 }
 
 // The first key pressed while an action waits is its new key; Escape leaves it as it was.
@@ -182,10 +181,6 @@ void SettingsScreen::listenForKey() {
   for (auto& b : rebindButtons)
     if (b.get()) b.get()->setInteractable(false);
   setListening("");
-}
-
-bool SettingsScreen::holdsBackKey() const {
-  return shown(panel) || waitForRelease_ || closedByBackKeyAt_ == time().frameCount();
 }
 
 void SettingsScreen::refresh() {

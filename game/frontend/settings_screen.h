@@ -51,8 +51,8 @@ class SettingsScreen : public engine::ComponentOf<SettingsScreen> {
   const engine::StepTable& steps() const override;
   void onStart() override;
   void frameStep() override;
-  // Whether the back key is this screen's this frame (the main menu leaves it alone then).
-  bool holdsBackKey() const;
+  // Ahead of the main menu, so the back key that closes this screen is the screen's.
+  int executionOrder() const override { return -5; }
 
  private:
   void refresh();
@@ -62,7 +62,6 @@ class SettingsScreen : public engine::ComponentOf<SettingsScreen> {
 
   std::string listening_;        // the action awaiting its key, or ""
   bool waitForRelease_ = false;  // a key bound or Escape: its buttons wait until it is up
-  long closedByBackKeyAt_ = -1;
 };
 
 }  // namespace game

@@ -29,6 +29,24 @@ TEST(InputTest, KeyPressedAndReleasedShowForExactlyOneFrame) {
   EXPECT_FALSE(in.keyUp("g"));
 }
 
+// One release, one taker: the second reader of the frame finds it taken, while keyUp
+// still reports it; the next release is anyone's again.
+TEST(InputTest, AReleaseIsTakenOnceAFrame) {
+  engine::Input in;
+  for (int press = 0; press < 2; ++press) {
+    in.pressKey("escape");
+    in.beginFrame(kFrame);
+    EXPECT_FALSE(in.takeKeyUp("escape"));  // still held
+    in.releaseKey("escape");
+    in.beginFrame(kFrame);
+    EXPECT_TRUE(in.takeKeyUp("escape")) << press;
+    EXPECT_FALSE(in.takeKeyUp("escape")) << press;
+    EXPECT_TRUE(in.keyUp("escape"));
+  }
+  in.beginFrame(kFrame);
+  EXPECT_FALSE(in.takeKeyUp("escape"));
+}
+
 TEST(InputTest, SteeringAxesGlideAndSnapThroughZeroWhenReversed) {
   engine::Input in;
   in.setAxis("Horizontal", 1.f);
