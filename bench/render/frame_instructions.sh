@@ -4,14 +4,15 @@
 # rasterizes on the calling thread, so its work is counted too.
 #   bench/render/frame_instructions.sh build/release [FRAMES] [bench flags ...]
 # prints "instructions a frame: N (FRAMES frames)". Defaults: 20 measured frames of the
-# 12-rider Quick Race on "Five" (seed 8) under way (the first 1200 frames stepped, not
-# drawn, then 10 drawn); with flags, those are passed instead (--menu).
+# 12-rider Quick Race on "Five" (seed 8) under way (the first 1100 frames stepped, not
+# drawn, then 100 drawn, so the shader variants are made before the count); with flags,
+# those are passed instead (--menu).
 set -eu
 build=${1:-build/release}
 frames=${2:-20}
 [ $# -ge 2 ] && shift 2 || shift $#
 [ $# -eq 0 ] && set -- --track Five --mode "Quick Race" --opponents 11 --laps 1 --autopilot --seed 8 \
-  --skip-draw 1200 --warmup 10
+  --skip-draw 1100 --warmup 100
 out=$(mktemp /tmp/spindrift-callgrind.XXXXXX)
 LP_NUM_THREADS=0 xvfb-run -a -s '-screen 0 1280x720x24' \
   valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \

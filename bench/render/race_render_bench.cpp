@@ -9,8 +9,9 @@
 // prints the median, 95th percentile and worst frame, the time from process start to
 // the first frame and the peak resident memory. Its own flags:
 //   --menu          the main menu instead (the profile dialog already dealt with)
-//   --empty-window  an empty GL window of that size only: the memory floor to subtract
+//   --empty-window  a GL window of that size with one plain triangle: the memory floor
 //   --warmup N      frames left out before the measured ones (default 60)
+//   --frame-log F   each measured frame's number and times (ms) to F, one a line
 //   --skip-draw N   N frames stepped but not drawn before the warm-up: the race under
 //                   way without paying for drawing it (under callgrind); drawing never
 //                   moves the race, so a frame looks the same either way
@@ -47,6 +48,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/shader_program.h"
 #include "engine/ui/gl/ui_overlay_hook.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
 
@@ -78,6 +80,7 @@ struct BenchFlags {
   bool emptyWindow = false;
   long warmup = 60;
   long skipDraw = 0;
+  std::string frameLog;
 };
 
 // Takes the benchmark's own flags out of the command line; the rest is the game's.
@@ -92,6 +95,8 @@ BenchFlags takeBenchFlags(std::vector<char*>& args) {
       flags.emptyWindow = true;
     } else if (a == "--skip-draw" && i + 1 < args.size()) {
       flags.skipDraw = std::max(0L, std::atol(args[++i]));
+    } else if (a == "--frame-log" && i + 1 < args.size()) {
+      flags.frameLog = args[++i];
     } else if (a == "--warmup" && i + 1 < args.size()) {
       flags.warmup = std::max(0L, std::atol(args[++i]));
     } else {
@@ -152,7 +157,8 @@ engine::GlWindowOptions windowOptions(const app::Options& o) {
   return w;
 }
 
-// The memory floor: the same window and context, cleared and swapped.
+// The memory floor: the same window and context, with one plain triangle over it each
+// frame, so the GL stack's shader compiler is loaded and used as in any GL program.
 int runEmptyWindow(const app::Options& options, long frames) {
   std::string why;
   auto window = engine::GlWindow::open(windowOptions(options), &why);
@@ -160,6 +166,13 @@ int runEmptyWindow(const app::Options& options, long frames) {
     std::fprintf(stderr, "bench_race_render: no window: %s\n", why.c_str());
     return 1;
   }
+  const auto plain = engine::ShaderProgram::build(
+      "void main() { gl_Position = vec4(float(gl_VertexID & 1) * 2.0 - 1.0, "
+      "float(gl_VertexID >> 1) * 2.0 - 1.0, 0.0, 1.0); }\n",
+      "out vec4 fragColor;\nvoid main() { fragColor = vec4(0.2, 0.3, 0.4, 1.0); }\n", "",
+      window->gles(), &why);
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
   FrameTimes t;
   double firstFrame = 0;
   for (long i = 0; i < frames; ++i) {
@@ -167,6 +180,11 @@ int runEmptyWindow(const app::Options& options, long frames) {
     SDL_PumpEvents();
     glClearColor(0.2f, 0.3f, 0.4f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (plain) {
+      plain->use();
+      glBindVertexArray(vao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     window->swap();
     if (i == 0) firstFrame = msSince(kProcessStart);
     t.total.push_back(msSince(start));
@@ -269,6 +287,14 @@ int runGame(app::Options options, const BenchFlags& flags) {
     if (runtime.engine().quitRequested()) break;
   }
   CALLGRIND_STOP_INSTRUMENTATION;
+  if (!flags.frameLog.empty())
+    if (FILE* log = std::fopen(flags.frameLog.c_str(), "w")) {
+      std::fprintf(log, "frame total step render swap main_thread\n");
+      for (std::size_t i = 0; i < t.total.size(); ++i)
+        std::fprintf(log, "%ld %.3f %.3f %.3f %.3f %.3f\n", firstMeasured + long(i), t.total[i],
+                     t.step[i], t.render[i], t.swap[i], t.mainThread[i]);
+      std::fclose(log);
+    }
   const std::string what = "\"" + options.scene + "\" " + std::to_string(window->width()) + "x" +
                            std::to_string(window->height());
   printTimes(what.c_str(), t, firstMeasured, firstFrame);
