@@ -2,6 +2,7 @@
 // settings bar that unfolds from its button, and the quit button.
 #include <memory>
 
+#include "content/files/game_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
 #include "engine/anim/animation.h"
@@ -39,19 +40,19 @@ engine::ClipPtr barClip(const char* name, bool appear) {
 }
 
 void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
-  label(p.scene, root, "Title", {{0.5f, 1.f}, {0.f, -64.f}, {600.f, 100.f}}, "SPINDRIFT", 76,
-        kMenuInk, true);
+  label(p.scene, root, "Title", {{0.5f, 1.f}, {0.f, -64.f}, {600.f, 100.f}}, gameText("menu.title"),
+        76, kMenuInk, true);
   engine::GameObject& card =
       panel(p.scene, root, "RiderCard", {{0.f, 1.f}, {24.f, -24.f}, {300.f, 112.f}});
-  label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}}, "RIDER", 18,
-        kMenuGold, true)
+  label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}},
+        gameText("menu.rider"), 18, kMenuGold, true)
       .alignment = engine::TextAlignment::MiddleLeft;
   engine::UiText& name =
       label(p.scene, card, "playerNameAtMenu", {{0.f, 1.f}, {20.f, -38.f}, {260.f, 38.f}}, "Guest",
             30, kMenuInk, true);
   name.alignment = engine::TextAlignment::MiddleLeft;
-  label(p.scene, card, "AgeLabel", {{0.f, 0.f}, {20.f, 12.f}, {60.f, 26.f}}, "Age", 20,
-        kMenuSoftInk)
+  label(p.scene, card, "AgeLabel", {{0.f, 0.f}, {20.f, 12.f}, {60.f, 26.f}}, gameText("menu.age"),
+        20, kMenuSoftInk)
       .alignment = engine::TextAlignment::MiddleLeft;
   engine::UiText& age = label(p.scene, card, "ageText", {{0.f, 0.f}, {80.f, 12.f}, {200.f, 26.f}},
                               "N/A", 20, kMenuInk);
@@ -63,24 +64,24 @@ void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
 void buildModes(MenuParts& p, engine::GameObject& root) {
   struct Mode {
     const char* step;
-    const char* caption;
+    const char* caption;  // a text key
   };
-  constexpr Mode kModes[] = {{"testRide", "Test Ride"},
-                             {"quickRace", "Quick Race"},
-                             {"timeTrial", "Time Attack"},
-                             {"championShip", "Championship"},
-                             {"knockOut", "Knock Out"}};
+  constexpr Mode kModes[] = {{"testRide", "menu.mode.test_ride"},
+                             {"quickRace", "menu.mode.quick_race"},
+                             {"timeTrial", "menu.mode.time_attack"},
+                             {"championShip", "menu.mode.championship"},
+                             {"knockOut", "menu.mode.knock_out"}};
   float y = 170.f;
   for (const Mode& m : kModes) {
-    stepButton(p.scene, root, p.menu, m.step, {{1.f, 0.5f}, {-40.f, y}, {340.f, 72.f}}, m.caption,
-               30);
+    stepButton(p.scene, root, p.menu, m.step, {{1.f, 0.5f}, {-40.f, y}, {340.f, 72.f}},
+               gameText(m.caption), 30);
     y -= 85.f;
   }
 }
 
 void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
   stepButton(p.scene, root, p.menu, "settingOpenClose", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
-             "Settings");
+             gameText("menu.settings"));
   engine::GameObject& holder = p.scene.createObject("settingShow", &root);
   engine::GameObject& bar =
       panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {880.f, 80.f}});
@@ -89,19 +90,19 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
   struct Entry {
     engine::Component& target;
     const char* step;
-    const char* caption;
+    const char* caption;  // a text key
   };
-  const Entry entries[] = {{p.menu, "soundDlgOpen", "Sound"},
-                           {p.menu, "controlDlgOpen", "Steer"},
-                           {p.menu, "helpOpen", "Help"},
-                           {p.login, "showLOginDlgBtn", "Profile"},
-                           {p.menu, "moreDlgShow", "More"},
-                           {p.menu, "RateUsBtn", "Rate us"},
-                           {p.settings, "videoSettingsOpen", "Display"}};
+  const Entry entries[] = {{p.menu, "soundDlgOpen", "menu.bar.sound"},
+                           {p.menu, "controlDlgOpen", "menu.bar.steer"},
+                           {p.menu, "helpOpen", "menu.bar.help"},
+                           {p.login, "showLOginDlgBtn", "menu.bar.profile"},
+                           {p.menu, "moreDlgShow", "menu.bar.more"},
+                           {p.menu, "RateUsBtn", "menu.bar.rate_us"},
+                           {p.settings, "videoSettingsOpen", "menu.bar.display"}};
   float x = 12.f;
   for (const Entry& e : entries) {
-    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {116.f, 60.f}}, e.caption,
-               22);
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {116.f, 60.f}},
+               gameText(e.caption), 22);
     x += 122.f;
   }
   auto& slide = holder.addComponent<engine::Animation>();
@@ -120,7 +121,7 @@ void buildQuitButton(MenuParts& p, engine::GameObject& root) {
   button.onClick.add(p.music, "buttonClickYes");
   engine::GameObject& face = p.scene.createObject("Text", &o);
   face.addComponent<engine::UiRect>().stretch(6.f);
-  caption(face, "Quit", 28, engine::Vec4(1.f), true);
+  caption(face, gameText("menu.quit"), 28, engine::Vec4(1.f), true);
   // The dialog is made later; the binding is added when it exists (see buildSettingsDialogs).
 }
 

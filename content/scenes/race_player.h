@@ -37,6 +37,11 @@ inline constexpr std::string_view kCameraAction = "camera";  // the next camera 
 // The craft back at its last waypoint, facing the next.
 inline constexpr std::string_view kRecoverAction = "recover";
 
+// The text key of an action's name on screen: "action.steer_left".
+inline std::string actionTextKey(std::string_view action) {
+  return "action." + std::string(action);
+}
+
 // The keys the player's bindings give an action (the table's own without bindings).
 std::vector<std::string> boundKeys(const engine::Scene& scene, std::string_view action);
 // Puts the drive actions and their default keys into the player's bindings.

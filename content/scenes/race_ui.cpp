@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/procedural/race_signs.h"
 #include "content/procedural/ui_skin.h"
 #include "content/scenes/race_player.h"
@@ -132,7 +133,7 @@ void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameControll
   float x = -total * 0.5f + width * 0.5f;
   for (const StepButton& b : buttons) {
     engine::UiButton& made =
-        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption);
+        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, gameText(b.caption));
     made.onClick.add(race, b.step);
     if (b.opensFocused) made.gameObject().addComponent<engine::UiFocusOnShow>();
     x += width + gap;
@@ -150,8 +151,8 @@ engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const
   engine::GameObject& box =
       element(s, panelName, &root, {0.f, 1.f}, {x, -kFigureTop}, {width, kFigureHeight});
   image(box, skinSprite(Skin::Panel)).catchesTouches = false;
-  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f}, caption, 17,
-                      toVec4(kSkinRim));
+  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f},
+                      gameText(caption), 17, toVec4(kSkinRim));
   small.font = "bold";
   return label(s, figureName, &box, {0.5f, 0.f}, {0.f, 6.f}, {width - 16.f, 48.f}, "", fontSize);
 }
@@ -170,11 +171,11 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
       &text(element(s, "playerName1", &root, {0.f, 1.f}, {kHudLeft, -14.f}, {kNameWidth, 40.f}), "",
             28, kWhite, engine::TextAlignment::MiddleLeft);
   ui.playerName1->overflow = engine::TextOverflow::Ellipsis;
-  ui.posShow = &labelledFigure(s, root, "posPanel", "POS", "posShow", kHudLeft, 150.f, 40);
+  ui.posShow = &labelledFigure(s, root, "posPanel", "race.pos", "posShow", kHudLeft, 150.f, 40);
   ui.lapsText =
-      &labelledFigure(s, root, "lapPanel", "LAP", "lapsText", kHudLeft + 160.f, 130.f, 34);
+      &labelledFigure(s, root, "lapPanel", "race.lap", "lapsText", kHudLeft + 160.f, 130.f, 34);
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
-  text(*ui.wrongWay, "WRONG WAY", 64, kRed);
+  text(*ui.wrongWay, gameText("race.wrong_way"), 64, kRed);
   ui.wrongWay->setActive(false);
   ui.stuntName =
       &label(s, "stuntName", &root, {0.5f, 0.78f}, {0.f, 0.f}, {640.f, 80.f}, "", 56, kGold);
@@ -222,7 +223,7 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                           {320.f, 120.f}, {170.f, 170.f}, "", Skin::SteerRight)
                        .gameObject();
   ui.accelBtn = &button(s, game::object_name::kAccelerateButton, ui.control, {1.f, 0.f},
-                        {-120.f, 300.f}, {170.f, 150.f}, "GO")
+                        {-120.f, 300.f}, {170.f, 150.f}, gameText("race.button.go"))
                      .gameObject();
   ui.brakeBtn = &button(s, game::object_name::kBrakeButton, ui.control, {1.f, 0.f}, {-320.f, 120.f},
                         {170.f, 170.f}, "", Skin::BrakeButton)
@@ -231,11 +232,11 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                         {170.f, 170.f}, "", Skin::NitroButton)
                      .gameObject();
   ui.boostBtn = &button(s, game::object_name::kBoostButton, ui.control, {1.f, 0.f}, {-310.f, 290.f},
-                        {150.f, 110.f}, "BOOST")
+                        {150.f, 110.f}, gameText("race.button.boost"))
                      .gameObject();
   // Above the steering buttons, for the left thumb; alone there in tilt mode.
   ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
-                            {120.f, 290.f}, {150.f, 110.f}, "HAND")
+                            {120.f, 290.f}, {150.f, 110.f}, gameText("race.button.hand_brake"))
                          .gameObject();
   // Driving by keys or a gamepad, the buttons' pictures only hide the water; their keys
   // (race_player.cpp) and a finger on them still work them, and a touch shows them again.
@@ -289,22 +290,22 @@ void buildResumeCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui
 
 void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                      RaceUi& ui) {
-  ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, "PAUSED");
+  ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, gameText("pause.title"));
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
   label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
   stepButtons(s, *ui.pausePanel, race,
-              {{"resumeBtn", "Resume", "ResumeFtn", true},
+              {{"resumeBtn", "pause.resume", "ResumeFtn", true},
                // The craft's reset is bound on where the craft is wired (race_scene.cpp).
-               {kResetCraftButton, "Reset", "ResumeFtn"},
-               {"restartBtn", "Restart", "RestartFtn"},
-               {"menuBtn", "Menu", "MenuFtn"}},
+               {kResetCraftButton, "pause.reset", "ResumeFtn"},
+               {"restartBtn", "race.restart", "RestartFtn"},
+               {"menuBtn", "race.menu", "MenuFtn"}},
               150.f);
 }
 
 // The complete panel's parts carry the names the results filler arranges them by.
 void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                         RaceUi& ui) {
-  engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, "RACE COMPLETE");
+  engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, gameText("race.complete"));
   ui.compPanel = &p;
   ui.playerName2 = &label(s, "playerName2", &p, {0.5f, 1.f}, {0.f, -110.f}, {600.f, 48.f}, "", 32);
   ui.playerName2->overflow = engine::TextOverflow::Ellipsis;
@@ -319,21 +320,21 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
       element(s, "compMsgShow", &p, {0.5f, 1.f}, {0.f, -300.f}, {680.f, 90.f});
   label(s, "failMsgShow", &message, {0.5f, 0.5f}, {0.f, 0.f}, {680.f, 90.f}, "", 30);
   stepButtons(s, p, race,
-              {{"compRestartBtn", "Restart", "RestartFtn"},
-               {"compMenuBtn", "Menu", "MenuFtn"},
-               {"continueBtn", "Continue", "continueBtnFtn", true},
-               {"rateUsBtn", "Rate us", "RateUsBtn"}});
+              {{"compRestartBtn", "race.restart", "RestartFtn"},
+               {"compMenuBtn", "race.menu", "MenuFtn"},
+               {"continueBtn", "race.continue", "continueBtnFtn", true},
+               {"rateUsBtn", "race.rate_us", "RateUsBtn"}});
 }
 
 void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                     RaceUi& ui) {
-  ui.failPanel = &panel(s, "failPanel", &root, {700.f, 420.f}, "RACE FAILED");
+  ui.failPanel = &panel(s, "failPanel", &root, {700.f, 420.f}, gameText("race.failed"));
   ui.failPos =
       &label(s, "failPos", ui.failPanel, {0.5f, 1.f}, {0.f, -130.f}, {600.f, 56.f}, "", 44, kRed);
   stepButtons(s, *ui.failPanel, race,
-              {{"failRestartBtn", "Restart", "RestartFtn", true},
-               {"failMenuBtn", "Menu", "MenuFtn"},
-               {"failContinueBtn", "Continue", "continueBtnFtn"}});
+              {{"failRestartBtn", "race.restart", "RestartFtn", true},
+               {"failMenuBtn", "race.menu", "MenuFtn"},
+               {"failContinueBtn", "race.continue", "continueBtnFtn"}});
 }
 
 // The start list and standings: the panel only. Its rows, the champion banner and the
@@ -341,7 +342,7 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
 // once the race positions are there.
 void buildStatPanel(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   // Within a phone's 644 units of height.
-  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, "RIDERS");
+  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, gameText("race.riders"));
 }
 
 }  // namespace

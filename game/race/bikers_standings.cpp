@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_refs.h"
 #include "engine/core/scene.h"
+#include "engine/core/text_table.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/race/game_controller.h"
@@ -194,7 +195,8 @@ void bikersStandings::showChampion(const engine::SaveStore& s, bool found) {
   show(winnerText);
   if (winnerText && winnerText->transform().childCount() > 0)
     if (auto* text = winnerText->transform().child(0).gameObject().getComponent<engine::UiText>())
-      text->setText(std::string(kChampionBanner) + racersTotalTime[tempk]);
+      text->setText(
+          engine::fillText(engine::textOf(services(), kChampionBanner), {racersTotalTime[tempk]}));
 }
 
 // ---- the button -------------------------------------------------------------------------------

@@ -35,7 +35,8 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
 
   static constexpr int kSlots = 12;  // eleven opponents and the player
   static constexpr float kRefreshInterval = 0.5f;
-  static constexpr std::string_view kChampionBanner = "ChampionShip \nEnded. \nWinner is \n ";
+  // The text key of the champion's banner, the champion's name in place of "{1}".
+  static constexpr std::string_view kChampionBanner = "race.champion_banner";
   static constexpr int kChampionLaps = 4;   // a champion has completed more laps than this
   static constexpr int kLastChampRace = 4;  // "champTrackNo" during the fifth race
   static constexpr engine::Vec4 kKnockedOutRow{1.f, 0.f, 0.f, 1.f};
