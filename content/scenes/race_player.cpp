@@ -140,8 +140,23 @@ const std::vector<DriveKey>& driveKeys() {
       {kResetAction, "", {"g"}},
       {kCameraAction, "", {"c"}},
       {kRecoverAction, "", {"t", "gamepad y"}},
+      {kPauseAction, "", {"p"}},
   };
   return table;
+}
+
+const std::vector<std::string>& pauseHintActions() {
+  static const std::vector<std::string> actions = {"throttle",
+                                                   "brake",
+                                                   "steer_left",
+                                                   "steer_right",
+                                                   "hand_brake",
+                                                   "boost",
+                                                   "nitro",
+                                                   std::string(kStuntAction),
+                                                   std::string(kRecoverAction),
+                                                   std::string(kPauseAction)};
+  return actions;
 }
 
 void defineDriveBindings(engine::Bindings& bindings) {
@@ -170,6 +185,7 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   for (const DriveKey& k : driveKeys()) {
     if (k.action == kResetAction) chase.bikeCamera->resetKeys = keysOf(scene, k);
     if (k.action == kCameraAction) chase.bikeCamera->cameraKeys = keysOf(scene, k);
+    if (k.action == kPauseAction) race.pauseKeys = keysOf(scene, k);
   }
   if (game::DoStunts* stunts = riders.stunts) {
     for (const DriveKey& k : driveKeys())

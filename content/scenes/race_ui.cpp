@@ -25,6 +25,7 @@
 #include "game/facts/object_names.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
+#include "game/race/pause_keys_hint.h"
 
 namespace content {
 namespace {
@@ -292,7 +293,10 @@ void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameContr
                      RaceUi& ui) {
   ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, gameText("pause.title"));
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
-  label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
+  engine::UiText& hint =
+      label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 70.f}, {700.f, 96.f}, "", 20);
+  hint.overflow = engine::TextOverflow::Wrap;
+  hint.gameObject().addComponent<game::PauseKeysHint>().actions = pauseHintActions();
   stepButtons(s, *ui.pausePanel, race,
               {{"resumeBtn", "pause.resume", "ResumeFtn", true},
                // The craft's reset is bound on where the craft is wired (race_scene.cpp).

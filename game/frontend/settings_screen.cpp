@@ -52,6 +52,7 @@ const engine::StepTable& SettingsScreen::steps() const {
                                          .add("videoSettingsClose", &S::videoSettingsClose)
                                          .add("fullscreenToggle", &S::fullscreenToggle)
                                          .add("vsyncToggle", &S::vsyncToggle)
+                                         .add("colourBlindToggle", &S::colourBlindToggle)
                                          .add("uiScaleUp", &S::uiScaleUp)
                                          .add("uiScaleDown", &S::uiScaleDown)
                                          .add("controlsOpen", &S::controlsOpen)
@@ -90,6 +91,15 @@ void SettingsScreen::fullscreenToggle() {
 void SettingsScreen::vsyncToggle() {
   if (auto* d = services().get<engine::DisplaySettings>()) {
     d->vsync = !d->vsync;
+    d->changed();
+  }
+  refresh();
+  menuClickYes();
+}
+
+void SettingsScreen::colourBlindToggle() {
+  if (auto* d = services().get<engine::DisplaySettings>()) {
+    d->colourBlindMarkers = !d->colourBlindMarkers;
     d->changed();
   }
   refresh();
@@ -190,6 +200,7 @@ void SettingsScreen::refresh() {
     };
     setText(fullscreenText, onOff(d->fullscreen));
     setText(vsyncText, onOff(d->vsync));
+    setText(colourBlindText, onOff(d->colourBlindMarkers));
     setText(uiScaleText, engine::fillText(engine::textOf(services(), "settings.percent"),
                                           {std::to_string(d->uiScalePercent)}));
   }

@@ -40,6 +40,9 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
   static constexpr int kChampionLaps = 4;   // a champion has completed more laps than this
   static constexpr int kLastChampRace = 4;  // "champTrackNo" during the fifth race
   static constexpr engine::Vec4 kKnockedOutRow{1.f, 0.f, 0.f, 1.f};
+  // With the colour-blind-safe markers: the Okabe-Ito palette's vermillion, dark enough to
+  // stand apart from the rows by lightness too (the row also reads "KnockOut").
+  static constexpr engine::Vec4 kKnockedOutRowSafe{0.84f, 0.37f, 0.f, 1.f};
 
   ObjectRef posCalc;
   ObjectRef startBtn;
@@ -82,6 +85,7 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
   void hideRow(int row);
   void setRowName(int row, std::string_view name);
   void colourRow(int row, bool knockedOut);
+  bool colourBlindSafe() const;
   void markLastRider(engine::SaveStore& store, int row, const engine::GameObject& rider);
   void setFlag(int row, std::string_view rider);
 

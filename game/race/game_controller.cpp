@@ -1,5 +1,7 @@
 #include "game/race/game_controller.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -144,7 +146,11 @@ void GameController::showRiderName() {
 
 void GameController::readBackKey() {
   const engine::Input* input = services().get<engine::Input>();
-  if (!input || !input->keyUp(kBackKey) || !isShown(control)) return;
+  if (!input || !isShown(control)) return;
+  const bool pressed = input->keyUp(kBackKey) ||
+                       std::any_of(pauseKeys.begin(), pauseKeys.end(),
+                                   [&](const std::string& key) { return input->keyUp(key); });
+  if (!pressed) return;
   if (isShown(pausePanel)) {
     ResumeFtn();
   } else {
