@@ -136,6 +136,7 @@ void buildSettingsDialogs(MenuParts& p) {
 void buildAskPanel(MenuParts& p) {
   engine::GameObject& box =
       panel(p.scene, p.canvas, "askPanel", {{0.5f, 0.5f}, {0.f, 0.f}, {680.f, 340.f}});
+  growsWithUiScale(box, fitsWindowUpTo({680.f, 340.f}));
   auto& ask = box.addComponent<game::askPanel>();
   label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -50.f}, {620.f, 52.f}}, gameText("dialog.ask"),
         38, kMenuGold, true);

@@ -1,10 +1,15 @@
 // The main menu panel: the game's name, the rider's card, the five race modes, the
-// settings bar that unfolds from its button, and the quit button.
+// settings bar that unfolds from its button, and the quit button. Every cluster stands in
+// a corner and grows out of it with the player's UI scale: the name top right over the
+// modes' column (bottom right), the rider's card top left, Settings and Quit bottom left
+// with the bar unfolding above them. At 150 % of 1280 x 720 they just meet.
+#include <iterator>
 #include <memory>
 
 #include "content/files/game_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
@@ -29,8 +34,8 @@ constexpr float kBarSlideSeconds = 0.25f;
 // Never quite 0: a flat frame has no inverse for the touches to be mapped through.
 constexpr Vec3 kFolded{0.01f, 1.f, 1.f};
 
-// The bar grows out of its button to the right (its pivot is its left edge) and folds
-// back into it; it is hidden while folded so neither fingers nor the focus find it.
+// The bar grows out to the right from its left edge (its pivot), above its button, and
+// folds back; it is hidden while folded so neither fingers nor the focus find it.
 engine::ClipPtr barClip(const char* name, bool appear) {
   auto clip = std::make_shared<engine::AnimationClip>(name, kBarSlideSeconds);
   clip->addScaleKey(kBarPath, 0.f, appear ? kFolded : Vec3(1.f))
@@ -40,10 +45,12 @@ engine::ClipPtr barClip(const char* name, bool appear) {
 }
 
 void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
-  label(p.scene, root, "Title", {{0.5f, 1.f}, {0.f, -64.f}, {600.f, 100.f}}, gameText("menu.title"),
-        76, kMenuInk, true);
+  growsWithUiScale(label(p.scene, root, "Title", {{1.f, 1.f}, {-40.f, -36.f}, {470.f, 80.f}},
+                         gameText("menu.title"), 76, kMenuInk, true)
+                       .gameObject());
   engine::GameObject& card =
       panel(p.scene, root, "RiderCard", {{0.f, 1.f}, {24.f, -24.f}, {300.f, 112.f}});
+  growsWithUiScale(card);
   label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}},
         gameText("menu.rider"), 18, kMenuGold, true)
       .alignment = engine::TextAlignment::MiddleLeft;
@@ -71,20 +78,29 @@ void buildModes(MenuParts& p, engine::GameObject& root) {
                              {"timeTrial", "menu.mode.time_attack"},
                              {"championShip", "menu.mode.championship"},
                              {"knockOut", "menu.mode.knock_out"}};
-  float y = 170.f;
+  // A column up from the bottom right, Knock Out lowest.
+  float y = 36.f + 66.f * 4.f;
   for (const Mode& m : kModes) {
-    stepButton(p.scene, root, p.menu, m.step, {{1.f, 0.5f}, {-40.f, y}, {340.f, 72.f}},
-               gameText(m.caption), 30);
-    y -= 85.f;
+    growsWithUiScale(stepButton(p.scene, root, p.menu, m.step,
+                                {{1.f, 0.f}, {-40.f, y}, {340.f, 60.f}}, gameText(m.caption), 30)
+                         .gameObject());
+    y -= 66.f;
   }
 }
 
 void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
-  stepButton(p.scene, root, p.menu, "settingOpenClose", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
-             gameText("menu.settings"));
+  growsWithUiScale(stepButton(p.scene, root, p.menu, "settingOpenClose",
+                              {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}}, gameText("menu.settings"))
+                       .gameObject());
+  // Two columns of four above Settings; the holder spans the panel and grows from its
+  // bottom-left corner, so the bar keeps its place over the button at every size.
   engine::GameObject& holder = p.scene.createObject("settingShow", &root);
+  auto& spread = holder.addComponent<engine::UiRect>();
+  spread.stretch();
+  spread.pivot = Vec2(0.f);
+  growsWithUiScale(holder);
   engine::GameObject& bar =
-      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {880.f, 80.f}});
+      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {24.f, 110.f}, {262.f, 228.f}});
   bar.transform().setLocalScale(kFolded);
   bar.setActive(false);
   struct Entry {
@@ -99,11 +115,11 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
                            {p.menu, "moreDlgShow", "menu.bar.more"},
                            {p.menu, "RateUsBtn", "menu.bar.rate_us"},
                            {p.settings, "videoSettingsOpen", "menu.bar.display"}};
-  float x = 12.f;
-  for (const Entry& e : entries) {
-    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {116.f, 60.f}},
-               gameText(e.caption), 22);
-    x += 122.f;
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const Entry& e = entries[i];
+    const Vec2 at{12.f + 122.f * float(i % 2), -12.f - 54.f * float(i / 2)};
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 1.f}, at, {116.f, 48.f}}, gameText(e.caption),
+               22);
   }
   auto& slide = holder.addComponent<engine::Animation>();
   slide.addClip(barClip("settingAppearAnim", true));
@@ -115,7 +131,8 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
 // Quit asks first, as the back key does: it opens the quit dialog with the click.
 void buildQuitButton(MenuParts& p, engine::GameObject& root) {
   engine::GameObject& o =
-      placed(p.scene, "quitBtn", root, {{1.f, 0.f}, {-24.f, 24.f}, {140.f, 72.f}});
+      placed(p.scene, "quitBtn", root, {{0.f, 0.f}, {214.f, 24.f}, {140.f, 72.f}});
+  growsWithUiScale(o);
   skinPicture(o, UiImage::ButtonNormal);
   auto& button = o.addComponent<engine::UiButton>();
   button.onClick.add(p.music, "buttonClickYes");

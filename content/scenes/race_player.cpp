@@ -10,6 +10,7 @@
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
 #include "content/scenes/race_ui.h"
+#include "content/scenes/ui_parts.h"
 #include "content/tracks/track_layout.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -177,7 +178,13 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
       buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
   race.playerCamera = chase.root;
   chase.view->cullingMask = game::kRidingViewLayers;
-  if (ui.control) chase.bikeCamera->BikeUI = buildDashboard(scene, *ui.control).parts;
+  if (ui.control) {
+    const Dashboard dash = buildDashboard(scene, *ui.control);
+    chase.bikeCamera->BikeUI = dash.parts;
+    // Between the drive buttons' corners, where the dials already meet them: smaller, but
+    // never larger.
+    growsWithUiScale(*dash.root, 1.f);
+  }
   buildCausticsProjector(scene, causticsArea(layout));
   wireSplashes(scene, race, riders);
   wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);

@@ -37,7 +37,7 @@ using Skin = content::UiImage;
 constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
-constexpr float kResumeStep = 1.f;             // seconds per image of the resume countdown
+constexpr float kResumeStep = 1.f;              // seconds per image of the resume countdown
 constexpr Vec2 kMiniMapCorner{-304.f, -90.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
@@ -115,6 +115,7 @@ engine::GameObject& panel(engine::Scene& s, std::string name, engine::GameObject
                           std::string_view title) {
   engine::GameObject& o = element(s, std::move(name), parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
   image(o, skinSprite(Skin::Panel));
+  growsWithUiScale(o, fitsWindowUpTo(size));
   label(s, "Title", &o, {0.5f, 1.f}, {0.f, -44.f}, {size.x - 40.f, 56.f}, title, 40, kGold);
   o.setActive(false);
   return o;
@@ -152,6 +153,7 @@ engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const
   engine::GameObject& box =
       element(s, panelName, &root, {0.f, 1.f}, {x, -kFigureTop}, {width, kFigureHeight});
   image(box, skinSprite(Skin::Panel)).catchesTouches = false;
+  growsWithUiScale(box);
   auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f},
                       gameText(caption), 17, toVec4(kSkinRim));
   small.font = "bold";
@@ -159,33 +161,43 @@ engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const
 }
 
 void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  // Each cluster grows from its corner with the UI scale, as far as it can before it meets
+  // the next: the name, place, laps and record column and the pause button to 150 %, the
+  // timer not past 100 %: the name column and the map come up to its sides.
   engine::GameObject& timerPanel =
       element(s, "timerPanel", &root, {0.5f, 1.f}, {0.f, -46.f}, {240.f, 72.f});
+  growsWithUiScale(timerPanel, 1.f);
   image(timerPanel, skinSprite(Skin::Panel));
   ui.timerText = &filled(s, "timerText", &timerPanel);
   text(*ui.timerText, "00:00", 40);
-  ui.recordText = &element(s, "recordText", &root, {1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f});
-  text(*ui.recordText, "", 28, kGold);
+  // Under the place and the laps, in their column.
+  ui.recordText = &element(s, "recordText", &root, {0.f, 1.f}, {kHudLeft, -150.f}, {kNameWidth, 40.f});
+  growsWithUiScale(*ui.recordText);
+  text(*ui.recordText, "", 28, kGold, engine::TextAlignment::MiddleLeft);
   // The rider's name over the place and the laps, as wide as both: a long name ends in
   // "…" there rather than run into the timer or onto the place.
   ui.playerName1 =
       &text(element(s, "playerName1", &root, {0.f, 1.f}, {kHudLeft, -14.f}, {kNameWidth, 40.f}), "",
             28, kWhite, engine::TextAlignment::MiddleLeft);
   ui.playerName1->overflow = engine::TextOverflow::Ellipsis;
+  growsWithUiScale(ui.playerName1->gameObject());
   ui.posShow = &labelledFigure(s, root, "posPanel", "race.pos", "posShow", kHudLeft, 150.f, 40);
   ui.lapsText =
       &labelledFigure(s, root, "lapPanel", "race.lap", "lapsText", kHudLeft + 160.f, 130.f, 34);
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
   text(*ui.wrongWay, gameText("race.wrong_way"), 64, kRed);
   ui.wrongWay->setActive(false);
+  growsWithUiScale(*ui.wrongWay, fitsWindowUpTo({520.f, 90.f}));
   ui.stuntName =
       &label(s, "stuntName", &root, {0.5f, 0.78f}, {0.f, 0.f}, {640.f, 80.f}, "", 56, kGold);
   ui.stuntName->gameObject().setActive(false);
+  growsWithUiScale(ui.stuntName->gameObject(), fitsWindowUpTo({640.f, 80.f}));
   ui.eliminatedName =
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
   text(filled(s, "Text", ui.eliminatedName), "", 52, kRed).overflow =
       engine::TextOverflow::Ellipsis;
   ui.eliminatedName->setActive(false);
+  growsWithUiScale(*ui.eliminatedName, fitsWindowUpTo({900.f, 80.f}));
 }
 
 // Top right, under the record and left of the pause button, above the boost and left of
@@ -213,6 +225,7 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   engine::UiButton& pause = button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f},
                                    {84.f, 84.f}, "", Skin::PauseIcon);
   pause.onClick.add(race, "pauseBtnFtn");
+  growsWithUiScale(pause.gameObject());
   // Keys and gamepads pause with Escape or Start; kept out of the focus, a gamepad's A
   // (which also brakes) never lands on it mid-race.
   pause.focusable = false;
@@ -357,9 +370,9 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
-  // The drive buttons in both bottom corners beside the dials already span 1280 x 720:
-  // a larger UI size grows the HUD only on a larger screen.
-  canvas.minimumSize = {1280.f, 720.f};
+  // The drive buttons in both bottom corners beside the dials already span 1280 x 720: the
+  // HUD's clusters grow by themselves (UiPlayerScale), the thumbs' buttons keep their size.
+  canvas.scaleByElements = true;
   canvas.focusOutline = skinFocusOutline();
   ui.canvas = &root;
   buildHud(scene, root, ui);
