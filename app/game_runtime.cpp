@@ -100,8 +100,8 @@ GameRuntime::GameRuntime(const Options& options)
         autopilot_->setControls(bike->controlMode == game::ControlMode::simple
                                     ? game::Autopilot::Controls::kKeys
                                     : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot_->drive(*e.scene());
-      if (e.scene()) secondAutopilot_->drive(*e.scene());
+      // One autopilot has the controls: the second rider's where there is one.
+      if (e.scene() && !secondAutopilot_->drive(*e.scene())) autopilot_->drive(*e.scene());
     });
   }
   // Whatever crosses a scene load passes through the store: put it on disk there too.

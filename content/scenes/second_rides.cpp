@@ -263,7 +263,8 @@ engine::GameObject& buildRider(engine::Scene& scene, const Course& c, engine::Ga
   box.setSize({1.2f, 0.6f, 2.8f});
   box.setCenter({0.f, 0.3f, 0.f});
   OpponentParts looks;
-  buildRiderLooks(scene, bike, (index + 1) % 5, (index + 3) % 10, looks);
+  // Each its own paint; the suits come in two, each a texture to make at the build.
+  buildRiderLooks(scene, bike, (index + 1) % 5, 1 + index % 2, looks);
   addHeldClips(*looks.anim,
                {{game::path_rider::kStartRun, 1.2f}, {game::path_rider::kBackToBike, 1.5f}});
   auto& rider = bike.addComponent<game::Show_turning_heavy>();

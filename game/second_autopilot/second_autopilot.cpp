@@ -17,7 +17,7 @@ namespace game {
 
 SecondAutopilot::SecondAutopilot(engine::Input& input) : input_(input) {}
 
-void SecondAutopilot::drive(engine::Scene& scene) {
+bool SecondAutopilot::drive(engine::Scene& scene) {
   if (&scene != scene_) {
     scene_ = &scene;
     craft_ = nullptr;
@@ -32,8 +32,9 @@ void SecondAutopilot::drive(engine::Scene& scene) {
     craft_ = craft;
   }
   const player_movement* pm = craft ? craft->getComponent<player_movement>() : nullptr;
-  if (!pm) return;  // not a scene of the second rider
+  if (!pm) return false;  // not a scene of the second rider
   apply(scene, ride(*craft, *pm));
+  return true;
 }
 
 // Tilt towards a point along the waypoints; the accelerator while the bends ahead allow

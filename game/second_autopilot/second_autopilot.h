@@ -39,8 +39,9 @@ class SecondAutopilot {
 
   explicit SecondAutopilot(engine::Input& input);
   void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
-  // Once a frame, before the frame's steps.
-  void drive(engine::Scene& scene);
+  // Once a frame, before the frame's steps. False when the scene has no second rider to
+  // ride (then another autopilot may have the controls).
+  bool drive(engine::Scene& scene);
 
  private:
   struct Move {
