@@ -184,9 +184,10 @@ SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
   buildPanels(s, ui, flow);
   buildPedals(s, ui, rider);
   buildDial(s, ui);
-  captionedButton(s, "pauseBtn", ui.controls, {1.f, 1.f}, {-60.f, -60.f}, {84.f, 84.f},
-                  text::kPause)
-      .onClick.add(flow, "pauseGame");
+  engine::UiButton& pause = captionedButton(s, "pauseBtn", ui.controls, {1.f, 1.f}, {-60.f, -60.f},
+                                            {84.f, 84.f}, text::kPause);
+  pause.onClick.add(flow, "pauseGame");
+  pause.focusable = false;  // keys and gamepads pause with Escape or Start
   if (hud == RideHud::kLevel) {
     buildLevelHud(s, ui);
   } else {

@@ -412,11 +412,11 @@ std::shared_ptr<engine::Texture> placeTexture(int place) {
                                 : hex(0x3C7BD0);
   fillRoundedRect(img, {4.f, 4.f, 252.f, 124.f}, 22.f, top, hex(0x0A1424));
   strokeRoundedRect(img, {4.f, 4.f, 252.f, 124.f}, 22.f, 5.f, hex(0xFFFFFF));
-  std::string word = classic_text::kPlaces[place];
-  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  // The place's number in a medal's colour: the picture's font has the digits only.
+  const std::string word = std::to_string(place + 1);
   Mask m(256, 128);
-  const float h = 72.f;
-  strokeText(m, word, {128.f - strokeTextWidth(word, h) * 0.5f, 28.f}, h, 7.f);
+  const float h = 84.f;
+  strokeText(m, word, {128.f - strokeTextWidth(word, h) * 0.5f, 22.f}, h, 9.f);
   paintMask(img, m, hex(0xFFFFFF));
   t = toTexture(img, "Place " + word);
   return t;
