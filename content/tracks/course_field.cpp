@@ -48,8 +48,12 @@ CourseNearest CourseField::nearest(const engine::Vec2& point) const {
   // Rings of buckets outward; once a ring lies farther than the best hit, stop.
   for (int ring = 0; ring <= maxRing; ++ring) {
     for (int cz = pz - ring; cz <= pz + ring; ++cz) {
-      for (int cx = px - ring; cx <= px + ring; ++cx) {
-        if (std::max(std::abs(cx - px), std::abs(cz - pz)) != ring) continue;
+      // The ring's own buckets only, in the same order: its top and bottom rows whole,
+      // between them the two ends (stepping over the inside cost more than the segments
+      // for points far off the line).
+      const bool edgeRow = cz == pz - ring || cz == pz + ring;
+      const int step = edgeRow || ring == 0 ? 1 : 2 * ring;
+      for (int cx = px - ring; cx <= px + ring; cx += step) {
         if (cx < 0 || cz < 0 || cx >= columns_ || cz >= rows_) continue;
         for (int i : cells_[std::size_t(cellOf(cx, cz))]) {
           const Segment& g = segments_[std::size_t(i)];
