@@ -168,7 +168,7 @@ void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Ramps");
   auto rampMaterial = litMaterial(Vec4(1.f), "Ramp");
-  auto rampTop = toTexture(rampTopImage(), "Ramp top");
+  auto rampTop = paintedTexture(rampTopImage, "Ramp top");
   rampTop->wrap = engine::Texture::Wrap::Repeat;  // the bands tile along the ramp
   rampMaterial->setMainTexture(rampTop);
   for (std::size_t i = 0; i < layout.ramps.size(); ++i) {
