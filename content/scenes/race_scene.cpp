@@ -21,6 +21,7 @@
 #include "content/tracks/track_cache.h"
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_layout.h"
+#include "engine/core/disk_cache.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -110,9 +111,10 @@ std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
   const std::lock_guard lock(mutex);
   auto it = built.find(nameOrScene);
   if (it != built.end()) return it->second;
-  // The first race of a process reads the ground, water and wall from the user's cache.
-  auto layout =
-      std::make_shared<const TrackLayout>(buildCachedTrack(nameOrScene, trackCacheFolder()));
+  // The first race of a process reads the ground, water and wall from the disk cache.
+  const std::filesystem::path cache = engine::diskCacheFolder();
+  auto layout = std::make_shared<const TrackLayout>(
+      buildCachedTrack(nameOrScene, cache.empty() ? cache : cache / "tracks"));
   built.emplace(std::string(nameOrScene), layout);
   return layout;
 }

@@ -1,7 +1,5 @@
 #include "content/tracks/track_cache.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -16,20 +14,12 @@
 #include "content/tracks/track_generator_hash.h"
 #include "content/tracks/track_layout.h"
 #include "content/tracks/track_loader.h"
+#include "engine/core/disk_cache.h"
 
 namespace content {
 namespace {
 
-constexpr char kMagic[8] = {'S', 'D', 'T', 'R', 'A', 'C', 'K', '1'};
 constexpr std::uint64_t kMaxCount = 1u << 26;  // far more than any track's mesh holds
-
-std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-  return h;
-}
-
-constexpr std::uint64_t kFnvStart = 14695981039346656037ull;
 
 class Writer {
  public:
@@ -125,36 +115,26 @@ std::filesystem::path cacheFileOf(const std::filesystem::path& folder, std::stri
 
 }  // namespace
 
-std::filesystem::path trackCacheFolder() {
+std::filesystem::path userCacheFolder() {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
-  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "spindrift" / "tracks";
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "spindrift";
   const char* home = std::getenv("HOME");
-  if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "spindrift" / "tracks";
+  if (home && *home == '/') return std::filesystem::path(home) / ".cache" / "spindrift";
   return {};
 }
 
 std::uint64_t trackCacheKey(std::string_view trackFileText) {
-  const std::uint64_t generator = kTrackGeneratorHash;
-  return fnv(fnv(kFnvStart, &generator, sizeof generator), trackFileText.data(),
-             trackFileText.size());
+  // The payload's layout is this file's: kFormat changes with it.
+  constexpr std::uint64_t kFormat = 1;
+  return engine::hashBytes(trackFileText.data(), trackFileText.size(),
+                           kTrackGeneratorHash ^ kFormat);
 }
 
 std::optional<TrackMeshes> readTrackMeshes(const std::filesystem::path& file, std::uint64_t key) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The magic, the key, the payload's size and its checksum, then the payload.
-  constexpr std::size_t kHead = sizeof kMagic + 3 * sizeof(std::uint64_t);
-  if (data.size() < kHead || std::memcmp(data.data(), kMagic, sizeof kMagic) != 0)
-    return std::nullopt;
-  std::uint64_t head[3];
-  std::memcpy(head, data.data() + sizeof kMagic, sizeof head);
-  const std::size_t payload = data.size() - kHead;
-  if (head[0] != key || head[1] != payload ||
-      head[2] != fnv(kFnvStart, data.data() + kHead, payload))
-    return std::nullopt;
+  const std::optional<std::string> data = engine::readCacheFile(file, key);
+  if (!data) return std::nullopt;
   TrackMeshes meshes;
-  Reader r(data.data() + kHead, payload);
+  Reader r(data->data(), data->size());
   if (!readMeshes(r, meshes)) return std::nullopt;
   return meshes;
 }
@@ -163,29 +143,7 @@ bool writeTrackMeshes(const std::filesystem::path& file, std::uint64_t key,
                       const TrackMeshes& meshes) {
   Writer w;
   writeMeshes(w, meshes);
-  std::string data(kMagic, sizeof kMagic);
-  const std::uint64_t head[3] = {key, w.out.size(), fnv(kFnvStart, w.out.data(), w.out.size())};
-  data.append(reinterpret_cast<const char*>(head), sizeof head);
-  data += w.out;
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  // A name of this process's own beside it, so two games writing at once do not mix.
-  std::filesystem::path part = file;
-  part += ".part" + std::to_string(::getpid());
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(data.data(), std::streamsize(data.size()))) {
-      out.close();
-      std::filesystem::remove(part, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(part, file, ec);
-  if (ec) {
-    std::filesystem::remove(part, ec);
-    return false;
-  }
-  return true;
+  return engine::writeCacheFile(file, key, w.out);
 }
 
 TrackLayout buildCachedTrack(std::string_view nameOrScene, const std::filesystem::path& folder) {

@@ -23,9 +23,9 @@ struct TrackMeshes {
   std::vector<engine::MeshData> borderSolids;
 };
 
-// $XDG_CACHE_HOME/spindrift/tracks, else ~/.cache/spindrift/tracks; empty when neither
-// is known (nothing is then kept).
-std::filesystem::path trackCacheFolder();
+// The user's cache folder of the game: $XDG_CACHE_HOME/spindrift, else
+// ~/.cache/spindrift; empty when neither is known (nothing is then kept).
+std::filesystem::path userCacheFolder();
 // The key of a track file's text with this build's generator.
 std::uint64_t trackCacheKey(std::string_view trackFileText);
 // The meshes kept in `file` under `key`, or nothing when the file is missing, damaged or

@@ -155,12 +155,12 @@ TEST_F(TrackCacheTest, TheFolderFollowsTheUsersCacheHome) {
   const char* saved = std::getenv("XDG_CACHE_HOME");
   const std::string keep = saved ? saved : "";
   setenv("XDG_CACHE_HOME", "/somewhere/cache", 1);
-  EXPECT_EQ(trackCacheFolder(), fs::path("/somewhere/cache/spindrift/tracks"));
+  EXPECT_EQ(userCacheFolder(), fs::path("/somewhere/cache/spindrift"));
   // A relative folder is not a cache home: such folders must be absolute.
   setenv("XDG_CACHE_HOME", "relative", 1);
   const char* home = std::getenv("HOME");
   if (home && *home == '/') {
-    EXPECT_EQ(trackCacheFolder(), fs::path(home) / ".cache/spindrift/tracks");
+    EXPECT_EQ(userCacheFolder(), fs::path(home) / ".cache/spindrift");
   }
   if (saved)
     setenv("XDG_CACHE_HOME", keep.c_str(), 1);
