@@ -85,7 +85,7 @@ class WindowLoop {
   // Loads the scene the window starts in, with the loading screen on screen while it
   // builds.
   void start(const std::string& scene) {
-    if (game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
+    if (game::flow::loadingScreenBefore(runner_, scene)) showLoadingScreen();
     runtime_.engine().loadSceneNow(scene);
   }
 
@@ -372,6 +372,8 @@ int runWindow(const Options& options) {
                  "--headless to run without one\n";
     return 1;
   }
+  // The renderer's noise and water textures are painted while the window opens.
+  engine::prepareRendererTextures();
   quietenSoundWithoutDevice();
   // The start scene's heavy data is made while the window opens and the loading screen
   // shows; joined once the scene is built.

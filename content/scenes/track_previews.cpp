@@ -8,7 +8,9 @@
 #include "content/scenes/render_helpers.h"
 #include "content/tracks/data_dir.h"
 #include "content/tracks/map/track_map.h"
+#include "content/tracks/track_cache.h"
 #include "content/tracks/track_layout.h"
+#include "engine/core/disk_cache.h"
 #include "engine/render/texture.h"
 #include "game/facts/tracks.h"
 
@@ -23,7 +25,10 @@ TrackPreviews drawAll() {
   for (std::size_t i = 0; i < game::track::kAll.size(); ++i) {
     const game::Track& track = game::track::kAll[i];
     try {
-      const TrackLayout layout = buildTrack(loadTrack(track.name));
+      // Through the disk cache, as the race scenes read their tracks.
+      const std::filesystem::path cache = engine::diskCacheFolder();
+      const TrackLayout layout =
+          buildCachedTrack(track.name, cache.empty() ? cache : cache / "tracks");
       out[i] = toTexture(drawTrackMap(layout, kPreviewPixels), "map " + std::string(track.name));
     } catch (const DataFileError&) {
       // The race scene reports a bad track when it is chosen; the menu shows no map.
