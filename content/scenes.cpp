@@ -7,6 +7,7 @@
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/rider_garage_preview.h"
+#include "content/scenes/second_rides.h"
 #include "content/scenes/selection_scene.h"
 #include "content/tracks/track_cache.h"
 #include "engine/core/disk_cache.h"
@@ -32,6 +33,9 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add(game::scene::kLoading, buildLoadingScene);
   // The rider garage panel on a scene of its own, to look at and test outside the menu.
   registry.add(kRiderGaragePreviewName, buildRiderGaragePreview);
+  // The classic rides, listed from the main menu's "Classic rides".
+  for (std::string_view ride : game::scene::kClassicRides)
+    registry.add(std::string(ride), secondRideBuilder(ride));
 }
 
 }  // namespace content

@@ -128,6 +128,7 @@ void buildMainMenuScene(engine::Scene& scene) {
   buildHelpDialog(parts);
   buildProfileDialog(parts);
   buildSettingsScreen(parts);
+  buildClassicRides(parts);
 }
 
 }  // namespace content
