@@ -1,5 +1,6 @@
 #include "content/scenes/menu_audio.h"
 
+#include <atomic>
 #include <future>
 #include <mutex>
 
@@ -15,10 +16,13 @@ namespace {
 
 // 32 s of music (nine tenths of the menu's build): made once per process, on a thread
 // started by the splash, and shared by every scene that plays it.
+std::atomic<bool> musicStarted{false};
+
 std::shared_future<engine::ClipRef>& music() {
   static std::once_flag once;
   static std::shared_future<engine::ClipRef> made;
   std::call_once(once, [] {
+    musicStarted = true;
     made =
         std::async(std::launch::async, [] { return soundClip(menuMusic(), "MenuMusic"); }).share();
   });
@@ -33,6 +37,10 @@ const engine::ClipRef& menuMusicClip() {
 
 void startMenuMusic() {
   music();
+}
+
+void finishMenuMusic() {
+  if (musicStarted) music().wait();
 }
 
 game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {

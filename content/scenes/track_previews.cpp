@@ -1,5 +1,6 @@
 #include "content/scenes/track_previews.h"
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
@@ -37,10 +38,15 @@ TrackPreviews drawAll() {
   return out;
 }
 
+std::atomic<bool> drawingStarted{false};
+
 std::shared_future<TrackPreviews>& drawing() {
   static std::once_flag once;
   static std::shared_future<TrackPreviews> future;
-  std::call_once(once, [] { future = std::async(std::launch::async, drawAll).share(); });
+  std::call_once(once, [] {
+    drawingStarted = true;
+    future = std::async(std::launch::async, drawAll).share();
+  });
   return future;
 }
 
@@ -48,6 +54,10 @@ std::shared_future<TrackPreviews>& drawing() {
 
 void startTrackPreviews() {
   drawing();
+}
+
+void finishTrackPreviews() {
+  if (drawingStarted) drawing().wait();
 }
 
 const TrackPreviews& trackPreviews() {

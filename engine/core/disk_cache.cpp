@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -80,9 +81,11 @@ bool writeCacheFile(const std::filesystem::path& file, std::uint64_t key,
   data += payload;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  // A name of this process's own beside it, so two games writing at once do not mix.
+  // A name of this process's and this write's own beside it, so two games (or two threads)
+  // writing at once do not mix.
+  static std::atomic<unsigned> writes{0};
   std::filesystem::path part = file;
-  part += ".part" + std::to_string(::getpid());
+  part += ".part" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out || !out.write(data.data(), std::streamsize(data.size()))) {
