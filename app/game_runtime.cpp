@@ -8,6 +8,7 @@
 #include "content/files/game_texts.h"
 #include "content/scenes.h"
 #include "content/scenes/race_player.h"
+#include "content/scenes/scene_warmup.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
@@ -172,6 +173,7 @@ void GameRuntime::openSavedGame() {
 GameRuntime::~GameRuntime() {
   // The scene ends first: its last hooks may still write to the store or call the host.
   engine_.unloadScene();
+  content::finishBackgroundWork();
   if (store_) store_->flush();
   if (game::CallAndroidUtil::GetInstance().host() == host_.get())
     game::CallAndroidUtil::GetInstance().setHost(nullptr);
