@@ -8,12 +8,14 @@
 #include "content/files/game_texts.h"
 #include "content/scenes.h"
 #include "content/scenes/race_player.h"
+#include "content/scenes/scene_warmup.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
 #include "game/flow/race_setup.h"
 #include "game/host/call_android_util.h"
+#include "game/second_autopilot/second_autopilot.h"
 
 namespace app {
 namespace {
@@ -92,12 +94,16 @@ GameRuntime::GameRuntime(const Options& options)
     // The autopilot sets this frame's input after the devices have been read, as a
     // player's hands would.
     autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
+    // In a scene of the second rider the main craft's autopilot finds nothing to ride,
+    // and this one rides it; elsewhere it finds nothing.
+    secondAutopilot_ = std::make_unique<game::SecondAutopilot>(input_);
     engine_.onFrameBegin([this](engine::Engine& e) {
       if (const game::BikeControl* bike = game::BikeControl::instance.get())
         autopilot_->setControls(bike->controlMode == game::ControlMode::simple
                                     ? game::Autopilot::Controls::kKeys
                                     : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot_->drive(*e.scene());
+      // One autopilot has the controls: the second rider's where there is one.
+      if (e.scene() && !secondAutopilot_->drive(*e.scene())) autopilot_->drive(*e.scene());
     });
   }
   // Whatever crosses a scene load passes through the store: put it on disk there too.
@@ -167,6 +173,7 @@ void GameRuntime::openSavedGame() {
 GameRuntime::~GameRuntime() {
   // The scene ends first: its last hooks may still write to the store or call the host.
   engine_.unloadScene();
+  content::finishBackgroundWork();
   if (store_) store_->flush();
   if (game::CallAndroidUtil::GetInstance().host() == host_.get())
     game::CallAndroidUtil::GetInstance().setHost(nullptr);

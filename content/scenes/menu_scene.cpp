@@ -82,8 +82,10 @@ void buildGaragePlaces(MenuParts& parts) {
 }  // namespace
 
 void buildSplashScene(engine::Scene& scene) {
-  // The track screen's maps take most of a second: drawn while the splash shows.
+  // The track screen's maps and the menu's music take most of a second: made while the
+  // splash shows.
   startTrackPreviews();
+  startMenuMusic();
   buildLagoonBackdrop(scene, 0.f);
   engine::GameObject& canvas = menuCanvas(scene, "SplashCanvas");
   // High in the sky, where white reads; the line under it in navy on the pale horizon.
@@ -127,6 +129,7 @@ void buildMainMenuScene(engine::Scene& scene) {
   buildHelpDialog(parts);
   buildProfileDialog(parts);
   buildSettingsScreen(parts);
+  buildClassicRides(parts);
 }
 
 }  // namespace content

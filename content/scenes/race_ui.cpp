@@ -51,7 +51,8 @@ constexpr float kFigureHeight = 84.f;
 engine::Sprite skinSprite(Skin which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   auto& texture = made[int(which)];
-  if (!texture) texture = toTexture(uiImage(which), std::string(uiImageName(which)));
+  if (!texture)
+    texture = paintedTexture([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return toSprite(texture);
 }
 
@@ -59,7 +60,8 @@ engine::Sprite countdownSprite(int step) {
   static std::shared_ptr<engine::Texture> made[kCountdownStepCount];
   auto& texture = made[step];
   if (!texture)
-    texture = toTexture(countdownImage(step), "Countdown " + std::string(countdownText(step)));
+    texture = paintedTexture([step] { return countdownImage(step); },
+                             "Countdown " + std::string(countdownText(step)));
   return toSprite(texture);
 }
 

@@ -17,6 +17,8 @@ using TrackPreviews = std::array<std::shared_ptr<engine::Texture>, 5>;
 
 // Starts the drawing, once per process; returns at once.
 void startTrackPreviews();
+// Waits for the maps if they were started.
+void finishTrackPreviews();
 // The maps, waiting for the drawing if it is still under way. A track whose data cannot
 // be read has no map (null).
 const TrackPreviews& trackPreviews();

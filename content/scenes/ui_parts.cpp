@@ -59,7 +59,8 @@ engine::Sprite skinPictureSprite(UiImage which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   const std::lock_guard lock(mutex);
   auto& slot = made[int(which)];
-  if (!slot) slot = toTexture(uiImage(which), std::string(uiImageName(which)));
+  if (!slot)
+    slot = paintedTexture([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return toSprite(slot);
 }
 
