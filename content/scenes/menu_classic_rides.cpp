@@ -17,9 +17,12 @@ namespace content {
 void buildClassicRides(MenuParts& p) {
   auto& list =
       p.scene.createObject("ClassicRides", &p.canvas).addComponent<game::ClassicRidesList>();
-  // On the main panel's left, under the rider's card: the modes keep their column.
-  stepButton(p.scene, p.menu.gameObject(), list, "classicRidesOpen",
-             {{0.f, 0.5f}, {24.f, 0.f}, {300.f, 72.f}}, classic_text::kMenuEntry, 30);
+  // On the main panel's left, under the rider's card and growing from the same corner:
+  // the modes keep their column, the settings bar stays below it.
+  growsWithUiScale(stepButton(p.scene, p.menu.gameObject(), list, "classicRidesOpen",
+                              {{0.f, 1.f}, {24.f, -146.f}, {300.f, 60.f}}, classic_text::kMenuEntry,
+                              30)
+                       .gameObject());
   const auto& scenes = game::scene::kClassicRides;
   engine::GameObject& box =
       dialog(p.scene, p.canvas, "classicRidesPanel", {620.f, 120.f + 78.f * (scenes.size() + 1)},
