@@ -6,6 +6,7 @@
 #include "content/scenes/classic_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_button.h"
