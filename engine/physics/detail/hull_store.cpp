@@ -23,6 +23,7 @@ class StoredHull : public btConvexHullShape {
 };
 
 struct Hull {
+  bool used = false;        // asked for or made by this process
   std::uint64_t given = 0;  // how many points it was made from
   std::vector<btVector3> points;
   btVector3 lo, hi;
@@ -42,6 +43,7 @@ Store& store() {
 
 // The file's key: its layout and Bullet's version (another Bullet may work hulls out
 // otherwise).
+constexpr std::size_t kMaxKept = 8192;
 constexpr std::uint64_t kFileKey = 0x68756c6c73000000ull + BT_BULLET_VERSION * 16 + 1;
 
 std::uint64_t keyOf(const std::vector<Vec3>& points) {
@@ -88,6 +90,7 @@ std::shared_ptr<btConvexHullShape> hullOf(const std::vector<Vec3>& points) {
   if (!s.file.empty()) {
     const auto it = s.hulls.find(key);
     if (it != s.hulls.end() && it->second.given == points.size()) {
+      it->second.used = true;
       for (const btVector3& p : it->second.points) hull->addPoint(p, false);
       hull->setBox(it->second.lo, it->second.hi);
       return hull;
@@ -98,6 +101,7 @@ std::shared_ptr<btConvexHullShape> hullOf(const std::vector<Vec3>& points) {
   hull->optimizeConvexHull();
   if (!s.file.empty()) {
     Hull kept;
+    kept.used = true;
     kept.given = points.size();
     kept.points.assign(hull->getUnscaledPoints(), hull->getUnscaledPoints() + hull->getNumPoints());
     hull->box(kept.lo, kept.hi);
@@ -111,8 +115,12 @@ void saveHulls() {
   Store& s = store();
   const std::lock_guard lock(s.mutex);
   if (!s.added || s.file.empty()) return;
+  // Hulls of courses no longer built (another build's, an old track's) stay until the file
+  // grows past a bound; then only this process's go back.
+  const bool all = s.hulls.size() <= kMaxKept;
   std::string out;
   for (const auto& [key, h] : s.hulls) {
+    if (!all && !h.used) continue;
     const std::uint64_t count = h.points.size();
     put(out, &key, 8);
     put(out, &h.given, 8);
