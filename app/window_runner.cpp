@@ -14,6 +14,7 @@
 #include "app/launch_trace.h"
 #include "app/picture_folder.h"
 #include "app/save_notice.h"
+#include "content/files/game_texts.h"
 #include "content/procedural/app_icon.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
@@ -254,8 +255,10 @@ class WindowLoop {
           folder / (file.stem().string().substr(0, kStemLength) + "-" + std::to_string(n) + ".png");
     const bool saved = writeImage(shot, file.string()) == 0;
     if (engine::Scene* scene = runtime_.engine().scene())
-      content::showScreenNotice(*scene, saved ? "Screenshot saved: " + file.filename().string()
-                                              : std::string("The screenshot could not be saved"));
+      content::showScreenNotice(
+          *scene, saved ? engine::fillText(content::gameText("notice.screenshot_saved"),
+                                           {file.filename().string()})
+                        : content::gameText("notice.screenshot_failed"));
   }
 
   void setFocus(bool focused) {

@@ -1,6 +1,7 @@
 #include "content/scenes/second_ride_ui.h"
 
 #include <string>
+#include <vector>
 
 #include "content/procedural/colour.h"
 #include "content/scenes/classic_texts.h"
@@ -49,6 +50,15 @@ engine::UiImage& shade(engine::GameObject& o, const Vec4& colour = kShade) {
   return image;
 }
 
+// A gamepad's way to each pedal: in the main race its triggers work the craft through the
+// axes, which this craft does not read, so here they work the pedals as keys do.
+std::vector<std::string> padKeysOf(std::string_view pedal) {
+  if (pedal == game::object_name::kAccelerateButton) return {"gamepad right trigger"};
+  if (pedal == game::object_name::kBrakeButton) return {"gamepad left trigger"};
+  if (pedal == game::object_name::kHandBrakeButton) return {"gamepad x"};
+  return {};
+}
+
 // A held pedal: its press and release are the controller's pair of steps, and the keys
 // of the main race's action for the same button work it too (let go while paused).
 engine::GameObject& pedal(engine::Scene& s, engine::GameObject& parent, const char* name,
@@ -59,11 +69,11 @@ engine::GameObject& pedal(engine::Scene& s, engine::GameObject& parent, const ch
   b.onPress.add(rider, press);
   b.onRelease.add(rider, release);
   b.focusable = false;
+  std::vector<std::string> keys = padKeysOf(name);
   for (const DriveKey& k : driveKeys())
     if (k.button == name)
-      b.gameObject()
-          .addComponent<engine::UiKeyShortcut>(boundKeys(s, k.action))
-          .blockedBy.push_back(&pausePanel);
+      for (std::string& key : boundKeys(s, k.action)) keys.push_back(std::move(key));
+  b.gameObject().addComponent<engine::UiKeyShortcut>(keys).blockedBy.push_back(&pausePanel);
   return b.gameObject();
 }
 

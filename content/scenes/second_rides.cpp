@@ -257,8 +257,12 @@ engine::GameObject& buildRider(engine::Scene& scene, const Course& c, engine::Ga
 
   engine::GameObject& bike = scene.createObject(game::path_rider::kBike, &carrier);
   bike.transform().setLocalPosition({slot % 2 == 0 ? -kGridLane : kGridLane, 0.2f, 0.f});
+  // Frozen on every axis, the body rides where its carrier takes it; a dynamic body all
+  // the same, so the riders' touches with each other and with the craft are contacts.
   auto& body = bike.addComponent<engine::Rigidbody>();
-  body.setKinematic(true);
+  body.setMass(250.f);
+  body.setConstraints(game::enemy_colission_detection::kAllFrozen);
+  body.setSleepAllowed(false);
   auto& box = bike.addComponent<engine::BoxCollider>();
   box.setSize({1.2f, 0.6f, 2.8f});
   box.setCenter({0.f, 0.3f, 0.f});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/files/data_file_error.h"
+#include "content/files/game_texts.h"
 #include "content/scenes/render_helpers.h"
 #include "content/tracks/data_dir.h"
 #include "content/tracks/map/track_map.h"
@@ -64,10 +65,10 @@ const TrackPreviews& trackPreviews() {
   return drawing().get();
 }
 
-std::string_view trackTitle(int index) {
-  static constexpr std::string_view kTitles[] = {"The Lagoon", "The River", "The Harbour",
-                                                 "The Canyon", "Night Lake"};
-  return kTitles[index];
+std::string trackTitle(int index) {
+  static constexpr const char* kTitles[] = {"track.lagoon", "track.river", "track.harbour",
+                                            "track.canyon", "track.night_lake"};
+  return gameText(kTitles[index]);
 }
 
 }  // namespace content

@@ -23,6 +23,6 @@ void finishTrackPreviews();
 // be read has no map (null).
 const TrackPreviews& trackPreviews();
 // The name the track screen gives each track, in the same order.
-std::string_view trackTitle(int index);
+std::string trackTitle(int index);
 
 }  // namespace content

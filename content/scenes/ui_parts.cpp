@@ -1,5 +1,7 @@
 #include "content/scenes/ui_parts.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <mutex>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_player_scale.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -31,6 +34,15 @@ engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   canvas.matchHeight = 0.5f;
   canvas.focusOutline = skinFocusOutline();
   return root;
+}
+
+void growsWithUiScale(engine::GameObject& element, float maxScale) {
+  element.addComponent<engine::UiPlayerScale>().maxScale = maxScale;
+}
+
+float fitsWindowUpTo(engine::Vec2 size) {
+  constexpr engine::Vec2 kRoom{1280.f - 20.f, 720.f - 20.f};
+  return std::min({1.5f, kRoom.x / size.x, kRoom.y / size.y});
 }
 
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
