@@ -1,5 +1,7 @@
 #include "content/scenes/ui_parts.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <mutex>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_player_scale.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -29,8 +32,20 @@ engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  // The garages' and set-up screens' layouts span 1280 x 720: a larger UI size grows them
+  // only on a screen with room to spare (a smaller one shrinks them at any size).
+  canvas.minimumSize = {1280.f, 720.f};
   canvas.focusOutline = skinFocusOutline();
   return root;
+}
+
+void growsWithUiScale(engine::GameObject& element, float maxScale) {
+  element.addComponent<engine::UiPlayerScale>().maxScale = maxScale;
+}
+
+float fitsWindowUpTo(engine::Vec2 size) {
+  constexpr engine::Vec2 kRoom{1280.f - 20.f, 720.f - 20.f};
+  return std::min({1.5f, kRoom.x / size.x, kRoom.y / size.y});
 }
 
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
@@ -47,7 +62,8 @@ engine::Sprite skinPictureSprite(UiImage which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   const std::lock_guard lock(mutex);
   auto& slot = made[int(which)];
-  if (!slot) slot = toTexture(uiImage(which), std::string(uiImageName(which)));
+  if (!slot)
+    slot = paintedTexture([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return toSprite(slot);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/world.h"
 
+#include "engine/physics/detail/hull_store.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -31,8 +33,19 @@ void eraseRecord(std::vector<std::unique_ptr<T>>& list, const Key* key) {
 
 }  // namespace
 
+namespace {
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+}  // namespace
+
 World::World(Scene& scene) : scene_(&scene) {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's pools of contact manifolds and pair algorithms are made whole up front, 4096
+  // of each (4 MiB, more than a tenth of a headless race's memory); a race holds a few
+  // hundred, and past the pool Bullet takes them from the heap, the same contacts either way.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<ClearanceDispatcher>(config_.get(), clearance_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -51,6 +64,8 @@ World::~World() {
     if (b->inWorld) bullet_->removeRigidBody(b->rigid.get());
   for (auto& cp : colliders_)
     if (cp->object) bullet_->removeCollisionObject(cp->object.get());
+  // The hulls this world worked out are kept for the next process's first race.
+  saveHulls();
 }
 
 // ---- Registration ----------------------------------------------------------------------
