@@ -57,7 +57,6 @@ std::shared_ptr<Texture> waterDetail() {
 
 BuiltinTextures paintBuiltins() {
   BuiltinTextures t;
-  t.white = solidTexture(Vec4(1.f), 1);
   t.clouds = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 4, 11);
   t.waterDetail = waterDetail();
   t.caustics = causticsTexture(128, 0.f, 3);
