@@ -30,7 +30,7 @@ constexpr float kRayHeight = 0.15f;
 constexpr float kLookTime = 1.2f;     // seconds of way it looks ahead for obstacles ...
 constexpr float kLookBase = 8.f;      // ... plus this (metres)
 constexpr float kFollowShare = 0.9f;  // of its speed, behind what it cannot pass
-constexpr float kJumpSpeed = 60.f;    // m/s onto a ramp: a kicker flies cleanly at full speed
+constexpr float kJumpSpeed = 20.f;    // m/s onto a ramp
 
 }  // namespace
 

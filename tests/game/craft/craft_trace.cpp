@@ -1,7 +1,8 @@
 // Not a test: drives the craft with scripted controls and prints speed, heading and
 // height traces, for tuning content/data/craft.json by eye.
 //   craft_trace
-//   [accel|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|kicker|grass]
+//   [accel|gears|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|kicker|grass]
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -69,6 +70,13 @@ int main(int argc, char** argv) {
   auto& b = tr.bike();
   if (what == "accel") {
     tr.run(20.f, 0.5f, [&](float) { tr.throttle(); });
+  } else if (what == "gears") {
+    // The engine note's pitch through the gears, every 0.1 s.
+    tr.run(12.f, 0.1f, [&](float t) {
+      tr.throttle();
+      if (std::fmod(t + 1e-3f, 0.1f) < 0.02f)
+        std::printf("   pitch=%4.2f shiftTime=%3.1f\n", b.Pitch, b.shiftTime);
+    });
   } else if (what == "turn") {
     tr.run(30.f, 0.5f, [&](float t) {
       tr.throttle();
