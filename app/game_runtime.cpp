@@ -5,14 +5,17 @@
 #include <random>
 
 #include "app/sdl_url_opener.h"
+#include "content/files/game_texts.h"
 #include "content/scenes.h"
 #include "content/scenes/race_player.h"
+#include "content/scenes/scene_warmup.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
 #include "game/flow/race_setup.h"
 #include "game/host/call_android_util.h"
+#include "game/second_autopilot/second_autopilot.h"
 
 namespace app {
 namespace {
@@ -91,12 +94,16 @@ GameRuntime::GameRuntime(const Options& options)
     // The autopilot sets this frame's input after the devices have been read, as a
     // player's hands would.
     autopilot_ = std::make_unique<game::Autopilot>(input_, game::Autopilot::Controls::kKeys);
+    // In a scene of the second rider the main craft's autopilot finds nothing to ride,
+    // and this one rides it; elsewhere it finds nothing.
+    secondAutopilot_ = std::make_unique<game::SecondAutopilot>(input_);
     engine_.onFrameBegin([this](engine::Engine& e) {
       if (const game::BikeControl* bike = game::BikeControl::instance.get())
         autopilot_->setControls(bike->controlMode == game::ControlMode::simple
                                     ? game::Autopilot::Controls::kKeys
                                     : game::Autopilot::Controls::kTouch);
-      if (e.scene()) autopilot_->drive(*e.scene());
+      // One autopilot has the controls: the second rider's where there is one.
+      if (e.scene() && !secondAutopilot_->drive(*e.scene())) autopilot_->drive(*e.scene());
     });
   }
   // Whatever crosses a scene load passes through the store: put it on disk there too.
@@ -116,12 +123,18 @@ void GameRuntime::loadTheSettings() {
   display_.fullscreen = options_.fullscreenGiven ? options_.fullscreen : settings_.fullscreen;
   display_.vsync = settings_.vsync;
   display_.uiScalePercent = settings_.uiScale;
+  display_.colourBlindMarkers = settings_.colourBlindMarkers;
   screen_.uiScale = float(settings_.uiScale) / 100.f;
   input_.noteDevice(deviceNamed(settings_.lastDevice));
   displaySeen_ = display_.revision;
   bindingsSeen_ = settings_.bindings.revision();
   engine_.services().provide<engine::Bindings>(&settings_.bindings);
   engine_.services().provide<engine::DisplaySettings>(&display_);
+  // The texts in the settings' language, over English.
+  for (const std::string& problem :
+       {content::gameTextsProblem(), content::chooseLanguage(settings_.language)})
+    if (!problem.empty()) engine_.log().warning(problem);
+  content::provideGameTexts(engine_);
   engine_.onFrameEnd([this](engine::Engine&) { applySettingsChanges(); });
 }
 
@@ -135,6 +148,7 @@ void GameRuntime::applySettingsChanges() {
   settings_.fullscreen = display_.fullscreen;
   settings_.vsync = display_.vsync;
   settings_.uiScale = display_.uiScalePercent;
+  settings_.colourBlindMarkers = display_.colourBlindMarkers;
   screen_.uiScale = float(settings_.uiScale) / 100.f;
   writeSettings();
 }
@@ -159,6 +173,7 @@ void GameRuntime::openSavedGame() {
 GameRuntime::~GameRuntime() {
   // The scene ends first: its last hooks may still write to the store or call the host.
   engine_.unloadScene();
+  content::finishBackgroundWork();
   if (store_) store_->flush();
   if (game::CallAndroidUtil::GetInstance().host() == host_.get())
     game::CallAndroidUtil::GetInstance().setHost(nullptr);

@@ -19,7 +19,8 @@
 
 namespace game {
 class Autopilot;
-}
+class SecondAutopilot;
+}  // namespace game
 
 namespace app {
 
@@ -87,6 +88,7 @@ class GameRuntime {
   engine::RecordingHost* recordingHost_ = nullptr;
   std::unique_ptr<engine::UrlOpener> urlOpener_;
   std::unique_ptr<game::Autopilot> autopilot_;
+  std::unique_ptr<game::SecondAutopilot> secondAutopilot_;  // the classic rides' rider
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ ParseResult parseOptions(int argc, char** argv) {
   addRaceSetupOptions(cli, o.race);
   cli.add_flag("--autopilot", o.autopilot,
                "Ride the player's craft through its own controls; headless, the run ends when "
-               "the race does and prints the stored record");
+               "the race does and prints the stored record (in a classic ride, the place)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

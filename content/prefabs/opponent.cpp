@@ -266,6 +266,14 @@ OpponentParts buildRider(engine::Scene& scene, std::string name, bool crashes, i
 
 }  // namespace
 
+void buildRiderLooks(engine::Scene& scene, engine::GameObject& bike, int paintIndex,
+                     int outfitIndex, OpponentParts& parts) {
+  const CraftAssets art = proceduralCraftAssets(paintIndex);
+  buildCraft(scene, bike, art, parts);
+  buildRiderFigure(scene, bike, outfitIndex, parts);
+  buildLightSoundSpray(scene, bike, art, parts);
+}
+
 OpponentParts buildOpponent(engine::Scene& scene, const RiderEntry& rider, int paintIndex,
                             int outfitIndex, const OpponentSetup& setup) {
   return buildRider(scene, std::string(rider.name), true, paintIndex, outfitIndex, setup);

@@ -73,6 +73,11 @@ OpponentParts buildOpponent(engine::Scene& scene, const RiderEntry& rider, int p
 std::vector<OpponentParts> buildOpponentField(engine::Scene& scene, const TrackLayout& layout,
                                               engine::GameObject& waypoints);
 
+// A rider's looks without its driving, under `bike`: the painted craft, the dressed figure
+// with its clip player on `bike` ("slow_run", "death"), the brake light, the engine sound
+// and the spray. The scenes of the second set of rides dress their riders with it.
+void buildRiderLooks(engine::Scene& scene, engine::GameObject& bike, int paintIndex,
+                     int outfitIndex, OpponentParts& parts);
 // The player's copy: tag "playerCopy", named "playerCopy", hidden until the race flow
 // swaps it in; it then rides off at once at 30 from where it stands. Its body carries no
 // OppCollisionDetection, so nothing crashes it.

@@ -36,5 +36,7 @@ void buildSettingsDialogs(MenuParts& parts);
 void buildHelpDialog(MenuParts& parts);
 void buildProfileDialog(MenuParts& parts);
 void buildSettingsScreen(MenuParts& parts);
+// The "Classic rides" entry and its list of the classic rides' scenes.
+void buildClassicRides(MenuParts& parts);
 
 }  // namespace content

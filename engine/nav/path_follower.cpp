@@ -104,12 +104,20 @@ void PathFollower::joinPath() {
 }
 
 void PathFollower::advance(float distance) {
-  const float loop = loopLength();
-  if (loop < 1e-4f) return;
-  // Whole laps leave everything where it was.
-  distance = std::fmod(distance, loop);
-  while (distance > 0.f) {
+  // Whole laps leave everything where it was. The loop is measured only when a step runs
+  // past every point, not every frame: riders call this each frame on paths of hundreds
+  // of points.
+  const int n = static_cast<int>(points.size());
+  for (int walked = 0; distance > 0.f; ++walked) {
+    if (walked == n) {
+      const float loop = loopLength();
+      if (loop < 1e-4f) return;
+      distance = std::fmod(distance, loop);
+      walked = 0;
+      if (distance <= 0.f) return;
+    }
     const int j = nextLive(index_);
+    if (j < 0) return;  // a single point: nowhere to go
     const float len = glm::distance(positionOf(points[index_]), positionOf(points[j]));
     if (along_ + distance < len) {
       along_ += distance;

@@ -21,4 +21,8 @@ inline constexpr const char* kRightButton = "rightSteer";
 inline constexpr const char* kBoostButton = "boostBtn";
 inline constexpr const char* kNitroButton = "nitroBtn";
 
+// The classic rides' own waypoints round the lap, from the finish line: the second
+// tracker's, the path-following riders' and the second rider's autopilot's course.
+inline constexpr const char* kRideWaypoints = "RideWaypoints";
+
 }  // namespace game::object_name

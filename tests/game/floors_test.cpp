@@ -15,14 +15,21 @@ namespace fs = std::filesystem;
 
 // Every folder of game/ with its floor; docs/architecture.md says why each stands where.
 const std::map<std::string, int> kFloors = {
-    {"facts", 0},                                       // shared names and tables
-    {"state", 1},                                       // the saved game
-    {"craft", 2},        {"tracking", 2}, {"host", 2},  // the subsystems the race runs on
-    {"flow", 2},                                        // which scene follows which
+    {"facts", 0},  // shared names and tables
+    {"state", 1},  // the saved game
+    {"craft", 2},
+    {"tracking", 2},
+    {"host", 2},          // the subsystems the race runs on
+    {"flow", 2},          // which scene follows which
     {"classic", 2},       // the sensor-ranked racing kit, reading no other subsystem
     {"race", 3},          // the race flow and its results
     {"second_rider", 3},  // the second rider controller and its waypoint tracker
-    {"opponents", 4},    {"frontend", 4}, {"autopilot", 4}, {"garage", 4},
+    {"opponents", 4},
+    {"frontend", 4},
+    {"autopilot", 4},
+    {"garage", 4},
+    {"second_race", 5},       // the classic rides' race: the second rider against the riders
+    {"second_autopilot", 5},  // the second rider's autopilot, on the main one's course line
 };
 
 // Within a floor: the lap tracker reads the craft's crash and clips, never the other way.

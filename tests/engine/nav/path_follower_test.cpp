@@ -69,6 +69,17 @@ TEST_F(PathFollowerTest, IndexChangesAtEveryPointAndWrapsRoundTheClosedList) {
   EXPECT_NEAR(glm::distance(where(), Vec3(100, 0, 0)), 0.f, 0.01f);
 }
 
+// A step longer than the loop (a huge speed, or a long frame) leaves the whole laps out.
+TEST_F(PathFollowerTest, AStepPastEveryPointLeavesTheWholeLapsOut) {
+  PathFollower& f = load({0, 0, 0}, 8200.f);
+  run(0.1f);  // 820 m in five frames of 164 m: two laps and 20 m
+  EXPECT_NEAR(glm::distance(where(), Vec3(20, 0, 0)), 0.f, 0.05f);
+  f.setSpeed(21000.f);
+  run(0.02f);  // 420 m in one step: a lap and 20 m more
+  EXPECT_NEAR(glm::distance(where(), Vec3(40, 0, 0)), 0.f, 0.05f);
+  EXPECT_EQ(f.currentPointIndex(), 0);
+}
+
 TEST_F(PathFollowerTest, SpeedZeroHaltsAndALaterSpeedGoesOnFromThere) {
   PathFollower& f = load({0, 0, 0});
   run(3.f);

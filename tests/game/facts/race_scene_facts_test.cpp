@@ -171,13 +171,15 @@ INSTANTIATE_TEST_SUITE_P(Tracks, RaceSceneFacts, ::testing::ValuesIn(game::track
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The build order is the game's: the menus, the race scenes in the track table's order,
-// then the loading scene (and the rider garage's own scene after all of them).
+// then the loading scene (and the rider garage's own scene, then the classic rides, after
+// all of them).
 TEST(SceneList, RaceScenesFollowTheTrackTable) {
   engine::SceneRegistry registry;
   content::registerScenes(registry);
-  const std::vector<std::string> expected{"Splash",     "MainMenu",   "store",      "Selection",
-                                          "GamePlay",   "GamePlay 1", "GamePlay 2", "GamePlay 3",
-                                          "GamePlay 4", "Loading",    "RiderGarage"};
+  const std::vector<std::string> expected{
+      "Splash",     "MainMenu",   "store",      "Selection",     "GamePlay",    "GamePlay 1",
+      "GamePlay 2", "GamePlay 3", "GamePlay 4", "Loading",       "RiderGarage", "Level_1",
+      "Level_2",    "Level_3",    "Level_4",    "ClassicCircuit"};
   EXPECT_EQ(registry.names(), expected);
   for (const game::Track& track : game::track::kAll) {
     const engine::SceneRegistry::Entry* entry = registry.find(track.scene);

@@ -1,0 +1,220 @@
+#include "content/scenes/second_ride_ui.h"
+
+#include <string>
+#include <vector>
+
+#include "content/procedural/colour.h"
+#include "content/scenes/classic_texts.h"
+#include "content/scenes/race_player.h"
+#include "content/scenes/ui_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_key_shortcut.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/facts/object_names.h"
+#include "game/second_race/second_race_flow.h"
+#include "game/second_rider/player_movement.h"
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+namespace text = classic_text;
+
+const Vec4 kWhite{1.f};
+const Vec4 kGold = toVec4(hex(kSkinGold));
+const Vec4 kRed{1.f, 0.25f, 0.2f, 1.f};
+const Vec4 kShade{0.04f, 0.08f, 0.16f, 0.55f};
+
+engine::GameObject& stretched(engine::Scene& s, std::string name, engine::GameObject* parent) {
+  engine::GameObject& o = s.createObject(std::move(name), parent);
+  o.addComponent<engine::UiRect>().stretch();
+  return o;
+}
+
+engine::UiText& label(engine::Scene& s, std::string name, engine::GameObject* parent, Vec2 anchor,
+                      Vec2 offset, Vec2 size, std::string_view value, int fontSize,
+                      const Vec4& colour = kWhite) {
+  return caption(pinned(s, std::move(name), parent, anchor, offset, size), value, fontSize, colour,
+                 true);
+}
+
+engine::UiImage& shade(engine::GameObject& o, const Vec4& colour = kShade) {
+  auto& image = o.addComponent<engine::UiImage>();
+  image.color = colour;
+  image.catchesTouches = false;
+  return image;
+}
+
+// A gamepad's way to each pedal: in the main race its triggers work the craft through the
+// axes, which this craft does not read, so here they work the pedals as keys do.
+std::vector<std::string> padKeysOf(std::string_view pedal) {
+  if (pedal == game::object_name::kAccelerateButton) return {"gamepad right trigger"};
+  if (pedal == game::object_name::kBrakeButton) return {"gamepad left trigger"};
+  if (pedal == game::object_name::kHandBrakeButton) return {"gamepad x"};
+  return {};
+}
+
+// A held pedal: its press and release are the controller's pair of steps, and the keys
+// of the main race's action for the same button work it too (let go while paused).
+engine::GameObject& pedal(engine::Scene& s, engine::GameObject& parent, const char* name,
+                          Vec2 anchor, Vec2 offset, std::string_view caption,
+                          game::player_movement& rider, const char* press, const char* release,
+                          engine::GameObject& pausePanel) {
+  engine::UiButton& b = captionedButton(s, name, &parent, anchor, offset, {170.f, 130.f}, caption);
+  b.onPress.add(rider, press);
+  b.onRelease.add(rider, release);
+  b.focusable = false;
+  std::vector<std::string> keys = padKeysOf(name);
+  for (const DriveKey& k : driveKeys())
+    if (k.button == name)
+      for (std::string& key : boundKeys(s, k.action)) keys.push_back(std::move(key));
+  b.gameObject().addComponent<engine::UiKeyShortcut>(keys).blockedBy.push_back(&pausePanel);
+  return b.gameObject();
+}
+
+void buildPedals(engine::Scene& s, SecondRideUi& ui, game::player_movement& rider) {
+  engine::GameObject& c = *ui.controls;
+  ui.accelerator =
+      &pedal(s, c, game::object_name::kAccelerateButton, {1.f, 0.f}, {-110.f, 90.f},
+             text::kAccelerate, rider, "speed_up_enter", "speed_up_exit", *ui.pausePanel);
+  ui.brake = &pedal(s, c, game::object_name::kBrakeButton, {0.f, 0.f}, {110.f, 90.f}, text::kBrake,
+                    rider, "apply_break", "release_break", *ui.pausePanel);
+  ui.skid = &pedal(s, c, game::object_name::kHandBrakeButton, {0.f, 0.f}, {300.f, 90.f},
+                   text::kSkid, rider, "apply_skid_break", "release_skid_break", *ui.pausePanel);
+}
+
+// The dial at the foot of the screen: the needle turns on its centre (the controller sets
+// its z angle), the two lamps light with the pedals.
+void buildDial(engine::Scene& s, SecondRideUi& ui) {
+  engine::GameObject& dial =
+      pinned(s, "speedDial", ui.controls, {0.5f, 0.f}, {0.f, 90.f}, {150.f, 150.f});
+  shade(dial);
+  ui.needle = &pinned(s, "needle", &dial, {0.5f, 0.5f}, {0.f, 0.f}, {8.f, 130.f});
+  shade(*ui.needle, kRed);
+  ui.acceleratorLight = &pinned(s, "AcclightImg", &dial, {1.f, 0.f}, {20.f, 10.f}, {24.f, 24.f});
+  shade(*ui.acceleratorLight, {0.2f, 1.f, 0.3f, 1.f});
+  ui.acceleratorLight->setActive(false);
+  ui.brakeLight = &pinned(s, "breaklightImg", &dial, {0.f, 0.f}, {-20.f, 10.f}, {24.f, 24.f});
+  shade(*ui.brakeLight, kRed);
+  ui.brakeLight->setActive(false);
+}
+
+engine::UiText& figure(engine::Scene& s, engine::GameObject& parent, const char* panelName,
+                       const char* title, const char* name, float x) {
+  engine::GameObject& box = pinned(s, panelName, &parent, {0.f, 1.f}, {x, -70.f}, {130.f, 96.f});
+  shade(box);
+  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {120.f, 26.f}, title, 20, kGold);
+  return label(s, name, &box, {0.5f, 0.f}, {0.f, 6.f}, {120.f, 56.f}, "", 44);
+}
+
+void buildLevelHud(engine::Scene& s, SecondRideUi& ui) {
+  engine::GameObject& c = *ui.controls;
+  ui.lapText = &figure(s, c, "lapPanel", text::kLap, "currentLapText", 90.f);
+  ui.gridPlace = &figure(s, c, "gridPanel", text::kGrid, "playerPos", 230.f);
+  ui.raceNumber = &figure(s, c, "racePanel", text::kRace, "raceNum", 370.f);
+  ui.wrongWay =
+      &label(s, "wrongWay", &c, {0.5f, 0.7f}, {0.f, 0.f}, {560.f, 90.f}, text::kWrongWay, 64, kRed)
+           .gameObject();
+  ui.wrongWay->setActive(false);
+  struct Sign {
+    const char* name;
+    const char* caption;
+    float x;
+  };
+  // Left turns on the left of the screen, right turns on the right.
+  const Sign signs[6] = {{"left_turn_45", text::kTurnLeft45, -330.f},
+                         {"right_turn_45", text::kTurnRight45, 330.f},
+                         {"left_turn_90", text::kTurnLeft90, -330.f},
+                         {"right_turn_90", text::kTurnRight90, 330.f},
+                         {"left_turn_180", text::kTurnLeft180, -330.f},
+                         {"right_turn_180", text::kTurnRight180, 330.f}};
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject& sign =
+        pinned(s, signs[i].name, &c, {0.5f, 0.58f}, {signs[i].x, 0.f}, {220.f, 70.f});
+    shade(sign);
+    label(s, "Text", &sign, {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 64.f}, signs[i].caption, 40, kGold);
+    sign.setActive(false);
+    ui.turns[i] = &sign;
+  }
+}
+
+void buildClassicHud(engine::Scene& s, SecondRideUi& ui) {
+  engine::GameObject& box =
+      pinned(s, "lapBoard", ui.controls, {0.f, 1.f}, {300.f, -70.f}, {200.f, 96.f});
+  shade(box);
+  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {180.f, 26.f}, text::kLap, 20, kGold);
+  ui.lapBoard = &label(s, "lapDisplay", &box, {0.5f, 0.f}, {0.f, 6.f}, {190.f, 56.f}, "", 44);
+}
+
+engine::GameObject& panelOf(engine::Scene& s, SecondRideUi& ui, const char* name,
+                            std::string_view title) {
+  engine::GameObject& cover = stretched(s, name, ui.canvas);
+  cover.addComponent<engine::UiImage>().color = {0.f, 0.f, 0.f, 0.35f};  // keeps the fingers
+  engine::GameObject& box = pinned(s, "box", &cover, {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 340.f});
+  skinPanel(s, box, 24.f);
+  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -50.f}, {500.f, 60.f}, title, 44, kGold);
+  cover.setActive(false);
+  return box;
+}
+
+void panelButton(engine::Scene& s, engine::GameObject& box, const char* name, float x,
+                 std::string_view caption, game::SecondRaceFlow& flow, const char* step) {
+  captionedButton(s, name, &box, {0.5f, 0.f}, {x, 70.f}, {220.f, 80.f}, caption)
+      .onClick.add(flow, step);
+}
+
+void buildPanels(engine::Scene& s, SecondRideUi& ui, game::SecondRaceFlow& flow) {
+  engine::GameObject& pause = panelOf(s, ui, "pausePanel", text::kPaused);
+  panelButton(s, pause, "resumeBtn", -125.f, text::kResume, flow, "resumeGame");
+  panelButton(s, pause, "menuBtn", 125.f, text::kMenu, flow, "backToMenu");
+  ui.pausePanel = &pause.transform().parent()->gameObject();
+
+  engine::GameObject& finish = panelOf(s, ui, "finishPanel", text::kFinished);
+  ui.finishPlace =
+      &label(s, "finishPlace", &finish, {0.5f, 0.5f}, {0.f, 20.f}, {400.f, 90.f}, "", 80);
+  panelButton(s, finish, "againBtn", -125.f, text::kAgain, flow, "raceAgain");
+  panelButton(s, finish, "finishMenuBtn", 125.f, text::kMenu, flow, "backToMenu");
+  ui.finishPanel = &finish.transform().parent()->gameObject();
+}
+
+}  // namespace
+
+SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
+                               game::player_movement& rider, RideHud hud) {
+  SecondRideUi ui;
+  ui.canvas = &overlayCanvas(s, kRideCanvasName);
+  ui.controls = &stretched(s, "control", ui.canvas);
+  ui.countdown = &label(s, "countdownText", ui.canvas, {0.5f, 0.6f}, {0.f, 0.f}, {400.f, 180.f}, "",
+                        150, kGold);
+  buildPanels(s, ui, flow);
+  buildPedals(s, ui, rider);
+  buildDial(s, ui);
+  engine::UiButton& pause = captionedButton(s, "pauseBtn", ui.controls, {1.f, 1.f}, {-60.f, -60.f},
+                                            {84.f, 84.f}, text::kPause);
+  pause.onClick.add(flow, "pauseGame");
+  pause.focusable = false;  // keys and gamepads pause with Escape or Start
+  if (hud == RideHud::kLevel) {
+    buildLevelHud(s, ui);
+  } else {
+    buildClassicHud(s, ui);
+  }
+
+  flow.countdownText = ui.countdown;
+  flow.countdownWords.assign(text::kCountdown.begin(), text::kCountdown.end());
+  flow.controls = ui.controls;
+  flow.pausePanel = ui.pausePanel;
+  flow.finishPanel = ui.finishPanel;
+  flow.finishPlaceText = ui.finishPlace;
+  flow.placeWords.assign(text::kPlaces.begin(), text::kPlaces.end());
+  rider.needle = ui.needle;
+  rider.AcclightImg = ui.acceleratorLight;
+  rider.breaklightImg = ui.brakeLight;
+  return ui;
+}
+
+}  // namespace content
