@@ -12,8 +12,8 @@ namespace content::classic_text {
 inline constexpr const char* kMenuEntry = "Classic rides";
 inline constexpr const char* kListTitle = "Classic rides";
 inline constexpr std::array<const char*, 5> kRideCaptions{"Level 1 - Lagoon", "Level 2 - River",
-                                                          "Level 3 - Fjord", "Level 4 - Harbour",
-                                                          "Classic circuit"};
+                                                          "Level 3 - Harbour", "Level 4 - Canyon",
+                                                          "Classic circuit - Night lake"};
 inline constexpr const char* kBack = "Back";
 
 // The race screen.
