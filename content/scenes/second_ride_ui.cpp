@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_key_shortcut.h"
 #include "engine/ui/ui_rect.h"
@@ -162,22 +163,26 @@ engine::GameObject& panelOf(engine::Scene& s, SecondRideUi& ui, const char* name
   return box;
 }
 
+// The panel's first button takes the focus when it opens, so Enter or A answers at once.
 void panelButton(engine::Scene& s, engine::GameObject& box, const char* name, float x,
-                 std::string_view caption, game::SecondRaceFlow& flow, const char* step) {
-  captionedButton(s, name, &box, {0.5f, 0.f}, {x, 70.f}, {220.f, 80.f}, caption)
-      .onClick.add(flow, step);
+                 std::string_view caption, game::SecondRaceFlow& flow, const char* step,
+                 bool opensFocused = false) {
+  engine::UiButton& b =
+      captionedButton(s, name, &box, {0.5f, 0.f}, {x, 70.f}, {220.f, 80.f}, caption);
+  b.onClick.add(flow, step);
+  if (opensFocused) b.gameObject().addComponent<engine::UiFocusOnShow>();
 }
 
 void buildPanels(engine::Scene& s, SecondRideUi& ui, game::SecondRaceFlow& flow) {
   engine::GameObject& pause = panelOf(s, ui, "pausePanel", text::kPaused);
-  panelButton(s, pause, "resumeBtn", -125.f, text::kResume, flow, "resumeGame");
+  panelButton(s, pause, "resumeBtn", -125.f, text::kResume, flow, "resumeGame", true);
   panelButton(s, pause, "menuBtn", 125.f, text::kMenu, flow, "backToMenu");
   ui.pausePanel = &pause.transform().parent()->gameObject();
 
   engine::GameObject& finish = panelOf(s, ui, "finishPanel", text::kFinished);
   ui.finishPlace =
       &label(s, "finishPlace", &finish, {0.5f, 0.5f}, {0.f, 20.f}, {400.f, 90.f}, "", 80);
-  panelButton(s, finish, "againBtn", -125.f, text::kAgain, flow, "raceAgain");
+  panelButton(s, finish, "againBtn", -125.f, text::kAgain, flow, "raceAgain", true);
   panelButton(s, finish, "finishMenuBtn", 125.f, text::kMenu, flow, "backToMenu");
   ui.finishPanel = &finish.transform().parent()->gameObject();
 }

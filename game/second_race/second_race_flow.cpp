@@ -66,8 +66,11 @@ void SecondRaceFlow::release() {
 
 void SecondRaceFlow::readBackKey() {
   if (!takeBackKey(services())) return;
-  if (phase_ == Phase::kFinished || paused_) {
+  // As in the main races: it pauses and resumes; from the finish it leaves for the menu.
+  if (phase_ == Phase::kFinished) {
     backToMenu();
+  } else if (paused_) {
+    resumeGame();
   } else {
     pauseGame();
   }

@@ -1,7 +1,7 @@
 // The flow of a race of the second set of rides: a countdown on the grid while the
 // riders wait, then the second rider and every path-following rider let go together; the
-// back key pauses (and from the pause or the finish leads back to the menu); the finish
-// shows the place and offers the race again or the menu.
+// back key pauses and resumes (the pause offers the menu, and from the finish the key
+// leads there); the finish shows the place and offers the race again or the menu.
 #pragma once
 
 #include <string>

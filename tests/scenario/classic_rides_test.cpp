@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/facts/scenes.h"
 #include "game/second_autopilot/second_autopilot.h"
@@ -114,19 +115,24 @@ TEST_F(ClassicRide, TurnedRoundTheCraftIsShownTheWrongWay) {
   EXPECT_TRUE(shown);
 }
 
-// The back key pauses and the menu button leaves for the menu.
-TEST_F(ClassicRide, BackKeyPausesAndTheMenuButtonLeaves) {
+// The back key pauses and resumes, as in the main races; the pause's menu button leaves.
+TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   load(game::scene::kLevel2, 1);
   run(4.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
-  run(1.f / 60.f);
+  const auto tapBack = [this] {
+    input.pressKey("escape");
+    engine.frame(kFrame);
+    input.releaseKey("escape");
+    engine.frame(kFrame);
+  };
+  tapBack();
   EXPECT_TRUE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 0.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
+  tapBack();
+  EXPECT_FALSE(object("pausePanel")->activeInHierarchy());
+  EXPECT_EQ(engine.time().timeScale(), 1.f);
+  tapBack();
+  object("menuBtn")->getComponent<engine::UiButton>()->click();
   engine.frame(kFrame);
   engine.frame(kFrame);
   EXPECT_EQ(engine.scene()->name(), game::scene::kMainMenu);
