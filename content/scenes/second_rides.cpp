@@ -1,5 +1,6 @@
 #include "content/scenes/second_rides.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,8 @@
 #include "content/procedural/colour.h"
 #include "content/procedural/image.h"
 #include "content/procedural/mesh_builder.h"
+#include "content/procedural/outfits.h"
+#include "content/procedural/paints.h"
 #include "content/procedural/stroke_font.h"
 #include "content/scenes/classic_texts.h"
 #include "content/scenes/race_scene.h"
@@ -268,7 +271,7 @@ engine::GameObject& buildRider(engine::Scene& scene, const Course& c, engine::Ga
   box.setCenter({0.f, 0.3f, 0.f});
   OpponentParts looks;
   // Each its own paint; the suits come in two, each a texture to make at the build.
-  buildRiderLooks(scene, bike, (index + 1) % 5, 1 + index % 2, looks);
+  buildRiderLooks(scene, bike, (index + 1) % kCraftPaintCount, 1 + index % 2, looks);
   addHeldClips(*looks.anim,
                {{game::path_rider::kStartRun, 1.2f}, {game::path_rider::kBackToBike, 1.5f}});
   auto& rider = bike.addComponent<game::Show_turning_heavy>();
@@ -314,8 +317,14 @@ Player buildPlayer(engine::Scene& scene, const Course& c, int slot) {
   body.setCenter({0.f, 1.2f, 0.f});
   engine::GameObject& bike = scene.createObject("bike", &root);
   bike.transform().setLocalPosition({0.f, 0.2f, 0.f});
+  // The paint and the outfit the garages last chose, as in the main races.
+  const engine::SaveStore* saved = scene.engine().services().get<engine::SaveStore>();
+  const int paint =
+      saved ? std::clamp(game::get(*saved, game::keys::BikeCostume), 0, kCraftPaintCount - 1) : 0;
+  const int outfit =
+      saved ? std::clamp(game::get(*saved, game::keys::BikerCostume), 0, kRiderOutfitCount - 1) : 0;
   OpponentParts looks;
-  buildRiderLooks(scene, bike, 0, 0, looks);
+  buildRiderLooks(scene, bike, paint, outfit, looks);
   addHeldClips(*looks.anim, {{"stop_run", 0.5f},
                              {"back_walk", 1.f},
                              {"back_walk2", 1.f},
