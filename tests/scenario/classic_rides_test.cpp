@@ -162,5 +162,17 @@ TEST(ClassicRideByAutomation, EveryRideFinishes) {
   }
 }
 
+// Headless, the autopilot's run ends at the finish and says the place.
+TEST(ClassicRideByAutomation, TheHeadlessAutopilotEndsAtTheFinishWithThePlace) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("spindrift-classic-autopilot-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const auto r = test::runGame("--headless --autopilot --scene ClassicCircuit --laps 1", dir);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("place ", 0), 0u) << r.output;
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace scenario
