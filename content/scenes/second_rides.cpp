@@ -484,7 +484,7 @@ void wireClassicKit(engine::Scene& scene, const Course& c, const Player& p, cons
   }
   engine::GameObject& end = scene.createObject("RaceEnd");
   end.addComponent<game::GeneralEndOfRaceCS>();
-  end.addComponent<game::ClassicFinish>();
+  end.addComponent<game::ClassicFinish>().placePicture = &gui;
   auto& board = scene.createObject("LapBoard").addComponent<game::lap_script>();
   board.PlayerCar = &gui;
   board.lapDisplay = ui.lapBoard;

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
+#include "game/classic/player_pos_gui.h"
 #include "game/facts/scenes.h"
 #include "game/second_autopilot/second_autopilot.h"
 #include "game/second_race/classic_finish.h"
@@ -92,6 +93,7 @@ TEST_P(ClassicRide, IsRiddenFromTheGridToTheFinish) {
     run(2.f);
     EXPECT_EQ(textOf("lapDisplay"), "Finished");
     EXPECT_EQ(object("RaceEnd")->getComponent<game::ClassicFinish>()->announcements, 1);
+    EXPECT_FALSE(object("PlayerRide")->getComponent<game::player_pos_gui>()->showgui);
   }
 }
 
