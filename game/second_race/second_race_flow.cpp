@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -23,7 +24,7 @@ void show(const engine::Weak<engine::GameObject>& o, bool shown) {
 
 void SecondRaceFlow::onStart() {
   instance = this;
-  engine().time().setTimeScale(1.f);
+  setPaused(false);
   // The player waits on the grid with the riders: the controller starts at the release.
   if (rider) rider->setEnabled(false);
   show(pausePanel, false);
@@ -32,7 +33,7 @@ void SecondRaceFlow::onStart() {
 
 void SecondRaceFlow::onRemove() {
   // A scene left while paused must not leave the next one standing still.
-  if (paused_) engine().time().setTimeScale(1.f);
+  if (paused_) setPaused(false);
 }
 
 void SecondRaceFlow::frameStep() {
@@ -76,9 +77,12 @@ void SecondRaceFlow::readBackKey() {
   }
 }
 
+// As the main races pause: the game stands still and falls silent.
 void SecondRaceFlow::setPaused(bool paused) {
   paused_ = paused;
   engine().time().setTimeScale(paused ? 0.f : 1.f);
+  if (auto* audio = services().get<engine::AudioOutput>())
+    audio->setMasterVolume(paused ? 0.f : 1.f);
   show(pausePanel, paused);
 }
 

@@ -130,9 +130,11 @@ TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   tapBack();
   EXPECT_TRUE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 0.f);
+  EXPECT_EQ(audio.masterVolume(), 0.f);
   tapBack();
   EXPECT_FALSE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 1.f);
+  EXPECT_EQ(audio.masterVolume(), 1.f);
   tapBack();
   object("menuBtn")->getComponent<engine::UiButton>()->click();
   engine.frame(kFrame);
