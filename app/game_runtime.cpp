@@ -5,8 +5,10 @@
 #include <random>
 
 #include "app/sdl_url_opener.h"
+#include "content/files/game_texts.h"
 #include "content/scenes.h"
 #include "content/scenes/race_player.h"
+#include "content/scenes/scene_warmup.h"
 #include "engine/host/desktop_host.h"
 #include "engine/store/save_location.h"
 #include "game/autopilot/autopilot.h"
@@ -121,12 +123,18 @@ void GameRuntime::loadTheSettings() {
   display_.fullscreen = options_.fullscreenGiven ? options_.fullscreen : settings_.fullscreen;
   display_.vsync = settings_.vsync;
   display_.uiScalePercent = settings_.uiScale;
+  display_.colourBlindMarkers = settings_.colourBlindMarkers;
   screen_.uiScale = float(settings_.uiScale) / 100.f;
   input_.noteDevice(deviceNamed(settings_.lastDevice));
   displaySeen_ = display_.revision;
   bindingsSeen_ = settings_.bindings.revision();
   engine_.services().provide<engine::Bindings>(&settings_.bindings);
   engine_.services().provide<engine::DisplaySettings>(&display_);
+  // The texts in the settings' language, over English.
+  for (const std::string& problem :
+       {content::gameTextsProblem(), content::chooseLanguage(settings_.language)})
+    if (!problem.empty()) engine_.log().warning(problem);
+  content::provideGameTexts(engine_);
   engine_.onFrameEnd([this](engine::Engine&) { applySettingsChanges(); });
 }
 
@@ -140,6 +148,7 @@ void GameRuntime::applySettingsChanges() {
   settings_.fullscreen = display_.fullscreen;
   settings_.vsync = display_.vsync;
   settings_.uiScale = display_.uiScalePercent;
+  settings_.colourBlindMarkers = display_.colourBlindMarkers;
   screen_.uiScale = float(settings_.uiScale) / 100.f;
   writeSettings();
 }
@@ -164,6 +173,7 @@ void GameRuntime::openSavedGame() {
 GameRuntime::~GameRuntime() {
   // The scene ends first: its last hooks may still write to the store or call the host.
   engine_.unloadScene();
+  content::finishBackgroundWork();
   if (store_) store_->flush();
   if (game::CallAndroidUtil::GetInstance().host() == host_.get())
     game::CallAndroidUtil::GetInstance().setHost(nullptr);

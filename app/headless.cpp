@@ -5,6 +5,7 @@
 #include "app/automation_session.h"
 #include "app/autopilot_run.h"
 #include "app/game_runtime.h"
+#include "app/launch_trace.h"
 #include "engine/core/scene.h"
 
 namespace app {
@@ -30,6 +31,7 @@ int runHeadless(const Options& options) {
   runtime.openSavedGame();
   engine.loadSceneNow(scene);
   if (runtime.failed()) return 1;
+  traceLaunch("scene built");
   if (options.autopilot)
     return runAutopilotRace(runtime, options.frames >= 0 ? options.frames : kAutopilotFrames,
                             std::cout, std::cerr);
@@ -37,6 +39,7 @@ int runHeadless(const Options& options) {
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (engine.quitRequested() || runtime.failed()) break;
     engine.frame(kFrame);
+    if (frame == 0) traceLaunch("first frame");
   }
   return runtime.exitStatus();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/files/game_texts.h"
 #include "engine/store/save_store.h"
 
 namespace app {
@@ -18,7 +19,10 @@ std::optional<engine::DrawItem> saveNoticeItem(const engine::SaveStore* store, i
                   engine::Vec2(std::max(kMargin, w - kMargin), top - kLine),
                   engine::Vec2(std::max(kMargin, w - kMargin), top), engine::Vec2(kMargin, top)};
   item.color = engine::Vec4(1.f, 0.85f, 0.3f, 1.f);
-  item.text = kNotSavingText;
+  // The item only points at its text: keep it for the process (the language is chosen
+  // before the first frame draws).
+  static const std::string text = content::gameText(kNotSavingText);
+  item.text = text;
   item.fontSize = 20;
   item.alignment = engine::TextAlignment::UpperCenter;
   return item;

@@ -13,7 +13,8 @@ class SaveStore;
 
 namespace app {
 
-inline constexpr std::string_view kNotSavingText = "Progress is not being saved";
+// The text key of the line drawn while progress is not being saved.
+inline constexpr std::string_view kNotSavingText = "notice.not_saving";
 
 // The line to draw over a window of width x height (pixels, y up) while `store` is not
 // saving; nothing while it is, or without a store.

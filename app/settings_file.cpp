@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/files/game_texts.h"
+
 namespace app {
 namespace {
 
@@ -81,6 +83,13 @@ std::string apply(std::string_view name, std::string_view value, Settings& s) {
   if (name == "vsync") return setBool(s.vsync);
   if (name == "render_scale") return setInt(s.renderScale, kMinRenderScale, kMaxRenderScale);
   if (name == "ui_scale") return setInt(s.uiScale, kMinUiScale, kMaxUiScale);
+  if (name == "colour_blind_markers") return setBool(s.colourBlindMarkers);
+  if (name == "language") {
+    // It names a file, so only a language code gets there.
+    if (!content::isLanguageCode(value)) return "wants a language code such as en or pt_BR";
+    s.language = std::string(value);
+    return "";
+  }
   if (name == "last_device") {
     for (const char* d : kDevices)
       if (value == d) {
@@ -144,6 +153,11 @@ std::string formatSettings(const Settings& s) {
     << "# Per cent: the 3D view's resolution (" << kMinRenderScale << "-" << kMaxRenderScale
     << "), the menus' and HUD's size (" << kMinUiScale << "-" << kMaxUiScale << ").\n"
     << "render_scale = " << s.renderScale << "\nui_scale = " << s.uiScale << "\n\n"
+    << "# true: the mini-map's and the knock-out row's markers carry a letter and a\n"
+       "# colour-blind-safe palette, so no marker is told by its colour alone.\n"
+    << "colour_blind_markers = " << (s.colourBlindMarkers ? "true" : "false") << "\n\n"
+    << "# The texts' language: content/data/texts/<language>.txt (English fills gaps).\n"
+    << "language = " << s.language << "\n\n"
     << "# touch, keys or gamepad: which controls the race shows first.\n"
     << "last_device = " << s.lastDevice << "\n\n"
     << "# Keys and gamepad buttons of each action, separated by commas (key names as in\n"

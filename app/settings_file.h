@@ -1,4 +1,5 @@
-// The installation's settings (window, display, UI scale, bindings, last input device):
+// The installation's settings (window, display, UI scale, markers, language, bindings, last
+// input device):
 // a small commented text file of "name = value" lines in the user's config folder,
 // read leniently (a broken or unknown line is reported and skipped) and written back
 // whole, through a temporary file, so a crash never leaves half a file.
@@ -19,8 +20,10 @@ struct Settings {
   std::optional<int> x, y;  // unset: the desktop places the window
   bool fullscreen = false;
   bool vsync = true;
-  int renderScale = 100;  // per cent of the window's pixels the 3D view draws
-  int uiScale = 100;      // per cent, of the menus and the HUD
+  int renderScale = 100;            // per cent of the window's pixels the 3D view draws
+  int uiScale = 100;                // per cent, of the menus and the HUD
+  bool colourBlindMarkers = false;  // map and knock-out markers told apart by letter too
+  std::string language = "en";      // names the texts file: content/data/texts/<language>.txt
   std::string lastDevice = "touch";
   engine::Bindings bindings;  // filled with the game's actions before the file is read
 };

@@ -14,6 +14,7 @@
 #include "app/launch_trace.h"
 #include "app/picture_folder.h"
 #include "app/save_notice.h"
+#include "content/files/game_texts.h"
 #include "content/procedural/app_icon.h"
 #include "content/scenes/loading_screen.h"
 #include "content/scenes/scene_warmup.h"
@@ -24,6 +25,7 @@
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
+#include "engine/render/texture.h"
 #include "engine/ui/gl/ui_overlay_hook.h"
 #include "engine/ui/gl/ui_overlay_renderer.h"
 #include "game/flow/scene_flow.h"
@@ -33,7 +35,9 @@ namespace {
 
 constexpr float kScreenshotFrame = 1.f / 60.f;
 constexpr long kDefaultScreenshotFrames = 3;
-constexpr std::size_t kStemLength = 29;  // "spindrift-2027-01-02_09-33-32"
+constexpr std::size_t kStemLength = 29;
+constexpr int kPaintThreads =
+    4;  // for the scene's pictures, while nothing else runs  // "spindrift-2027-01-02_09-33-32"
 
 game::flow::Runner flowRunner(const Options& options) {
   return options.automation ? game::flow::Runner::kWindowScripted : game::flow::Runner::kWindow;
@@ -73,12 +77,16 @@ class WindowLoop {
     runtime_.engine().onFrameEnd([this](engine::Engine& e) {
       if (e.loadPending() && game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
     });
+    // The pictures a scene made are painted on first need; the window needs them all for
+    // its first frame, so they are painted at once, on several threads.
+    runtime_.engine().onSceneLoaded(
+        [](engine::Engine&) { engine::Texture::paintWaiting(kPaintThreads); });
   }
 
   // Loads the scene the window starts in, with the loading screen on screen while it
   // builds.
   void start(const std::string& scene) {
-    if (game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
+    if (game::flow::loadingScreenBefore(runner_, scene)) showLoadingScreen();
     runtime_.engine().loadSceneNow(scene);
   }
 
@@ -247,8 +255,10 @@ class WindowLoop {
           folder / (file.stem().string().substr(0, kStemLength) + "-" + std::to_string(n) + ".png");
     const bool saved = writeImage(shot, file.string()) == 0;
     if (engine::Scene* scene = runtime_.engine().scene())
-      content::showScreenNotice(*scene, saved ? "Screenshot saved: " + file.filename().string()
-                                              : std::string("The screenshot could not be saved"));
+      content::showScreenNotice(
+          *scene, saved ? engine::fillText(content::gameText("notice.screenshot_saved"),
+                                           {file.filename().string()})
+                        : content::gameText("notice.screenshot_failed"));
   }
 
   void setFocus(bool focused) {
@@ -365,6 +375,8 @@ int runWindow(const Options& options) {
                  "--headless to run without one\n";
     return 1;
   }
+  // The renderer's noise and water textures are painted while the window opens.
+  engine::prepareRendererTextures();
   quietenSoundWithoutDevice();
   // The start scene's heavy data is made while the window opens and the loading screen
   // shows; joined once the scene is built.

@@ -7,6 +7,9 @@ foreach(folder data settings tracks/data)
   install(DIRECTORY content/${folder}/ DESTINATION ${SPINDRIFT_INSTALL_DATADIR}/${folder}
           FILES_MATCHING PATTERN "*.json")
 endforeach()
+# The texts, one file per language.
+install(DIRECTORY content/data/texts/ DESTINATION ${SPINDRIFT_INSTALL_DATADIR}/data/texts
+        FILES_MATCHING PATTERN "*.txt")
 
 # The desktop entry and the metainfo take the app's id in their names and the version.
 set(SPINDRIFT_DESKTOP_FILE ${PROJECT_BINARY_DIR}/desktop/${SPINDRIFT_APP_ID}.desktop)

@@ -1,7 +1,9 @@
 // A whole "Quick Race" headless on one core: the player's craft ridden by the autopilot
 // against the field on the longest track, from the start list to the result panel. It
-// prints the simulated race seconds per wall second and the peak memory of the process,
-// then the cost of a fixed stretch of race with 0, 3, 6 and 11 opponents, which should
+// prints the simulated race seconds per wall second twice: counted from the process's
+// start (the first scene build, the loader and all, as a player's first race waits for
+// them) and counted over the race's frames alone; then the peak memory of the process,
+// and the cost of a fixed stretch of race with 0, 3, 6 and 11 opponents, which should
 // grow in a straight line with the field.
 //
 //   bench_race_quick [--laps N] [--opponents N] [--seed N] [--scene NAME] [--stretch S]
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/race/process_clock.h"
 #include "bench/race/race_fingerprint.h"
 #include "bench/race/race_harness.h"
 #include "content/scenes.h"
@@ -128,6 +131,9 @@ int main(int argc, char** argv) {
   Bench bench;
   bench.flatWaterIfAsked(argc, argv);
   const Run full = bench.race(o, o.opponents, 1e9f);
+  const double sinceStart = bench::secondsSinceProcessStart();
+  std::printf("from process start: %.1f s simulated in %.3f s wall: %.0fx real time\n",
+              full.simulated, sinceStart, full.simulated / std::max(sinceStart, 1e-9));
   std::printf(
       "quick race: %s, %d opponents, %d laps %s, build %.3f s, %ld frames, %.1f s simulated "
       "in %.3f s wall: %.0fx real time (%.1f us a frame)\n",

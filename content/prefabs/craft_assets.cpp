@@ -61,9 +61,7 @@ const SharedSounds& sharedSounds() {
 
 const std::shared_ptr<engine::Texture>& flameTexture() {
   static const std::shared_ptr<engine::Texture> t = [] {
-    const engine::Image img = flameImage();
-    auto tex = std::make_shared<engine::Texture>(img.width, img.height, "Flame");
-    tex->setPixels(img.rgba);
+    auto tex = std::make_shared<engine::Texture>(flameImage, "Flame");
     tex->wrap = engine::Texture::Wrap::Clamp;
     return tex;
   }();

@@ -31,10 +31,9 @@ engine::Sprite skinSprite(Skin which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   auto& texture = made[int(which)];
   if (!texture) {
-    const Image image = uiImage(which);
-    texture = std::make_shared<engine::Texture>(image.width, image.height,
+    // Painted on first need: nobody sees a headless race's dials.
+    texture = std::make_shared<engine::Texture>([which] { return uiImage(which); },
                                                 std::string(uiImageName(which)));
-    texture->setPixels(image.rgba);
     texture->wrap = engine::Texture::Wrap::Clamp;
     texture->filter = engine::Texture::Filter::Linear;
   }

@@ -1,6 +1,7 @@
 #include "content/prefabs/look_textures.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include "engine/render/texture.h"
@@ -15,10 +16,9 @@ std::mutex& cacheMutex() {
   return mutex;
 }
 
-std::shared_ptr<engine::Texture> toTexture(const Image& image, const char* name) {
-  auto texture = std::make_shared<engine::Texture>(image.width, image.height, name);
-  texture->setPixels(image.rgba);
-  return texture;
+// Painted on first need (see engine::Texture): nobody sees a headless race's riders.
+std::shared_ptr<engine::Texture> toTexture(std::function<Image()> paint, const char* name) {
+  return std::make_shared<engine::Texture>(std::move(paint), name);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::shared_ptr<engine::Texture> paintTexture(int index) {
   const int paint = std::clamp(index, 0, kCraftPaintCount - 1);
   auto& slot = cache[static_cast<std::size_t>(paint)];
   if (!slot) {
-    slot = toTexture(craftPaintTexture(paint), "CraftPaint");
+    slot = toTexture([paint] { return craftPaintTexture(paint); }, "CraftPaint");
     slot->wrap = engine::Texture::Wrap::Clamp;
     slot->filter = engine::Texture::Filter::Linear;
   }
@@ -41,7 +41,7 @@ std::shared_ptr<engine::Texture> outfitTexture(int index) {
   static OutfitTextureTable cache;
   const int outfit = std::clamp(index, 0, kRiderOutfitCount - 1);
   auto& slot = cache[static_cast<std::size_t>(outfit)];
-  if (!slot) slot = toTexture(riderOutfitTexture(outfit), "RiderOutfit");
+  if (!slot) slot = toTexture([outfit] { return riderOutfitTexture(outfit); }, "RiderOutfit");
   return slot;
 }
 

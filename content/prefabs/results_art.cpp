@@ -1,5 +1,6 @@
 #include "content/prefabs/results_art.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,9 +11,10 @@
 namespace content {
 namespace {
 
-engine::Sprite toSprite(const Image& image, std::string name) {
-  auto texture = std::make_shared<engine::Texture>(image.width, image.height, std::move(name));
-  texture->setPixels(image.rgba);
+// Painted on first need (see engine::Texture): the flags of a headless race's name tags
+// and standings are never drawn.
+engine::Sprite toSprite(std::function<Image()> paint, std::string name) {
+  auto texture = std::make_shared<engine::Texture>(std::move(paint), std::move(name));
   texture->wrap = engine::Texture::Wrap::Clamp;
   texture->filter = engine::Texture::Filter::Linear;
   engine::Sprite sprite;
@@ -27,7 +29,8 @@ const std::array<engine::Sprite, game::kFlagCount>& flagSprites() {
   static const auto sprites = [] {
     std::array<engine::Sprite, game::kFlagCount> out;
     for (int i = 0; i < game::kFlagCount; ++i)
-      out[i] = toSprite(flagImage(i), "Flag " + std::string(flagCountries()[i].name));
+      out[i] =
+          toSprite([i] { return flagImage(i); }, "Flag " + std::string(flagCountries()[i].name));
     return out;
   }();
   return sprites;
@@ -36,12 +39,13 @@ const std::array<engine::Sprite, game::kFlagCount>& flagSprites() {
 const engine::Sprite& skinSprite(UiImage which) {
   static std::array<engine::Sprite, kUiImageCount> made;
   engine::Sprite& sprite = made[static_cast<int>(which)];
-  if (sprite.empty()) sprite = toSprite(uiImage(which), std::string(uiImageName(which)));
+  if (sprite.empty())
+    sprite = toSprite([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return sprite;
 }
 
 const engine::Sprite& chequeredBannerSprite() {
-  static const engine::Sprite sprite = toSprite(finishBannerImage(), "Chequered banner");
+  static const engine::Sprite sprite = toSprite(finishBannerImage, "Chequered banner");
   return sprite;
 }
 

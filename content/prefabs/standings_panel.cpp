@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/prefabs/results_art.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -100,7 +101,7 @@ engine::GameObject& buildStartButton(engine::Scene& s, engine::GameObject& panel
   o.addComponent<engine::UiFocusOnShow>().showAfterTouch = true;
   engine::GameObject& caption = s.createObject("Text", &o);
   caption.addComponent<engine::UiRect>().stretch();
-  text(caption, 28).setText("Start");
+  text(caption, 28).setText(gameText("race.start"));
   o.setActive(false);
   return o;
 }

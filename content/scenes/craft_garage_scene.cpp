@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/prefabs/look_textures.h"
 #include "content/prefabs/showroom.h"
 #include "content/procedural/colour.h"
@@ -38,7 +39,7 @@ using Align = engine::TextAlignment;
 using Row = garage_ui::StatRow<BikeSelection>;
 
 const std::array<Row, 4> kStats{{
-    {"NITRO",
+    {"garage.stat.nitro",
      "nitroBarFront",
      "nitroBarBack",
      "nitroUpgradFront",
@@ -50,7 +51,7 @@ const std::array<Row, 4> kStats{{
      &BikeSelection::nitroUpgradeBack,
      &BikeSelection::nitroVideoText,
      &BikeSelection::nitroPriceText},
-    {"SPEED",
+    {"garage.stat.speed",
      "speedBarFront",
      "speedBarBack",
      "speedUpgradFront",
@@ -62,7 +63,7 @@ const std::array<Row, 4> kStats{{
      &BikeSelection::speedUpgradeBack,
      &BikeSelection::speedVideoText,
      &BikeSelection::speedPriceText},
-    {"HANDLING",
+    {"garage.stat.handling",
      "handlingBarFront",
      "handlingBarBack",
      "handlingUpgradFront",
@@ -74,7 +75,7 @@ const std::array<Row, 4> kStats{{
      &BikeSelection::handlingUpgradeBack,
      &BikeSelection::handlingVideoText,
      &BikeSelection::handlingPriceText},
-    {"BRAKING",
+    {"garage.stat.braking",
      "brakingBarFront",
      "brakingBarBack",
      "brakingUpgradFront",
@@ -90,37 +91,41 @@ const std::array<Row, 4> kStats{{
 
 // The five paints in the garage's order; the locked four with their pop-up's steps.
 const std::array<garage_ui::LookChoice, 5> kPaints{{
-    {"yellowText", "Sunburst", false, {}},
+    {"yellowText", "garage.paint.sunburst", false, {}},
     {"redText",
-     "Racing red",
+     "garage.paint.racing_red",
      true,
-     {game::LookColour::red, "RACING RED", "watchVideoRed", "purcahseRed", 2000}},
+     {game::LookColour::red, "garage.paint.racing_red.locked", "watchVideoRed", "purcahseRed",
+      2000}},
     {"grayText",
-     "Graphite",
+     "garage.paint.graphite",
      true,
-     {game::LookColour::grey, "GRAPHITE", "watchVideoGrey", "purcahseGrey", 1500}},
+     {game::LookColour::grey, "garage.paint.graphite.locked", "watchVideoGrey", "purcahseGrey",
+      1500}},
     {"blueText",
-     "Deep blue",
+     "garage.paint.deep_blue",
      true,
-     {game::LookColour::blue, "DEEP BLUE", "watchVideoBlue", "purcahseBlue", 2500}},
+     {game::LookColour::blue, "garage.paint.deep_blue.locked", "watchVideoBlue", "purcahseBlue",
+      2500}},
     {"blackText",
-     "Midnight",
+     "garage.paint.midnight",
      true,
-     {game::LookColour::black, "MIDNIGHT", "watchVideoBlack", "purcahseBlack", 3000}},
+     {game::LookColour::black, "garage.paint.midnight.locked", "watchVideoBlack", "purcahseBlack",
+      3000}},
 }};
 
 // The five stat texts of the showroom, labelled.
 struct ShowroomLine {
-  const char* title;
+  const char* title;  // a text key
   const char* name;
   game::TextRef game::StoreController::*text;
 };
 constexpr ShowroomLine kShowroomLines[] = {
-    {"POWER", "textBikePower", &game::StoreController::textBikePower},
-    {"BRAKING", "Brakingtext", &game::StoreController::Brakingtext},
-    {"TURNING", "TurningText", &game::StoreController::TurningText},
-    {"FUEL TANK", "FuelTanktext", &game::StoreController::FuelTanktext},
-    {"ENGINE OIL", "EngineOiltext", &game::StoreController::EngineOiltext},
+    {"garage.spec.power", "textBikePower", &game::StoreController::textBikePower},
+    {"garage.spec.braking", "Brakingtext", &game::StoreController::Brakingtext},
+    {"garage.spec.turning", "TurningText", &game::StoreController::TurningText},
+    {"garage.spec.fuel_tank", "FuelTanktext", &game::StoreController::FuelTanktext},
+    {"garage.spec.engine_oil", "EngineOiltext", &game::StoreController::EngineOiltext},
 };
 
 constexpr float kSwatchStep = 62.f;
@@ -141,17 +146,17 @@ int storedPaint(engine::Scene& scene) {
                : 0;
 }
 
-engine::GameObject& title(engine::Scene& scene, engine::GameObject* parent, const char* text) {
-  garage_ui::label(scene, "Title", parent, {0.f, 1.f}, {230.f, -44.f}, {420.f, 60.f}, text, 36,
-                   kWhite, true, Align::MiddleLeft);
+engine::GameObject& title(engine::Scene& scene, engine::GameObject* parent, const char* textKey) {
+  garage_ui::label(scene, "Title", parent, {0.f, 1.f}, {230.f, -44.f}, {420.f, 60.f},
+                   gameText(textKey), 36, kWhite, true, Align::MiddleLeft);
   return *parent;
 }
 
 void buildPaints(engine::Scene& scene, BikeSelection& garage, engine::GameObject& page) {
   engine::GameObject& box =
       garage_ui::box(scene, "Paints", &page, {1.f, 0.5f}, {-170.f, 20.f}, {300.f, 380.f});
-  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {280.f, 34.f}, "PAINT", 22,
-                   kGold, true);
+  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {280.f, 34.f},
+                   gameText("garage.paint"), 22, kGold, true);
   for (std::size_t i = 0; i < kPaints.size(); ++i) {
     const CraftPaint& colours = craftPaints()[i];
     const float y = -86.f - kSwatchStep * float(i);
@@ -162,22 +167,24 @@ void buildPaints(engine::Scene& scene, BikeSelection& garage, engine::GameObject
 }
 
 void buildPage(engine::Scene& scene, BikeSelection& garage, engine::GameObject& page) {
-  title(scene, &page, "CRAFT GARAGE");
+  title(scene, &page, "garage.craft.title");
   garage_ui::cashBadge(scene, garage, &page);
-  garage_ui::statsBox(scene, garage, &page, "CRAFT", kStats, "upgradesOpen", {214.f, 20.f});
+  garage_ui::statsBox(scene, garage, &page, gameText("garage.craft.stats"), kStats, "upgradesOpen",
+                      {214.f, 20.f});
   buildPaints(scene, garage, page);
 
   struct Foot {
     const char* step;
-    const char* text;
+    const char* text;  // a text key
     float x;
   };
-  for (const Foot& f : {Foot{"backBtn", "BACK", 100.f}, Foot{"homeBtn", "HOME", 270.f},
-                        Foot{"backMenuBtn", "MENU", 440.f}, Foot{"backLODBtn", "TRACKS", 610.f}})
-    garage_ui::stepButton(scene, f.step, &page, {0.f, 0.f}, {f.x, 50.f}, {160.f, 64.f}, f.text,
-                          garage);
-  garage_ui::stepButton(scene, "nextBtn", &page, {1.f, 0.f}, {-130.f, 52.f}, {220.f, 72.f}, "RACE",
-                        garage);
+  for (const Foot& f :
+       {Foot{"backBtn", "garage.back", 100.f}, Foot{"homeBtn", "garage.home", 270.f},
+        Foot{"backMenuBtn", "garage.menu", 440.f}, Foot{"backLODBtn", "garage.tracks", 610.f}})
+    garage_ui::stepButton(scene, f.step, &page, {0.f, 0.f}, {f.x, 50.f}, {160.f, 64.f},
+                          gameText(f.text), garage);
+  garage_ui::stepButton(scene, "nextBtn", &page, {1.f, 0.f}, {-130.f, 52.f}, {220.f, 72.f},
+                        gameText("garage.race"), garage);
 }
 
 struct Models {
@@ -195,15 +202,15 @@ void buildShowroomPanel(engine::Scene& scene, engine::GameObject& canvas, engine
   showroom.bikeRend = models.showroomCraft.renderer;
   showroom.bikerRend = models.showroomRider.renderer;
   showroom.menu = menuPanelLinks();
-  title(scene, &panel, "SHOWROOM");
+  title(scene, &panel, "garage.showroom");
   engine::GameObject& box =
       garage_ui::box(scene, "Specs", &panel, {0.f, 0.5f}, {214.f, 20.f}, {360.f, 360.f});
-  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {320.f, 34.f}, "SPECS", 22,
-                   kGold, true);
+  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {320.f, 34.f},
+                   gameText("garage.specs"), 22, kGold, true);
   float y = -90.f;
   for (const ShowroomLine& line : kShowroomLines) {
-    garage_ui::label(scene, "Label", &box, {0.f, 1.f}, {110.f, y}, {190.f, 30.f}, line.title, 19,
-                     kPale, true, Align::MiddleLeft);
+    garage_ui::label(scene, "Label", &box, {0.f, 1.f}, {110.f, y}, {190.f, 30.f},
+                     gameText(line.title), 19, kPale, true, Align::MiddleLeft);
     showroom.*line.text =
         &garage_ui::label(scene, line.name, &box, {1.f, 1.f}, {-90.f, y}, {150.f, 30.f}, "", 22,
                           kWhite, true, Align::MiddleRight);
@@ -212,15 +219,17 @@ void buildShowroomPanel(engine::Scene& scene, engine::GameObject& canvas, engine
   garage_ui::arrowButton(scene, "PrevBikeTex", &panel, {-330.f, 10.f}, false, showroom);
   garage_ui::arrowButton(scene, "nextBikeTex", &panel, {330.f, 10.f}, true, showroom);
   garage_ui::stepButton(scene, "GotoModeSel", &panel, {1.f, 0.f}, {-170.f, 52.f}, {300.f, 72.f},
-                        "RACE SET-UP", showroom);
+                        gameText("garage.race_setup"), showroom);
 
   // Opening swaps the page and the garage's craft for the panel and its craft with rider.
-  engine::GameObject& open = garage_ui::plainButton(scene, kShowroomOpenName, &page, {1.f, 0.f},
-                                                    {-380.f, 52.f}, {220.f, 64.f}, "SHOWROOM")
-                                 .gameObject();
-  engine::GameObject& close = garage_ui::plainButton(scene, kShowroomCloseName, &panel, {0.f, 0.f},
-                                                     {100.f, 50.f}, {160.f, 64.f}, "BACK")
-                                  .gameObject();
+  engine::GameObject& open =
+      garage_ui::plainButton(scene, kShowroomOpenName, &page, {1.f, 0.f}, {-380.f, 52.f},
+                             {220.f, 64.f}, gameText("garage.showroom"))
+          .gameObject();
+  engine::GameObject& close =
+      garage_ui::plainButton(scene, kShowroomCloseName, &panel, {0.f, 0.f}, {100.f, 50.f},
+                             {160.f, 64.f}, gameText("garage.back"))
+          .gameObject();
   auto& openClick = open.getComponent<engine::UiButton>()->onClick;
   auto& closeClick = close.getComponent<engine::UiButton>()->onClick;
   for (auto [object, shownInShowroom] :
@@ -257,8 +266,8 @@ void buildCraftGarageScene(engine::Scene& scene) {
   engine::GameObject& page = scene.createObject(kGaragePageName, &canvas);
   page.addComponent<engine::UiRect>().stretch();
   buildPage(scene, garage, page);
-  garage.bikeUpgrades = &garage_ui::upgradePanel(scene, garage, &canvas, "bikeUpgrades", "UPGRADES",
-                                                 kStats, "upgradesClose");
+  garage.bikeUpgrades = &garage_ui::upgradePanel(
+      scene, garage, &canvas, "bikeUpgrades", gameText("garage.upgrades"), kStats, "upgradesClose");
   buildShowroomPanel(scene, canvas, page, models);
   garage_ui::dialogs(scene, garage, &canvas);
   garage.loading = &garage_ui::loadingCover(scene, &canvas);

@@ -1,5 +1,6 @@
 #include "content/scenes/garage_ui.h"
 
+#include "content/files/game_texts.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -162,10 +163,11 @@ StatButtons statButtons(engine::Scene& scene, engine::GameObject* parent, Vec2 a
   const Vec2 half{kStatButton.x * 0.5f + 6.f, 0.f};
   engine::UiButton& video =
       stepButton(scene, names.watchStep, parent, {0.f, 1.f}, at - half, kStatButton, "", target);
-  out.video = &captionAndValue(scene, video.gameObject(), "VIDEO", names.videoText);
+  out.video =
+      &captionAndValue(scene, video.gameObject(), gameText("garage.video"), names.videoText);
   engine::UiButton& buy =
       stepButton(scene, names.buyStep, parent, {0.f, 1.f}, at + half, kStatButton, "", target);
-  out.price = &captionAndValue(scene, buy.gameObject(), "BUY", names.priceText);
+  out.price = &captionAndValue(scene, buy.gameObject(), gameText("garage.buy"), names.priceText);
   return out;
 }
 
@@ -200,16 +202,16 @@ void lockedLook(engine::Scene& scene, game::GaragePanel& garage, const LockedLoo
                                  : &swatchObject;
   engine::GameObject& lock = stretched(scene, colour + "Lock", chip);
   plain(lock, kLockColour).catchesTouches = false;
-  caption(stretched(scene, "Text", &lock), "LOCK", 13, kGold, true);
+  caption(stretched(scene, "Text", &lock), gameText("garage.lock"), 13, kGold, true);
   fields.lock = &lock;
   fields.cost = names.price;
 
   engine::GameObject& pop =
       box(scene, colour + "Pop", popParent, popAnchor, popOffset, {310.f, 170.f});
-  label(scene, "Title", &pop, {0.5f, 1.f}, {0.f, -26.f}, {290.f, 30.f}, names.title, 22, kGold,
-        true);
-  label(scene, "Hint", &pop, {0.5f, 1.f}, {0.f, -54.f}, {290.f, 24.f}, "Watch the videos or buy it",
-        15, kPale);
+  label(scene, "Title", &pop, {0.5f, 1.f}, {0.f, -26.f}, {290.f, 30.f}, gameText(names.title), 22,
+        kGold, true);
+  label(scene, "Hint", &pop, {0.5f, 1.f}, {0.f, -54.f}, {290.f, 24.f},
+        gameText("garage.locked_hint"), 15, kPale);
   const StatButtons buttons = statButtons(
       scene, &pop, {155.f, -122.f},
       {names.watchStep, names.buyStep, colour + "VideoText", colour + "PriceText"}, garage);
@@ -223,14 +225,15 @@ void lookButton(engine::Scene& scene, game::GaragePanel& garage, const LookChoic
                 engine::GameObject* box, Vec2 offset, Vec2 size, Vec4 base, Vec4 trim,
                 engine::GameObject* popParent, Vec2 popAnchor, Vec2 popOffset) {
   engine::UiButton& button =
-      swatch(scene, look.chooseStep, box, offset, size, base, trim, look.name, garage);
+      swatch(scene, look.chooseStep, box, offset, size, base, trim, gameText(look.name), garage);
   if (look.locked) lockedLook(scene, garage, look.lock, button, popParent, popAnchor, popOffset);
 }
 
 void cashBadge(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject* parent) {
   engine::GameObject& badge =
       box(scene, "Cash", parent, {1.f, 1.f}, {-150.f, -44.f}, {260.f, 60.f});
-  label(scene, "Coin", &badge, {0.f, 0.5f}, {42.f, 0.f}, {60.f, 40.f}, "CASH", 16, kGold, true);
+  label(scene, "Coin", &badge, {0.f, 0.5f}, {42.f, 0.f}, {60.f, 40.f}, gameText("garage.cash"), 16,
+        kGold, true);
   garage.cashText = &label(scene, "cashText", &badge, {1.f, 0.5f}, {-92.f, 0.f}, {160.f, 44.f}, "0",
                            28, kWhite, true, engine::TextAlignment::MiddleRight);
 }
@@ -240,20 +243,19 @@ void dialogs(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject
   engine::GameObject& shortDialog = shade(scene, "cashShortDialog", parent);
   engine::GameObject& shortBox =
       box(scene, "Box", &shortDialog, {0.5f, 0.5f}, {0.f, 0.f}, {560.f, 280.f});
-  label(scene, "Title", &shortBox, {0.5f, 1.f}, {0.f, -40.f}, {520.f, 40.f}, "NOT ENOUGH CASH", 30,
-        kGold, true);
+  label(scene, "Title", &shortBox, {0.5f, 1.f}, {0.f, -40.f}, {520.f, 40.f},
+        gameText("garage.cash_short"), 30, kGold, true);
   label(scene, "Message", &shortBox, {0.5f, 1.f}, {0.f, -100.f}, {500.f, 60.f},
-        "Win races to earn more, or watch videos to upgrade for free.", 19, kPale);
+        gameText("garage.cash_short.message"), 19, kPale);
   stepButton(scene, "cashShortPanelOpen", &shortBox, {0.5f, 0.f}, {-120.f, 56.f}, {210.f, 64.f},
-             "MORE CASH", garage);
+             gameText("garage.cash_short.more"), garage);
   engine::UiButton& ok = stepButton(scene, "cashShortPanelClose", &shortBox, {0.5f, 0.f},
-                                    {120.f, 56.f}, {210.f, 64.f}, "OK", garage);
+                                    {120.f, 56.f}, {210.f, 64.f}, gameText("garage.ok"), garage);
   ok.onClick.add(shortDialog, "setActive", false);
   engine::GameObject& offer =
       centred(scene, "cashShortPanel", &shortBox, {0.5f, 1.f}, {0.f, -100.f}, {520.f, 70.f});
   plain(offer, {0.06f, 0.12f, 0.2f, 1.f});
-  caption(stretched(scene, "Text", &offer), "An offer opens in a moment. Come back for more.", 19,
-          kWhite);
+  caption(stretched(scene, "Text", &offer), gameText("garage.cash_short.offer"), 19, kWhite);
   offer.setActive(false);
   shortDialog.setActive(false);
   garage.cashShortDialog = &shortDialog;
@@ -263,8 +265,9 @@ void dialogs(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject
   engine::GameObject& errorBox =
       box(scene, "Box", &videoError, {0.5f, 0.5f}, {0.f, 0.f}, {520.f, 240.f});
   label(scene, "Message", &errorBox, {0.5f, 1.f}, {0.f, -70.f}, {480.f, 80.f},
-        "No video to show right now. Try again later.", 21, kWhite);
-  stepButton(scene, "close", &errorBox, {0.5f, 0.f}, {0.f, 52.f}, {200.f, 64.f}, "OK", garage);
+        gameText("garage.no_video"), 21, kWhite);
+  stepButton(scene, "close", &errorBox, {0.5f, 0.f}, {0.f, 52.f}, {200.f, 64.f},
+             gameText("garage.ok"), garage);
   videoError.setActive(false);
   garage.videoErrorPanel = &videoError;
 }
@@ -272,8 +275,8 @@ void dialogs(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject
 engine::GameObject& loadingCover(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject& cover = stretched(scene, "loading", parent);
   plain(cover, {0.03f, 0.06f, 0.11f, 0.94f});
-  label(scene, "Text", &cover, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, "LOADING...", 44, kWhite,
-        true);
+  label(scene, "Text", &cover, {0.5f, 0.5f}, {0.f, 0.f}, {600.f, 80.f}, gameText("garage.loading"),
+        44, kWhite, true);
   cover.setActive(false);
   return cover;
 }

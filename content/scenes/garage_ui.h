@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/files/game_texts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_button.h"
@@ -82,7 +83,7 @@ StatButtons statButtons(engine::Scene& scene, engine::GameObject* parent, Vec2 a
 // One stat of a garage: its names on screen and the garage's fields they fill.
 template <class Garage>
 struct StatRow {
-  std::string_view title;
+  std::string_view title;  // a text key
   std::string_view barFront, barBack, panelFront, panelBack;
   StatNames buttons;
   game::ImageRef Garage::*front;
@@ -96,7 +97,7 @@ struct StatRow {
 // What a locked look's pop-up calls and shows.
 struct LockedLookNames {
   game::LookColour colour;
-  std::string_view title;  // the pop-up's heading
+  std::string_view title;  // the pop-up's heading, a text key
   std::string_view watchStep, buyStep;
   int price;
 };
@@ -124,8 +125,9 @@ void statRows(engine::Scene& scene, Garage& garage, engine::GameObject* box,
   for (std::size_t i = 0; i < N; ++i) {
     const StatRow<Garage>& row = rows[i];
     const float y = top - layout.step * float(i);
-    label(scene, "Label", box, {0.f, 1.f}, {layout.labelX, y}, {layout.labelWidth, 40.f}, row.title,
-          layout.fontSize, layout.colour, true, engine::TextAlignment::MiddleLeft);
+    label(scene, "Label", box, {0.f, 1.f}, {layout.labelX, y}, {layout.labelWidth, 40.f},
+          gameText(row.title), layout.fontSize, layout.colour, true,
+          engine::TextAlignment::MiddleLeft);
     const bool panel = layout.upgradePanel;
     const Bar bar =
         statBar(scene, panel ? row.panelFront : row.barFront, panel ? row.panelBack : row.barBack,
@@ -179,7 +181,7 @@ engine::GameObject& upgradePanel(engine::Scene& scene, Garage& garage, engine::G
 // A look of a garage's list: its choose step and name, and for a locked one its pop-up.
 struct LookChoice {
   const char* chooseStep;
-  const char* name;
+  const char* name;  // a text key
   bool locked;
   LockedLookNames lock;
 };

@@ -1,5 +1,9 @@
 #include "content/scenes/menu_audio.h"
 
+#include <atomic>
+#include <future>
+#include <mutex>
+
 #include "content/prefabs/craft_assets.h"
 #include "content/procedural/menu_music.h"
 #include "engine/audio/audio_source.h"
@@ -10,13 +14,34 @@
 namespace content {
 namespace {
 
-// 32 s of music: made once per process, shared by every scene that plays it.
+// 32 s of music (nine tenths of the menu's build): made once per process, on a thread
+// started by the splash, and shared by every scene that plays it.
+std::atomic<bool> musicStarted{false};
+
+std::shared_future<engine::ClipRef>& music() {
+  static std::once_flag once;
+  static std::shared_future<engine::ClipRef> made;
+  std::call_once(once, [] {
+    musicStarted = true;
+    made =
+        std::async(std::launch::async, [] { return soundClip(menuMusic(), "MenuMusic"); }).share();
+  });
+  return made;
+}
+
 const engine::ClipRef& menuMusicClip() {
-  static const engine::ClipRef clip = soundClip(menuMusic(), "MenuMusic");
-  return clip;
+  return music().get();
 }
 
 }  // namespace
+
+void startMenuMusic() {
+  music();
+}
+
+void finishMenuMusic() {
+  if (musicStarted) music().wait();
+}
 
 game::GameMusicSetter& buildMenuAudio(engine::Scene& scene) {
   engine::GameObject& root = scene.createObject("MenuAudio");

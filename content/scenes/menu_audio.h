@@ -14,5 +14,10 @@ class GameMusicSetter;
 namespace content {
 
 game::GameMusicSetter& buildMenuAudio(engine::Scene& scene);
+// Starts making the menu's music on a thread of its own (the splash does, so the menu is
+// ready when the splash ends); the menu's build waits for what is left of it.
+void startMenuMusic();
+// Waits for the music if it was started: a process ends only once its threads are done.
+void finishMenuMusic();
 
 }  // namespace content

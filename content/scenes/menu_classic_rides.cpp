@@ -5,6 +5,7 @@
 #include "content/scenes/classic_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_button.h"
@@ -17,9 +18,12 @@ namespace content {
 void buildClassicRides(MenuParts& p) {
   auto& list =
       p.scene.createObject("ClassicRides", &p.canvas).addComponent<game::ClassicRidesList>();
-  // On the main panel's left, under the rider's card: the modes keep their column.
-  stepButton(p.scene, p.menu.gameObject(), list, "classicRidesOpen",
-             {{0.f, 0.5f}, {24.f, 0.f}, {300.f, 72.f}}, classic_text::kMenuEntry, 30);
+  // At the top of the modes' column (a sixth row above Test Ride), clear of the settings
+  // bar that unfolds on the left; it grows with the UI scale as the modes do.
+  growsWithUiScale(stepButton(p.scene, p.menu.gameObject(), list, "classicRidesOpen",
+                              {{1.f, 0.f}, {-40.f, 36.f + 66.f * 5.f}, {340.f, 60.f}},
+                              classic_text::kMenuEntry, 30)
+                       .gameObject());
   const auto& scenes = game::scene::kClassicRides;
   engine::GameObject& box =
       dialog(p.scene, p.canvas, "classicRidesPanel", {620.f, 120.f + 78.f * (scenes.size() + 1)},

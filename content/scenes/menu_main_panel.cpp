@@ -1,9 +1,15 @@
 // The main menu panel: the game's name, the rider's card, the five race modes, the
-// settings bar that unfolds from its button, and the quit button.
+// settings bar that unfolds from its button, and the quit button. Every cluster stands in
+// a corner and grows out of it with the player's UI scale: the name top right over the
+// modes' column (bottom right), the rider's card top left, Settings and Quit bottom left
+// with the bar unfolding above them. At 150 % of 1280 x 720 they just meet.
+#include <iterator>
 #include <memory>
 
+#include "content/files/game_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
+#include "content/scenes/ui_parts.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
@@ -28,8 +34,8 @@ constexpr float kBarSlideSeconds = 0.25f;
 // Never quite 0: a flat frame has no inverse for the touches to be mapped through.
 constexpr Vec3 kFolded{0.01f, 1.f, 1.f};
 
-// The bar grows out of its button to the right (its pivot is its left edge) and folds
-// back into it; it is hidden while folded so neither fingers nor the focus find it.
+// The bar grows out to the right from its left edge (its pivot), above its button, and
+// folds back; it is hidden while folded so neither fingers nor the focus find it.
 engine::ClipPtr barClip(const char* name, bool appear) {
   auto clip = std::make_shared<engine::AnimationClip>(name, kBarSlideSeconds);
   clip->addScaleKey(kBarPath, 0.f, appear ? kFolded : Vec3(1.f))
@@ -39,19 +45,21 @@ engine::ClipPtr barClip(const char* name, bool appear) {
 }
 
 void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
-  label(p.scene, root, "Title", {{0.5f, 1.f}, {0.f, -64.f}, {600.f, 100.f}}, "SPINDRIFT", 76,
-        kMenuInk, true);
+  growsWithUiScale(label(p.scene, root, "Title", {{1.f, 1.f}, {-40.f, -36.f}, {470.f, 80.f}},
+                         gameText("menu.title"), 76, kMenuInk, true)
+                       .gameObject());
   engine::GameObject& card =
       panel(p.scene, root, "RiderCard", {{0.f, 1.f}, {24.f, -24.f}, {300.f, 112.f}});
-  label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}}, "RIDER", 18,
-        kMenuGold, true)
+  growsWithUiScale(card);
+  label(p.scene, card, "RiderLabel", {{0.f, 1.f}, {20.f, -14.f}, {260.f, 24.f}},
+        gameText("menu.rider"), 18, kMenuGold, true)
       .alignment = engine::TextAlignment::MiddleLeft;
   engine::UiText& name =
       label(p.scene, card, "playerNameAtMenu", {{0.f, 1.f}, {20.f, -38.f}, {260.f, 38.f}}, "Guest",
             30, kMenuInk, true);
   name.alignment = engine::TextAlignment::MiddleLeft;
-  label(p.scene, card, "AgeLabel", {{0.f, 0.f}, {20.f, 12.f}, {60.f, 26.f}}, "Age", 20,
-        kMenuSoftInk)
+  label(p.scene, card, "AgeLabel", {{0.f, 0.f}, {20.f, 12.f}, {60.f, 26.f}}, gameText("menu.age"),
+        20, kMenuSoftInk)
       .alignment = engine::TextAlignment::MiddleLeft;
   engine::UiText& age = label(p.scene, card, "ageText", {{0.f, 0.f}, {80.f, 12.f}, {200.f, 26.f}},
                               "N/A", 20, kMenuInk);
@@ -63,46 +71,55 @@ void buildTitleAndRider(MenuParts& p, engine::GameObject& root) {
 void buildModes(MenuParts& p, engine::GameObject& root) {
   struct Mode {
     const char* step;
-    const char* caption;
+    const char* caption;  // a text key
   };
-  constexpr Mode kModes[] = {{"testRide", "Test Ride"},
-                             {"quickRace", "Quick Race"},
-                             {"timeTrial", "Time Attack"},
-                             {"championShip", "Championship"},
-                             {"knockOut", "Knock Out"}};
-  float y = 170.f;
+  constexpr Mode kModes[] = {{"testRide", "menu.mode.test_ride"},
+                             {"quickRace", "menu.mode.quick_race"},
+                             {"timeTrial", "menu.mode.time_attack"},
+                             {"championShip", "menu.mode.championship"},
+                             {"knockOut", "menu.mode.knock_out"}};
+  // A column up from the bottom right, Knock Out lowest.
+  float y = 36.f + 66.f * 4.f;
   for (const Mode& m : kModes) {
-    stepButton(p.scene, root, p.menu, m.step, {{1.f, 0.5f}, {-40.f, y}, {340.f, 72.f}}, m.caption,
-               30);
-    y -= 85.f;
+    growsWithUiScale(stepButton(p.scene, root, p.menu, m.step,
+                                {{1.f, 0.f}, {-40.f, y}, {340.f, 60.f}}, gameText(m.caption), 30)
+                         .gameObject());
+    y -= 66.f;
   }
 }
 
 void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
-  stepButton(p.scene, root, p.menu, "settingOpenClose", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
-             "Settings");
+  growsWithUiScale(stepButton(p.scene, root, p.menu, "settingOpenClose",
+                              {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}}, gameText("menu.settings"))
+                       .gameObject());
+  // Two columns of four above Settings; the holder spans the panel and grows from its
+  // bottom-left corner, so the bar keeps its place over the button at every size.
   engine::GameObject& holder = p.scene.createObject("settingShow", &root);
+  auto& spread = holder.addComponent<engine::UiRect>();
+  spread.stretch();
+  spread.pivot = Vec2(0.f);
+  growsWithUiScale(holder);
   engine::GameObject& bar =
-      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {214.f, 20.f}, {880.f, 80.f}});
+      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {24.f, 110.f}, {262.f, 228.f}});
   bar.transform().setLocalScale(kFolded);
   bar.setActive(false);
   struct Entry {
     engine::Component& target;
     const char* step;
-    const char* caption;
+    const char* caption;  // a text key
   };
-  const Entry entries[] = {{p.menu, "soundDlgOpen", "Sound"},
-                           {p.menu, "controlDlgOpen", "Steer"},
-                           {p.menu, "helpOpen", "Help"},
-                           {p.login, "showLOginDlgBtn", "Profile"},
-                           {p.menu, "moreDlgShow", "More"},
-                           {p.menu, "RateUsBtn", "Rate us"},
-                           {p.settings, "videoSettingsOpen", "Display"}};
-  float x = 12.f;
-  for (const Entry& e : entries) {
-    stepButton(p.scene, bar, e.target, e.step, {{0.f, 0.5f}, {x, 0.f}, {116.f, 60.f}}, e.caption,
+  const Entry entries[] = {{p.menu, "soundDlgOpen", "menu.bar.sound"},
+                           {p.menu, "controlDlgOpen", "menu.bar.steer"},
+                           {p.menu, "helpOpen", "menu.bar.help"},
+                           {p.login, "showLOginDlgBtn", "menu.bar.profile"},
+                           {p.menu, "moreDlgShow", "menu.bar.more"},
+                           {p.menu, "RateUsBtn", "menu.bar.rate_us"},
+                           {p.settings, "videoSettingsOpen", "menu.bar.display"}};
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const Entry& e = entries[i];
+    const Vec2 at{12.f + 122.f * float(i % 2), -12.f - 54.f * float(i / 2)};
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 1.f}, at, {116.f, 48.f}}, gameText(e.caption),
                22);
-    x += 122.f;
   }
   auto& slide = holder.addComponent<engine::Animation>();
   slide.addClip(barClip("settingAppearAnim", true));
@@ -114,13 +131,14 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
 // Quit asks first, as the back key does: it opens the quit dialog with the click.
 void buildQuitButton(MenuParts& p, engine::GameObject& root) {
   engine::GameObject& o =
-      placed(p.scene, "quitBtn", root, {{1.f, 0.f}, {-24.f, 24.f}, {140.f, 72.f}});
+      placed(p.scene, "quitBtn", root, {{0.f, 0.f}, {214.f, 24.f}, {140.f, 72.f}});
+  growsWithUiScale(o);
   skinPicture(o, UiImage::ButtonNormal);
   auto& button = o.addComponent<engine::UiButton>();
   button.onClick.add(p.music, "buttonClickYes");
   engine::GameObject& face = p.scene.createObject("Text", &o);
   face.addComponent<engine::UiRect>().stretch(6.f);
-  caption(face, "Quit", 28, engine::Vec4(1.f), true);
+  caption(face, gameText("menu.quit"), 28, engine::Vec4(1.f), true);
   // The dialog is made later; the binding is added when it exists (see buildSettingsDialogs).
 }
 

@@ -2,6 +2,7 @@
 // entry field for each below; Enter (or leaving a changed field) keeps what was typed.
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/procedural/colour.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
@@ -24,9 +25,9 @@ engine::UiText& cardText(MenuParts& p, engine::GameObject& box, const char* name
 
 // A caption and an entry field whose confirm hands the text to `step` of the dialog.
 engine::UiTextField& entryRow(MenuParts& p, engine::GameObject& box, const char* step,
-                              const char* title, float y, int maxLength) {
+                              const char* titleKey, float y, int maxLength) {
   label(p.scene, box, std::string(step) + "Label", {{0.5f, 0.5f}, {-230.f, y}, {150.f, 44.f}},
-        title, 26, kMenuSoftInk, true)
+        gameText(titleKey), 26, kMenuSoftInk, true)
       .alignment = engine::TextAlignment::MiddleRight;
   engine::GameObject& well =
       placed(p.scene, std::string(step) + "Box", box, {{0.5f, 0.5f}, {80.f, y}, {440.f, 52.f}});
@@ -45,22 +46,24 @@ engine::UiTextField& entryRow(MenuParts& p, engine::GameObject& box, const char*
 }  // namespace
 
 void buildProfileDialog(MenuParts& p) {
-  engine::GameObject& box = dialog(p.scene, p.canvas, "loginDlg", {760.f, 540.f}, "Rider profile");
+  engine::GameObject& box =
+      dialog(p.scene, p.canvas, "loginDlg", {760.f, 540.f}, gameText("profile.title"));
   p.login.playerName = &cardText(p, box, "playerName", 0.f, 142.f, 600.f, 36, true);
-  label(p.scene, box, "CountryLabel", {{0.5f, 0.5f}, {-150.f, 104.f}, {280.f, 24.f}}, "Country", 18,
-        kMenuGold, true);
-  label(p.scene, box, "AgeLabel", {{0.5f, 0.5f}, {150.f, 104.f}, {280.f, 24.f}}, "Age", 18,
-        kMenuGold, true);
+  label(p.scene, box, "CountryLabel", {{0.5f, 0.5f}, {-150.f, 104.f}, {280.f, 24.f}},
+        gameText("profile.country"), 18, kMenuGold, true);
+  label(p.scene, box, "AgeLabel", {{0.5f, 0.5f}, {150.f, 104.f}, {280.f, 24.f}},
+        gameText("profile.age"), 18, kMenuGold, true);
   p.login.countryName = &cardText(p, box, "countryName", -150.f, 76.f, 280.f, 26, false);
   p.login.Age = &cardText(p, box, "Age", 150.f, 76.f, 280.f, 26, false);
   // The name is what the dialog asks for first: its field takes the typing as it opens.
-  entryRow(p, box, "Name", "Name", 0.f, int(game::kMaxRiderNameLength)).focusWhenShown = true;
-  entryRow(p, box, "Country", "Country", -66.f, 24);
-  entryRow(p, box, "riderAge", "Age", -132.f, 12);
+  entryRow(p, box, "Name", "profile.name", 0.f, int(game::kMaxRiderNameLength)).focusWhenShown =
+      true;
+  entryRow(p, box, "Country", "profile.country", -66.f, 24);
+  entryRow(p, box, "riderAge", "profile.age", -132.f, 12);
   label(p.scene, box, "Hint", {{0.5f, 0.5f}, {0.f, -194.f}, {680.f, 30.f}},
-        "Type in a field, then press Enter to keep it", 20, kMenuSoftInk);
-  stepButton(p.scene, box, p.login, "crossBtn", {{1.f, 1.f}, {-48.f, -46.f}, {64.f, 60.f}}, "X",
-             30);
+        gameText("profile.hint"), 20, kMenuSoftInk);
+  stepButton(p.scene, box, p.login, "crossBtn", {{1.f, 1.f}, {-48.f, -46.f}, {64.f, 60.f}},
+             gameText("profile.close"), 30);
   p.login.loginDlg = &box.transform().parent()->gameObject();
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/files/game_texts.h"
 #include "content/scenes/rider_garage_panel.h"
 
 #include "content/prefabs/craft_assets.h"
@@ -81,15 +82,17 @@ void buildGaragePlaces(MenuParts& parts) {
 }  // namespace
 
 void buildSplashScene(engine::Scene& scene) {
-  // The track screen's maps take most of a second: drawn while the splash shows.
+  // The track screen's maps and the menu's music take most of a second: made while the
+  // splash shows.
   startTrackPreviews();
+  startMenuMusic();
   buildLagoonBackdrop(scene, 0.f);
   engine::GameObject& canvas = menuCanvas(scene, "SplashCanvas");
   // High in the sky, where white reads; the line under it in navy on the pale horizon.
-  label(scene, canvas, kSplashTitleName, {{0.5f, 0.5f}, {0.f, 240.f}, {1000.f, 140.f}}, "SPINDRIFT",
-        120, kMenuInk, true);
+  label(scene, canvas, kSplashTitleName, {{0.5f, 0.5f}, {0.f, 240.f}, {1000.f, 140.f}},
+        gameText("menu.title"), 120, kMenuInk, true);
   label(scene, canvas, "Subtitle", {{0.5f, 0.5f}, {0.f, 150.f}, {1000.f, 44.f}},
-        "Race a water craft round five closed water tracks", 30, 0x0E1D33, true);
+        gameText("splash.subtitle"), 30, 0x0E1D33, true);
   scene.createObject("splashManager").addComponent<game::splashManager>();
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
 #include "content/scenes/race_player.h"
@@ -15,21 +16,17 @@
 namespace content {
 namespace {
 
-// Ten rows, the title and Back fit 600 units: the menu's canvas keeps at least 640 at
+// Twelve rows, the title and Back fit 600 units: the menu's canvas keeps at least 640 at
 // every UI size.
-constexpr float kRowStep = 38.f;
+constexpr float kRowStep = 35.f;
 
 engine::GameObject& shadeOf(engine::GameObject& box) {
   return box.transform().parent()->gameObject();
 }
 
-// "steer_left" → "Steer left".
+// Each drive action's name on screen is the text "action.<action>" ("action.steer_left").
 std::string captionOf(std::string_view action) {
-  std::string out(action);
-  for (char& c : out)
-    if (c == '_') c = ' ';
-  if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
-  return out;
+  return gameText(actionTextKey(action));
 }
 
 engine::UiText& valueLabel(MenuParts& p, engine::GameObject& box, std::string name, float y) {
@@ -47,31 +44,36 @@ void rowTitle(MenuParts& p, engine::GameObject& box, std::string name, float y,
 void buildDisplayPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
   engine::GameObject& box =
-      dialog(p.scene, p.canvas, "videoSettingsPanel", {640.f, 520.f}, "Display");
-  rowTitle(p, box, "fullscreenLabel", 130.f, "Fullscreen");
-  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 130.f);
-  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 130.f}, {140.f, 56.f}},
-             "Change", 24);
-  rowTitle(p, box, "vsyncLabel", 60.f, "VSync");
-  s.vsyncText = &valueLabel(p, box, "vsyncValue", 60.f);
-  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 60.f}, {140.f, 56.f}}, "Change",
-             24);
-  rowTitle(p, box, "uiScaleLabel", -10.f, "Menu size");
-  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -10.f}, {56.f, 56.f}}, "-", 32);
-  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -10.f}, {120.f, 44.f}},
+      dialog(p.scene, p.canvas, "videoSettingsPanel", {640.f, 600.f}, gameText("settings.display"));
+  rowTitle(p, box, "fullscreenLabel", 200.f, gameText("settings.fullscreen"));
+  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 200.f);
+  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 200.f}, {140.f, 56.f}},
+             gameText("settings.change"), 24);
+  rowTitle(p, box, "vsyncLabel", 130.f, gameText("settings.vsync"));
+  s.vsyncText = &valueLabel(p, box, "vsyncValue", 130.f);
+  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 130.f}, {140.f, 56.f}},
+             gameText("settings.change"), 24);
+  rowTitle(p, box, "colourBlindLabel", -10.f, gameText("settings.colour_blind"));
+  s.colourBlindText = &valueLabel(p, box, "colourBlindValue", -10.f);
+  stepButton(p.scene, box, s, "colourBlindToggle", {{0.5f, 0.5f}, {200.f, -10.f}, {140.f, 56.f}},
+             gameText("settings.change"), 24);
+  rowTitle(p, box, "uiScaleLabel", -80.f, gameText("settings.ui_scale"));
+  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -80.f}, {56.f, 56.f}}, "-", 32);
+  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -80.f}, {120.f, 44.f}},
                          "", 26, kMenuGold, true);
-  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -10.f}, {56.f, 56.f}}, "+", 32);
-  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -90.f}, {260.f, 60.f}},
-             "Controls", 26);
-  stepButton(p.scene, box, s, "videoSettingsClose", {{0.5f, 0.f}, {0.f, 48.f}, {220.f, 64.f}},
-             "Close");
+  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -80.f}, {56.f, 56.f}}, "+", 32);
+  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -150.f}, {260.f, 56.f}},
+             gameText("settings.controls"), 26);
+  stepButton(p.scene, box, s, "videoSettingsClose", {{0.5f, 0.f}, {0.f, 44.f}, {220.f, 60.f}},
+             gameText("dialog.close"));
   s.panel = &shadeOf(box);
 }
 
 // One row per drive action: its name, its keys, and the button that waits for a new one.
 void buildControlsPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
-  engine::GameObject& box = dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 600.f}, "Controls");
+  engine::GameObject& box =
+      dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 600.f}, gameText("settings.controls"));
   float y = 200.f;
   for (const DriveKey& k : driveKeys()) {
     const std::string action(k.action);
@@ -82,13 +84,14 @@ void buildControlsPage(MenuParts& p) {
                                  {{0.5f, 0.5f}, {30.f, y}, {380.f, 34.f}}, "", 20, kMenuGold);
     keys.alignment = engine::TextAlignment::MiddleLeft;
     s.rows.push_back({action, &keys});
-    engine::UiButton& change = valueButton(p.scene, box, "rebind_" + action, s, "rebind", action,
-                                           {{0.5f, 0.5f}, {300.f, y}, {130.f, 34.f}}, "Change", 20);
+    engine::UiButton& change =
+        valueButton(p.scene, box, "rebind_" + action, s, "rebind", action,
+                    {{0.5f, 0.5f}, {300.f, y}, {130.f, 34.f}}, gameText("settings.change"), 20);
     s.rebindButtons.push_back(&change);
     y -= kRowStep;
   }
-  stepButton(p.scene, box, s, "controlsClose", {{0.5f, 0.f}, {0.f, 40.f}, {200.f, 52.f}}, "Back",
-             26);
+  stepButton(p.scene, box, s, "controlsClose", {{0.5f, 0.f}, {0.f, 40.f}, {200.f, 52.f}},
+             gameText("settings.back"), 26);
   s.controls = &shadeOf(box);
 }
 

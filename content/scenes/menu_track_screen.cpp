@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/procedural/colour.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
@@ -62,14 +63,14 @@ void arrow(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel, con
 
 // A titled panel with minus, the count and plus.
 engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel,
-                            const char* name, const char* title, float y, const char* minus,
+                            const char* name, const char* titleKey, float y, const char* minus,
                             const char* plus, ObjectRef& minusField, ObjectRef& plusField,
                             const char* textName, engine::Weak<engine::UiText>& text,
                             const char* start) {
   engine::GameObject& box =
       panel(p.scene, screen, name, {{0.5f, 0.5f}, {kColumnX, y}, {400.f, 116.f}});
-  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -12.f}, {360.f, 30.f}}, title, 24, kMenuGold,
-        true);
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -12.f}, {360.f, 30.f}}, gameText(titleKey), 24,
+        kMenuGold, true);
   minusField =
       &stepButton(p.scene, box, sel, minus, {{0.5f, 0.f}, {-120.f, 14.f}, {76.f, 56.f}}, "-", 34)
            .gameObject();
@@ -84,24 +85,24 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
 void buildDifficulty(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
   engine::GameObject& box =
       panel(p.scene, screen, "diffPanel", {{0.5f, 0.5f}, {kColumnX, -112.f}, {400.f, 130.f}});
-  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}}, "Difficulty", 24,
-        kMenuGold, true);
+  label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}},
+        gameText("track.difficulty"), 24, kMenuGold, true);
   struct Level {
     const char* step;
     const char* mark;
-    const char* caption;
+    const char* caption;  // a text key
     ObjectRef& field;
   };
-  Level levels[] = {{"easySel", "easySelct", "Easy", sel.easySelct},
-                    {"mediumSel", "mediumSelct", "Medium", sel.mediumSelct},
-                    {"hardSel", "hardSelct", "Hard", sel.hardSelct}};
+  Level levels[] = {{"easySel", "easySelct", "track.easy", sel.easySelct},
+                    {"mediumSel", "mediumSelct", "track.medium", sel.mediumSelct},
+                    {"hardSel", "hardSelct", "track.hard", sel.hardSelct}};
   float x = -124.f;
   for (Level& l : levels) {
     const Place at{{0.5f, 0.f}, {x, 16.f}, {116.f, 56.f}};
     engine::GameObject& mark = choiceMark(p.scene, box, l.mark, at);
     mark.setActive(false);  // the stored difficulty shows its mark when the screen opens
     l.field = &mark;
-    stepButton(p.scene, box, sel, l.step, at, l.caption, 22);
+    stepButton(p.scene, box, sel, l.step, at, gameText(l.caption), 22);
     x += 124.f;
   }
   sel.diffPanel = &box;
@@ -113,24 +114,25 @@ void buildTrackScreen(MenuParts& p) {
   engine::GameObject& screen = p.scene.createObject("lodtracksPanel", &p.canvas);
   screen.addComponent<engine::UiRect>().stretch();
   auto& sel = screen.addComponent<game::LodTrackSel>();
-  label(p.scene, screen, "Title", {{0.5f, 1.f}, {0.f, -48.f}, {700.f, 64.f}}, "Choose your race",
-        48, kMenuInk, true);
+  label(p.scene, screen, "Title", {{0.5f, 1.f}, {0.f, -48.f}, {700.f, 64.f}},
+        gameText("track.title"), 48, kMenuInk, true);
   buildPreviews(p, screen, sel);
   arrow(p, screen, sel, "trackPrevFtn", UiImage::ArrowLeft, -540.f, sel.trackPrev);
   arrow(p, screen, sel, "trackNextFtn", UiImage::ArrowRight, 80.f, sel.trackNext);
   sel.trackPrev->setActive(false);  // the first track is on view
-  sel.LapsPanel = &counter(p, screen, sel, "LapsPanel", "Laps", 176.f, "lapsMinus", "lapsPlus",
-                           sel.laps_minus, sel.laps_plus, "lapsText", sel.lapsText, "1");
-  sel.OppPanel = &counter(p, screen, sel, "OppPanel", "Opponents", 44.f, "OppMinus", "OppPlus",
-                          sel.opp_minus, sel.opp_plus, "oppText", sel.oppText, "9");
+  sel.LapsPanel =
+      &counter(p, screen, sel, "LapsPanel", "track.laps", 176.f, "lapsMinus", "lapsPlus",
+               sel.laps_minus, sel.laps_plus, "lapsText", sel.lapsText, "1");
+  sel.OppPanel = &counter(p, screen, sel, "OppPanel", "track.opponents", 44.f, "OppMinus",
+                          "OppPlus", sel.opp_minus, sel.opp_plus, "oppText", sel.oppText, "9");
   // The opening counts: one lap (nothing to take off) and nine opponents (the most).
   sel.laps_minus->setActive(false);
   sel.opp_plus->setActive(false);
   buildDifficulty(p, screen, sel);
   stepButton(p.scene, screen, p.panels, "activeMenu", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
-             "Back");
-  stepButton(p.scene, screen, sel, "playbtnFtn", {{1.f, 0.f}, {-24.f, 24.f}, {240.f, 80.f}}, "Play",
-             34);
+             gameText("track.back"));
+  stepButton(p.scene, screen, sel, "playbtnFtn", {{1.f, 0.f}, {-24.f, 24.f}, {240.f, 80.f}},
+             gameText("track.play"), 34);
   screen.setActive(false);
   p.panels.lodtracksPanel = &screen;
 }

@@ -17,9 +17,9 @@ engine::GameObject& menuCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = *root.getComponent<engine::Canvas>();
   // Phones run from 16:9 to past 2:1: the height is what must fit, the width grows.
   canvas.matchHeight = 1.f;
-  // The unfolded settings bar beside Quit spans the bottom, and the mode buttons' column
-  // sits between the title and that row: a larger UI size stops where these would meet.
-  canvas.minimumSize = {1280.f, 640.f};
+  // The main menu's clusters fill the corners of 1280 x 720 already: each grows from its
+  // own corner (UiPlayerScale) and the dialogs from the middle, up to what fits.
+  canvas.scaleByElements = true;
   return root;
 }
 
@@ -74,6 +74,7 @@ engine::GameObject& dialog(engine::Scene& scene, engine::GameObject& canvas, std
   // Catches the touches, so neither a finger nor the focus reaches the menu behind.
   shade.addComponent<engine::UiImage>().color = {0.02f, 0.05f, 0.1f, 0.6f};
   engine::GameObject& box = panel(scene, shade, "Box", {{0.5f, 0.5f}, {0.f, 0.f}, size});
+  growsWithUiScale(box, fitsWindowUpTo(size));
   label(scene, box, "Title", {{0.5f, 1.f}, {0.f, -44.f}, {size.x - 60.f, 52.f}}, title, 40,
         kMenuGold, true);
   shade.setActive(false);

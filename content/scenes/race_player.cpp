@@ -10,6 +10,7 @@
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
 #include "content/scenes/race_ui.h"
+#include "content/scenes/ui_parts.h"
 #include "content/tracks/track_layout.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -140,8 +141,23 @@ const std::vector<DriveKey>& driveKeys() {
       {kResetAction, "", {"g"}},
       {kCameraAction, "", {"c"}},
       {kRecoverAction, "", {"t", "gamepad y"}},
+      {kPauseAction, "", {"p"}},
   };
   return table;
+}
+
+const std::vector<std::string>& pauseHintActions() {
+  static const std::vector<std::string> actions = {"throttle",
+                                                   "brake",
+                                                   "steer_left",
+                                                   "steer_right",
+                                                   "hand_brake",
+                                                   "boost",
+                                                   "nitro",
+                                                   std::string(kStuntAction),
+                                                   std::string(kRecoverAction),
+                                                   std::string(kPauseAction)};
+  return actions;
 }
 
 void defineDriveBindings(engine::Bindings& bindings) {
@@ -162,7 +178,13 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
       buildChaseCamera(scene, *riders.player, riders.bike->bikeSetting.bikerMan.get(), view);
   race.playerCamera = chase.root;
   chase.view->cullingMask = game::kRidingViewLayers;
-  if (ui.control) chase.bikeCamera->BikeUI = buildDashboard(scene, *ui.control).parts;
+  if (ui.control) {
+    const Dashboard dash = buildDashboard(scene, *ui.control);
+    chase.bikeCamera->BikeUI = dash.parts;
+    // Between the drive buttons' corners, where the dials already meet them: smaller, but
+    // never larger.
+    growsWithUiScale(*dash.root, 1.f);
+  }
   buildCausticsProjector(scene, causticsArea(layout));
   wireSplashes(scene, race, riders);
   wireDriveButtons(*chase.bikeCamera, *riders.bike, ui);
@@ -170,6 +192,7 @@ void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameC
   for (const DriveKey& k : driveKeys()) {
     if (k.action == kResetAction) chase.bikeCamera->resetKeys = keysOf(scene, k);
     if (k.action == kCameraAction) chase.bikeCamera->cameraKeys = keysOf(scene, k);
+    if (k.action == kPauseAction) race.pauseKeys = keysOf(scene, k);
   }
   if (game::DoStunts* stunts = riders.stunts) {
     for (const DriveKey& k : driveKeys())

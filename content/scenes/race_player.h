@@ -36,16 +36,20 @@ inline constexpr std::string_view kResetAction = "reset";    // a stuck craft ba
 inline constexpr std::string_view kCameraAction = "camera";  // the next camera view
 // The craft back at its last waypoint, facing the next.
 inline constexpr std::string_view kRecoverAction = "recover";
+// Pauses and resumes the race; the back key always does too.
+inline constexpr std::string_view kPauseAction = "pause";
+// The actions the pause panel's line of keys names, in its order.
+const std::vector<std::string>& pauseHintActions();
+
+// The text key of an action's name on screen: "action.steer_left".
+inline std::string actionTextKey(std::string_view action) {
+  return "action." + std::string(action);
+}
 
 // The keys the player's bindings give an action (the table's own without bindings).
 std::vector<std::string> boundKeys(const engine::Scene& scene, std::string_view action);
 // Puts the drive actions and their default keys into the player's bindings.
 void defineDriveBindings(engine::Bindings& bindings);
-
-// What the pause panel tells a desktop player.
-inline constexpr std::string_view kDriveKeysHint =
-    "Arrows/WASD steer and throttle \xC2\xB7 Space hand brake \xC2\xB7 Shift boost \xC2\xB7 "
-    "N nitro \xC2\xB7 T reset \xC2\xB7 Esc pause";
 
 void wirePlayerSide(engine::Scene& scene, const TrackLayout& layout, game::GameController& race,
                     const RaceUi& ui, const RaceRiders& riders);

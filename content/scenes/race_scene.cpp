@@ -18,8 +18,10 @@
 #include "content/scenes/race_ui.h"
 #include "content/scenes/store_pages.h"
 #include "content/tracks/data_dir.h"
+#include "content/tracks/track_cache.h"
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_layout.h"
+#include "engine/core/disk_cache.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -109,7 +111,10 @@ std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
   const std::lock_guard lock(mutex);
   auto it = built.find(nameOrScene);
   if (it != built.end()) return it->second;
-  auto layout = std::make_shared<const TrackLayout>(buildTrack(loadTrack(nameOrScene)));
+  // The first race of a process reads the ground, water and wall from the disk cache.
+  const std::filesystem::path cache = engine::diskCacheFolder();
+  auto layout = std::make_shared<const TrackLayout>(
+      buildCachedTrack(nameOrScene, cache.empty() ? cache : cache / "tracks"));
   built.emplace(std::string(nameOrScene), layout);
   return layout;
 }

@@ -168,7 +168,7 @@ void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
 void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Ramps");
   auto rampMaterial = litMaterial(Vec4(1.f), "Ramp");
-  auto rampTop = toTexture(rampTopImage(), "Ramp top");
+  auto rampTop = paintedTexture(rampTopImage, "Ramp top");
   rampTop->wrap = engine::Texture::Wrap::Repeat;  // the bands tile along the ramp
   rampMaterial->setMainTexture(rampTop);
   for (std::size_t i = 0; i < layout.ramps.size(); ++i) {
@@ -260,6 +260,7 @@ void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
 void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
   constexpr int kShapes = 4;
   static PropMeshes shapes[kShapes];
+  static std::shared_ptr<const engine::MeshData> hulls[kShapes];
   engine::GameObject& parent = scene.createObject("Rocks");
   const auto material = litMaterial(Vec4(1.f), "Rock");
   for (std::size_t i = 0; i < layout.rocks.size(); ++i) {
@@ -270,6 +271,15 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
       meshes.near = toMesh(rockMesh(seed), "Rock");
       meshes.distant = toMesh(rockMesh(seed, 1.5f, 1), "Rock distant");
     }
+    // Every boulder of a shape collides with the same points (its hull needs no more), not
+    // with a copy of the whole drawn mesh each.
+    auto& outline = hulls[i % kShapes];
+    if (!outline) {
+      engine::MeshData points;
+      points.positions = meshes.near->data().positions;
+      points.indices = meshes.near->data().indices;
+      outline = std::make_shared<const engine::MeshData>(std::move(points));
+    }
     const auto& mesh = meshes.near;
     // Not "Rock": that is a rider's name, and riders are looked up by name.
     engine::GameObject& o = placed(scene, "Boulder", &parent, p.position, p.yaw, p.scale);
@@ -277,7 +287,7 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
     addModel(o, mesh, material);
     addDistantMesh(o, kDistantRock * p.scale, meshes.distant);
     auto& collider = o.addComponent<engine::MeshCollider>();
-    collider.setMesh(std::make_shared<const engine::MeshData>(mesh->data()));
+    collider.setMesh(outline);
     collider.setConvex(true);
   }
 }

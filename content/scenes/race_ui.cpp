@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/procedural/race_signs.h"
 #include "content/procedural/ui_skin.h"
 #include "content/scenes/race_player.h"
@@ -24,6 +25,7 @@
 #include "game/facts/object_names.h"
 #include "game/race/for_anim.h"
 #include "game/race/game_controller.h"
+#include "game/race/pause_keys_hint.h"
 
 namespace content {
 namespace {
@@ -35,7 +37,7 @@ using Skin = content::UiImage;
 constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
-constexpr float kResumeStep = 1.f;             // seconds per image of the resume countdown
+constexpr float kResumeStep = 1.f;              // seconds per image of the resume countdown
 constexpr Vec2 kMiniMapCorner{-304.f, -90.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
@@ -49,7 +51,8 @@ constexpr float kFigureHeight = 84.f;
 engine::Sprite skinSprite(Skin which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   auto& texture = made[int(which)];
-  if (!texture) texture = toTexture(uiImage(which), std::string(uiImageName(which)));
+  if (!texture)
+    texture = paintedTexture([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return toSprite(texture);
 }
 
@@ -57,7 +60,8 @@ engine::Sprite countdownSprite(int step) {
   static std::shared_ptr<engine::Texture> made[kCountdownStepCount];
   auto& texture = made[step];
   if (!texture)
-    texture = toTexture(countdownImage(step), "Countdown " + std::string(countdownText(step)));
+    texture = paintedTexture([step] { return countdownImage(step); },
+                             "Countdown " + std::string(countdownText(step)));
   return toSprite(texture);
 }
 
@@ -113,6 +117,7 @@ engine::GameObject& panel(engine::Scene& s, std::string name, engine::GameObject
                           std::string_view title) {
   engine::GameObject& o = element(s, std::move(name), parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
   image(o, skinSprite(Skin::Panel));
+  growsWithUiScale(o, fitsWindowUpTo(size));
   label(s, "Title", &o, {0.5f, 1.f}, {0.f, -44.f}, {size.x - 40.f, 56.f}, title, 40, kGold);
   o.setActive(false);
   return o;
@@ -132,7 +137,7 @@ void stepButtons(engine::Scene& s, engine::GameObject& panel, game::GameControll
   float x = -total * 0.5f + width * 0.5f;
   for (const StepButton& b : buttons) {
     engine::UiButton& made =
-        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, b.caption);
+        button(s, b.name, &panel, {0.5f, 0.f}, {x, y}, {width, 64.f}, gameText(b.caption));
     made.onClick.add(race, b.step);
     if (b.opensFocused) made.gameObject().addComponent<engine::UiFocusOnShow>();
     x += width + gap;
@@ -150,40 +155,51 @@ engine::UiText& labelledFigure(engine::Scene& s, engine::GameObject& root, const
   engine::GameObject& box =
       element(s, panelName, &root, {0.f, 1.f}, {x, -kFigureTop}, {width, kFigureHeight});
   image(box, skinSprite(Skin::Panel)).catchesTouches = false;
-  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f}, caption, 17,
-                      toVec4(kSkinRim));
+  growsWithUiScale(box);
+  auto& small = label(s, "Label", &box, {0.5f, 1.f}, {0.f, -9.f}, {width - 24.f, 22.f},
+                      gameText(caption), 17, toVec4(kSkinRim));
   small.font = "bold";
   return label(s, figureName, &box, {0.5f, 0.f}, {0.f, 6.f}, {width - 16.f, 48.f}, "", fontSize);
 }
 
 void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
+  // Each cluster grows from its corner with the UI scale, as far as it can before it meets
+  // the next: the name, place, laps and record column and the pause button to 150 %, the
+  // timer not past 100 %: the name column and the map come up to its sides.
   engine::GameObject& timerPanel =
       element(s, "timerPanel", &root, {0.5f, 1.f}, {0.f, -46.f}, {240.f, 72.f});
+  growsWithUiScale(timerPanel, 1.f);
   image(timerPanel, skinSprite(Skin::Panel));
   ui.timerText = &filled(s, "timerText", &timerPanel);
   text(*ui.timerText, "00:00", 40);
-  ui.recordText = &element(s, "recordText", &root, {1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f});
-  text(*ui.recordText, "", 28, kGold);
+  // Under the place and the laps, in their column.
+  ui.recordText = &element(s, "recordText", &root, {0.f, 1.f}, {kHudLeft, -150.f}, {kNameWidth, 40.f});
+  growsWithUiScale(*ui.recordText);
+  text(*ui.recordText, "", 28, kGold, engine::TextAlignment::MiddleLeft);
   // The rider's name over the place and the laps, as wide as both: a long name ends in
   // "…" there rather than run into the timer or onto the place.
   ui.playerName1 =
       &text(element(s, "playerName1", &root, {0.f, 1.f}, {kHudLeft, -14.f}, {kNameWidth, 40.f}), "",
             28, kWhite, engine::TextAlignment::MiddleLeft);
   ui.playerName1->overflow = engine::TextOverflow::Ellipsis;
-  ui.posShow = &labelledFigure(s, root, "posPanel", "POS", "posShow", kHudLeft, 150.f, 40);
+  growsWithUiScale(ui.playerName1->gameObject());
+  ui.posShow = &labelledFigure(s, root, "posPanel", "race.pos", "posShow", kHudLeft, 150.f, 40);
   ui.lapsText =
-      &labelledFigure(s, root, "lapPanel", "LAP", "lapsText", kHudLeft + 160.f, 130.f, 34);
+      &labelledFigure(s, root, "lapPanel", "race.lap", "lapsText", kHudLeft + 160.f, 130.f, 34);
   ui.wrongWay = &element(s, "wrongWayObj", &root, {0.5f, 0.7f}, {0.f, 0.f}, {520.f, 90.f});
-  text(*ui.wrongWay, "WRONG WAY", 64, kRed);
+  text(*ui.wrongWay, gameText("race.wrong_way"), 64, kRed);
   ui.wrongWay->setActive(false);
+  growsWithUiScale(*ui.wrongWay, fitsWindowUpTo({520.f, 90.f}));
   ui.stuntName =
       &label(s, "stuntName", &root, {0.5f, 0.78f}, {0.f, 0.f}, {640.f, 80.f}, "", 56, kGold);
   ui.stuntName->gameObject().setActive(false);
+  growsWithUiScale(ui.stuntName->gameObject(), fitsWindowUpTo({640.f, 80.f}));
   ui.eliminatedName =
       &element(s, "EliminatedNameText", &root, {0.5f, 0.62f}, {0.f, 0.f}, {900.f, 80.f});
   text(filled(s, "Text", ui.eliminatedName), "", 52, kRed).overflow =
       engine::TextOverflow::Ellipsis;
   ui.eliminatedName->setActive(false);
+  growsWithUiScale(*ui.eliminatedName, fitsWindowUpTo({900.f, 80.f}));
 }
 
 // Top right, under the record and left of the pause button, above the boost and left of
@@ -211,6 +227,7 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   engine::UiButton& pause = button(s, "pauseBtn", ui.control, {1.f, 1.f}, {-60.f, -60.f},
                                    {84.f, 84.f}, "", Skin::PauseIcon);
   pause.onClick.add(race, "pauseBtnFtn");
+  growsWithUiScale(pause.gameObject());
   // Keys and gamepads pause with Escape or Start; kept out of the focus, a gamepad's A
   // (which also brakes) never lands on it mid-race.
   pause.focusable = false;
@@ -222,7 +239,7 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                           {320.f, 120.f}, {170.f, 170.f}, "", Skin::SteerRight)
                        .gameObject();
   ui.accelBtn = &button(s, game::object_name::kAccelerateButton, ui.control, {1.f, 0.f},
-                        {-120.f, 300.f}, {170.f, 150.f}, "GO")
+                        {-120.f, 300.f}, {170.f, 150.f}, gameText("race.button.go"))
                      .gameObject();
   ui.brakeBtn = &button(s, game::object_name::kBrakeButton, ui.control, {1.f, 0.f}, {-320.f, 120.f},
                         {170.f, 170.f}, "", Skin::BrakeButton)
@@ -231,11 +248,11 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                         {170.f, 170.f}, "", Skin::NitroButton)
                      .gameObject();
   ui.boostBtn = &button(s, game::object_name::kBoostButton, ui.control, {1.f, 0.f}, {-310.f, 290.f},
-                        {150.f, 110.f}, "BOOST")
+                        {150.f, 110.f}, gameText("race.button.boost"))
                      .gameObject();
   // Above the steering buttons, for the left thumb; alone there in tilt mode.
   ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
-                            {120.f, 290.f}, {150.f, 110.f}, "HAND")
+                            {120.f, 290.f}, {150.f, 110.f}, gameText("race.button.hand_brake"))
                          .gameObject();
   // Driving by keys or a gamepad, the buttons' pictures only hide the water; their keys
   // (race_player.cpp) and a finger on them still work them, and a touch shows them again.
@@ -289,22 +306,25 @@ void buildResumeCountdown(engine::Scene& s, engine::GameObject& root, RaceUi& ui
 
 void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                      RaceUi& ui) {
-  ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, "PAUSED");
+  ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, gameText("pause.title"));
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
-  label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 64.f}, {560.f, 80.f}, kDriveKeysHint, 22);
+  engine::UiText& hint =
+      label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 70.f}, {700.f, 96.f}, "", 20);
+  hint.overflow = engine::TextOverflow::Wrap;
+  hint.gameObject().addComponent<game::PauseKeysHint>().actions = pauseHintActions();
   stepButtons(s, *ui.pausePanel, race,
-              {{"resumeBtn", "Resume", "ResumeFtn", true},
+              {{"resumeBtn", "pause.resume", "ResumeFtn", true},
                // The craft's reset is bound on where the craft is wired (race_scene.cpp).
-               {kResetCraftButton, "Reset", "ResumeFtn"},
-               {"restartBtn", "Restart", "RestartFtn"},
-               {"menuBtn", "Menu", "MenuFtn"}},
+               {kResetCraftButton, "pause.reset", "ResumeFtn"},
+               {"restartBtn", "race.restart", "RestartFtn"},
+               {"menuBtn", "race.menu", "MenuFtn"}},
               150.f);
 }
 
 // The complete panel's parts carry the names the results filler arranges them by.
 void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                         RaceUi& ui) {
-  engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, "RACE COMPLETE");
+  engine::GameObject& p = panel(s, "compPanel", &root, {760.f, 520.f}, gameText("race.complete"));
   ui.compPanel = &p;
   ui.playerName2 = &label(s, "playerName2", &p, {0.5f, 1.f}, {0.f, -110.f}, {600.f, 48.f}, "", 32);
   ui.playerName2->overflow = engine::TextOverflow::Ellipsis;
@@ -319,21 +339,21 @@ void buildCompletePanel(engine::Scene& s, engine::GameObject& root, game::GameCo
       element(s, "compMsgShow", &p, {0.5f, 1.f}, {0.f, -300.f}, {680.f, 90.f});
   label(s, "failMsgShow", &message, {0.5f, 0.5f}, {0.f, 0.f}, {680.f, 90.f}, "", 30);
   stepButtons(s, p, race,
-              {{"compRestartBtn", "Restart", "RestartFtn"},
-               {"compMenuBtn", "Menu", "MenuFtn"},
-               {"continueBtn", "Continue", "continueBtnFtn", true},
-               {"rateUsBtn", "Rate us", "RateUsBtn"}});
+              {{"compRestartBtn", "race.restart", "RestartFtn"},
+               {"compMenuBtn", "race.menu", "MenuFtn"},
+               {"continueBtn", "race.continue", "continueBtnFtn", true},
+               {"rateUsBtn", "race.rate_us", "RateUsBtn"}});
 }
 
 void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameController& race,
                     RaceUi& ui) {
-  ui.failPanel = &panel(s, "failPanel", &root, {700.f, 420.f}, "RACE FAILED");
+  ui.failPanel = &panel(s, "failPanel", &root, {700.f, 420.f}, gameText("race.failed"));
   ui.failPos =
       &label(s, "failPos", ui.failPanel, {0.5f, 1.f}, {0.f, -130.f}, {600.f, 56.f}, "", 44, kRed);
   stepButtons(s, *ui.failPanel, race,
-              {{"failRestartBtn", "Restart", "RestartFtn", true},
-               {"failMenuBtn", "Menu", "MenuFtn"},
-               {"failContinueBtn", "Continue", "continueBtnFtn"}});
+              {{"failRestartBtn", "race.restart", "RestartFtn", true},
+               {"failMenuBtn", "race.menu", "MenuFtn"},
+               {"failContinueBtn", "race.continue", "continueBtnFtn"}});
 }
 
 // The start list and standings: the panel only. Its rows, the champion banner and the
@@ -341,7 +361,7 @@ void buildFailPanel(engine::Scene& s, engine::GameObject& root, game::GameContro
 // once the race positions are there.
 void buildStatPanel(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   // Within a phone's 644 units of height.
-  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, "RIDERS");
+  ui.statPanel = &panel(s, "statPanel", &root, {820.f, 620.f}, gameText("race.riders"));
 }
 
 }  // namespace
@@ -352,9 +372,9 @@ RaceUi buildRaceUi(engine::Scene& scene, game::GameController& race) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
-  // The drive buttons in both bottom corners beside the dials already span 1280 x 720:
-  // a larger UI size grows the HUD only on a larger screen.
-  canvas.minimumSize = {1280.f, 720.f};
+  // The drive buttons in both bottom corners beside the dials already span 1280 x 720: the
+  // HUD's clusters grow by themselves (UiPlayerScale), the thumbs' buttons keep their size.
+  canvas.scaleByElements = true;
   canvas.focusOutline = skinFocusOutline();
   ui.canvas = &root;
   buildHud(scene, root, ui);

@@ -27,6 +27,14 @@ std::shared_ptr<engine::Texture> toTexture(const Image& image, std::string name)
   return texture;
 }
 
+std::shared_ptr<engine::Texture> paintedTexture(std::function<engine::Image()> paint,
+                                                std::string name) {
+  auto texture = std::make_shared<engine::Texture>(std::move(paint), std::move(name));
+  texture->wrap = engine::Texture::Wrap::Clamp;
+  texture->filter = engine::Texture::Filter::Linear;
+  return texture;
+}
+
 engine::Sprite toSprite(const std::shared_ptr<engine::Texture>& texture) {
   engine::Sprite sprite;
   sprite.texture = texture->name();

@@ -2,6 +2,7 @@
 // into what the engine draws: meshes, lit materials, textures and UI sprites.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ std::shared_ptr<engine::Mesh> toMesh(engine::MeshData data, std::string name);
 // A lit material of one colour (vertex colours multiply it).
 std::shared_ptr<engine::Material> litMaterial(const engine::Vec4& colour, std::string name);
 std::shared_ptr<engine::Texture> toTexture(const engine::Image& image, std::string name);
+// The same, painted by `paint` on first need (see engine::Texture): headless races, which
+// draw nothing, never paint the HUD's pictures.
+std::shared_ptr<engine::Texture> paintedTexture(std::function<engine::Image()> paint,
+                                                std::string name);
 engine::Sprite toSprite(const std::shared_ptr<engine::Texture>& texture);
 // Puts a mesh renderer on `object`.
 void addModel(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/prefabs/look_textures.h"
 #include "content/prefabs/showroom.h"
 #include "content/procedural/outfits.h"
@@ -30,7 +31,7 @@ using Row = garage_ui::StatRow<playerSelection>;
 using P = playerSelection;
 
 const std::array<Row, 3> kStats{{
-    {"XP",
+    {"garage.stat.xp",
      "XpBarFront",
      "XpBarBack",
      "XpUpgradFront",
@@ -42,7 +43,7 @@ const std::array<Row, 3> kStats{{
      &P::XpUpgradeBack,
      &P::XpVideoText,
      &P::XpPriceText},
-    {"WIN",
+    {"garage.stat.win",
      "winBarFront",
      "winBarBack",
      "winUpgradFront",
@@ -54,7 +55,7 @@ const std::array<Row, 3> kStats{{
      &P::winUpgradeBack,
      &P::WinVideoText,
      &P::WinPriceText},
-    {"SKILL",
+    {"garage.stat.skill",
      "skillBarFront",
      "skillBarBack",
      "skillUpgradFront",
@@ -71,27 +72,29 @@ const std::array<Row, 3> kStats{{
 // The ten outfits in the garage's order; the locked four with their pop-up's steps.
 const std::array<garage_ui::LookChoice, 10> kOutfits{{
     {"gangster01Text",
-     "Night",
+     "garage.outfit.night",
      true,
-     {game::LookColour::blue, "NIGHT SUIT", "watchVideogb", "purcahseGb", 2000}},
-    {"yellow02Text", "Hornet", false, {}},
-    {"lightblue03Text", "Sky", false, {}},
-    {"grayblack04Text", "Slate", false, {}},
-    {"gangster05Text", "Claret", false, {}},
+     {game::LookColour::blue, "garage.outfit.night.locked", "watchVideogb", "purcahseGb", 2000}},
+    {"yellow02Text", "garage.outfit.hornet", false, {}},
+    {"lightblue03Text", "garage.outfit.sky", false, {}},
+    {"grayblack04Text", "garage.outfit.slate", false, {}},
+    {"gangster05Text", "garage.outfit.claret", false, {}},
     {"biker08Text",
-     "Flame",
+     "garage.outfit.flame",
      true,
-     {game::LookColour::grey, "FLAME SUIT", "watchVideogrey", "purcahseGrey", 3000}},
-    {"biker09Text", "Citrus", false, {}},
+     {game::LookColour::grey, "garage.outfit.flame.locked", "watchVideogrey", "purcahseGrey",
+      3000}},
+    {"biker09Text", "garage.outfit.citrus", false, {}},
     {"biker10Text",
-     "Lime",
+     "garage.outfit.lime",
      true,
-     {game::LookColour::black, "LIME SUIT", "watchVideoyg", "purcahseYg", 3000}},
-    {"red11Text", "Scarlet", false, {}},
+     {game::LookColour::black, "garage.outfit.lime.locked", "watchVideoyg", "purcahseYg", 3000}},
+    {"red11Text", "garage.outfit.scarlet", false, {}},
     {"biker12Text",
-     "Emerald",
+     "garage.outfit.emerald",
      true,
-     {game::LookColour::red, "EMERALD SUIT", "watchVideoGreen", "purcahseGreen", 2000}},
+     {game::LookColour::red, "garage.outfit.emerald.locked", "watchVideoGreen", "purcahseGreen",
+      2000}},
 }};
 
 constexpr engine::Vec2 kOutfitsAt{-200.f, 10.f};  // the outfit box's centre, from the right
@@ -107,8 +110,8 @@ int storedOutfit(engine::Scene& scene) {
 void buildOutfits(engine::Scene& scene, playerSelection& garage, engine::GameObject& panel) {
   engine::GameObject& box =
       garage_ui::box(scene, "Outfits", &panel, {1.f, 0.5f}, kOutfitsAt, kOutfitsSize);
-  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {320.f, 34.f}, "OUTFIT", 22,
-                   kGold, true);
+  garage_ui::label(scene, "Heading", &box, {0.5f, 1.f}, {0.f, -30.f}, {320.f, 34.f},
+                   gameText("garage.outfit"), 22, kGold, true);
   for (std::size_t i = 0; i < kOutfits.size(); ++i) {
     const RiderOutfit& colours = riderOutfits()[i];
     const float x = i % 2 ? 258.f : 92.f;
@@ -122,14 +125,15 @@ void buildOutfits(engine::Scene& scene, playerSelection& garage, engine::GameObj
 
 void buildPage(engine::Scene& scene, playerSelection& garage, engine::GameObject& panel) {
   garage_ui::label(scene, "Title", &panel, {0.f, 1.f}, {230.f, -44.f}, {420.f, 60.f},
-                   "RIDER GARAGE", 36, kWhite, true, Align::MiddleLeft);
+                   gameText("garage.rider.title"), 36, kWhite, true, Align::MiddleLeft);
   garage_ui::cashBadge(scene, garage, &panel);
-  garage_ui::statsBox(scene, garage, &panel, "RIDER", kStats, "openUpgrades", {214.f, 40.f});
+  garage_ui::statsBox(scene, garage, &panel, gameText("garage.rider.stats"), kStats, "openUpgrades",
+                      {214.f, 40.f});
   buildOutfits(scene, garage, panel);
-  garage_ui::stepButton(scene, "backBtn", &panel, {0.f, 0.f}, {100.f, 50.f}, {160.f, 64.f}, "BACK",
-                        garage);
-  garage_ui::stepButton(scene, "nextBtn", &panel, {1.f, 0.f}, {-130.f, 52.f}, {220.f, 72.f}, "NEXT",
-                        garage);
+  garage_ui::stepButton(scene, "backBtn", &panel, {0.f, 0.f}, {100.f, 50.f}, {160.f, 64.f},
+                        gameText("garage.back"), garage);
+  garage_ui::stepButton(scene, "nextBtn", &panel, {1.f, 0.f}, {-130.f, 52.f}, {220.f, 72.f},
+                        gameText("garage.next"), garage);
 }
 
 // The showroom with the rider, hidden until the panel is on view (playerSelection shows
@@ -158,8 +162,9 @@ playerSelection& buildRiderGaragePanel(engine::Scene& scene, engine::GameObject&
   garage.bikerTextNo = outfit;
   garage.menu = menuPanelLinks();
   buildPage(scene, garage, panel);
-  garage.bikerUpgrade = &garage_ui::upgradePanel(scene, garage, &panel, "bikerUpgrade",
-                                                 "RIDER UPGRADES", kStats, "closeUpgrades");
+  garage.bikerUpgrade =
+      &garage_ui::upgradePanel(scene, garage, &panel, "bikerUpgrade",
+                               gameText("garage.rider.upgrades"), kStats, "closeUpgrades");
   garage_ui::dialogs(scene, garage, &panel);
   garage.loading = &garage_ui::loadingCover(scene, &canvas);
   return garage;

@@ -1,5 +1,6 @@
 #include "content/scenes/rider_garage_preview.h"
 
+#include "content/files/game_texts.h"
 #include "content/procedural/colour.h"
 #include "content/scenes/garage_ui.h"
 #include "content/scenes/menu_audio.h"
@@ -26,9 +27,9 @@ void buildRiderGaragePreview(engine::Scene& scene) {
 
   engine::GameObject& tracks = garage_ui::shade(scene, "lodtracksPanel", &canvas);
   garage_ui::label(scene, "Text", &tracks, {0.5f, 0.5f}, {0.f, 60.f}, {700.f, 60.f},
-                   "The track screen opens here in the menu.", 26, garage_ui::kWhite);
+                   gameText("garage.preview.tracks"), 26, garage_ui::kWhite);
   garage_ui::stepButton(scene, "activeGaragePlayer", &tracks, {0.5f, 0.5f}, {0.f, -40.f},
-                        {320.f, 66.f}, "RIDER GARAGE", switcher);
+                        {320.f, 66.f}, gameText("garage.rider.title"), switcher);
   tracks.setActive(false);
   switcher.garagePlayer = &panel;
   switcher.garageObjs = &garageObjs;

@@ -1,7 +1,9 @@
 #include "content/scenes/scene_warmup.h"
 
 #include "content/prefabs/craft_assets.h"
+#include "content/scenes/menu_audio.h"
 #include "content/scenes/race_scene.h"
+#include "content/scenes/track_previews.h"
 #include "game/state/vocabulary.h"
 
 namespace content {
@@ -19,6 +21,11 @@ std::vector<std::future<void>> warmUpScene(std::string_view sceneName) {
   }));
   work.push_back(std::async(std::launch::async, [] { proceduralCraftAssets(0); }));
   return work;
+}
+
+void finishBackgroundWork() {
+  finishMenuMusic();
+  finishTrackPreviews();
 }
 
 }  // namespace content

@@ -14,4 +14,9 @@ namespace content {
 // futures until the scene is built: destroying them waits for the threads.
 std::vector<std::future<void>> warmUpScene(std::string_view sceneName);
 
+// Waits for what the splash started making for the menu (its music, the track maps): the
+// process's static data must outlive the threads that read it, so a game quitting during
+// the splash ends after them.
+void finishBackgroundWork();
+
 }  // namespace content

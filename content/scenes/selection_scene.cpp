@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/prefabs/showroom.h"
 #include "content/scenes/garage_ui.h"
 #include "content/scenes/menu_audio.h"
@@ -32,7 +33,7 @@ using TextRef = selController::TextRef;
 // One chooser: a heading, the minus arrow, the value and the plus arrow.
 struct Chooser {
   const char* panel;
-  const char* title;
+  const char* title;  // a text key
   const char* minusStep;
   const char* plusStep;
   const char* textName;
@@ -45,7 +46,7 @@ struct Chooser {
 };
 
 constexpr Chooser kMode{"modePanel",
-                        "MODE",
+                        "setup.mode",
                         "modeMinus",
                         "modePlus",
                         "modeText",
@@ -56,12 +57,12 @@ constexpr Chooser kMode{"modePanel",
                         40.f,
                         true};
 constexpr Chooser kAfterMode[] = {
-    {"LapsPanel", "LAPS", "lapsMinus", "lapsPlus", "lapsText", &selController::LapsPanel,
+    {"LapsPanel", "setup.laps", "lapsMinus", "lapsPlus", "lapsText", &selController::LapsPanel,
      &selController::laps_minus, &selController::laps_plus, &selController::lapsText, 110.f, false},
-    {"diffPanel", "DIFFICULTY", "difficultyMinus", "difficultyPlus", "difficultyText",
+    {"diffPanel", "setup.difficulty", "difficultyMinus", "difficultyPlus", "difficultyText",
      &selController::diffPanel, &selController::diff_minus, &selController::diff_plus,
      &selController::difficultyText, 0.f, false},
-    {"OppPanel", "OPPONENTS", "OppMinus", "OppPlus", "oppText", &selController::OppPanel,
+    {"OppPanel", "setup.opponents", "OppMinus", "OppPlus", "oppText", &selController::OppPanel,
      &selController::opp_minus, &selController::opp_plus, &selController::oppText, -110.f, true},
 };
 
@@ -70,8 +71,8 @@ void chooser(engine::Scene& scene, selController& set, engine::GameObject& box, 
   engine::GameObject& panel = scene.createObject(c.panel, &box);
   panel.addComponent<engine::UiRect>().stretch();
   const float y = c.y;
-  garage_ui::label(scene, "Title", &panel, {0.5f, 0.5f}, {0.f, y + 32.f}, {400.f, 28.f}, c.title,
-                   20, kGold, true);
+  garage_ui::label(scene, "Title", &panel, {0.5f, 0.5f}, {0.f, y + 32.f}, {400.f, 28.f},
+                   gameText(c.title), 20, kGold, true);
   engine::GameObject& minus =
       garage_ui::arrowButton(scene, c.minusStep, &panel, {-210.f, y - 12.f}, false, set, 64.f)
           .gameObject();
@@ -108,22 +109,21 @@ void buildSelectionScene(engine::Scene& scene) {
   engine::GameObject& canvas = overlayCanvas(scene, "SelectionCanvas");
   auto& set = canvas.addComponent<selController>();
   garage_ui::label(scene, "Title", &canvas, {0.f, 1.f}, {230.f, -44.f}, {420.f, 60.f},
-                   "RACE SET-UP", 36, kWhite, true, Align::MiddleLeft);
+                   gameText("garage.race_setup"), 36, kWhite, true, Align::MiddleLeft);
   engine::GameObject& box =
       garage_ui::box(scene, "Choices", &canvas, {0.5f, 0.5f}, {0.f, -10.f}, {620.f, 400.f});
   chooser(scene, set, box, kMode, true);
   garage_ui::label(scene, "Hint", set.modePanel.get(), {0.5f, 0.5f}, {0.f, -70.f}, {560.f, 60.f},
-                   "Choose how you race, then the laps, the field and how hard it rides.", 18,
-                   kPale);
+                   gameText("setup.hint"), 18, kPale);
   for (const Chooser& c : kAfterMode) chooser(scene, set, box, c, false);
   set.NextBtn = &garage_ui::stepButton(scene, "nextAfterMode", &box, {0.5f, 0.f}, {0.f, 56.f},
-                                       {240.f, 66.f}, "NEXT", set)
+                                       {240.f, 66.f}, gameText("garage.next"), set)
                      .gameObject();
   set.BackBtn = &garage_ui::stepButton(scene, "backToMode", &canvas, {0.f, 0.f}, {100.f, 50.f},
-                                       {160.f, 64.f}, "BACK", set)
+                                       {160.f, 64.f}, gameText("garage.back"), set)
                      .gameObject();
   set.playBtn = &garage_ui::stepButton(scene, "LoadGamePlay", &canvas, {1.f, 0.f}, {-130.f, 52.f},
-                                       {220.f, 72.f}, "RACE", set)
+                                       {220.f, 72.f}, gameText("garage.race"), set)
                      .gameObject();
   set.BackBtn->setActive(false);
   set.playBtn->setActive(false);

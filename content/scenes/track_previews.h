@@ -17,10 +17,12 @@ using TrackPreviews = std::array<std::shared_ptr<engine::Texture>, 5>;
 
 // Starts the drawing, once per process; returns at once.
 void startTrackPreviews();
+// Waits for the maps if they were started.
+void finishTrackPreviews();
 // The maps, waiting for the drawing if it is still under way. A track whose data cannot
 // be read has no map (null).
 const TrackPreviews& trackPreviews();
 // The name the track screen gives each track, in the same order.
-std::string_view trackTitle(int index);
+std::string trackTitle(int index);
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/ui_parts.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <mutex>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_player_scale.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -33,6 +36,15 @@ engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   return root;
 }
 
+void growsWithUiScale(engine::GameObject& element, float maxScale) {
+  element.addComponent<engine::UiPlayerScale>().maxScale = maxScale;
+}
+
+float fitsWindowUpTo(engine::Vec2 size) {
+  constexpr engine::Vec2 kRoom{1280.f - 20.f, 720.f - 20.f};
+  return std::min({1.5f, kRoom.x / size.x, kRoom.y / size.y});
+}
+
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
   engine::GameObject& o = scene.createObject(std::move(name), parent);
@@ -47,7 +59,8 @@ engine::Sprite skinPictureSprite(UiImage which) {
   static std::shared_ptr<engine::Texture> made[kUiImageCount];
   const std::lock_guard lock(mutex);
   auto& slot = made[int(which)];
-  if (!slot) slot = toTexture(uiImage(which), std::string(uiImageName(which)));
+  if (!slot)
+    slot = paintedTexture([which] { return uiImage(which); }, std::string(uiImageName(which)));
   return toSprite(slot);
 }
 

@@ -27,6 +27,13 @@ engine::FocusOutline skinFocusOutline();
 // A screen-overlay canvas laid out on 1280 x 720, its focus ring the skin's.
 engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name);
 // An element pinned to `anchor` of its parent (0..1), moved by `offset` pixels.
+// The element grows with the player's UI scale from its anchor, up to `maxScale` (where it
+// would meet a neighbour or the window's edge), on a canvas that scales by elements.
+void growsWithUiScale(engine::GameObject& element, float maxScale = 1.5f);
+// The largest scale at which a centred box of `size` canvas units stays inside the
+// 1280 x 720 reference window with a margin.
+float fitsWindowUpTo(engine::Vec2 size);
+
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 // Puts a picture of the UI skin on `object`; the skin's textures are made once per process.

@@ -47,14 +47,13 @@ CourseNearest CourseField::nearest(const engine::Vec2& point) const {
   const int maxRing = int(std::ceil(range_ / kCell)) + 1;
   // Rings of buckets outward; once a ring lies farther than the best hit, stop.
   for (int ring = 0; ring <= maxRing; ++ring) {
-    for (int cz = pz - ring; cz <= pz + ring; ++cz) {
-      // The ring's own buckets only, in the same order: its top and bottom rows whole,
-      // between them the two ends (stepping over the inside cost more than the segments
-      // for points far off the line).
+    // The ring's buckets in row order (the order ties are settled in): its top and bottom
+    // rows whole, the rows between at their two ends only.
+    for (int cz = std::max(pz - ring, 0); cz <= std::min(pz + ring, rows_ - 1); ++cz) {
       const bool edgeRow = cz == pz - ring || cz == pz + ring;
       const int step = edgeRow || ring == 0 ? 1 : 2 * ring;
       for (int cx = px - ring; cx <= px + ring; cx += step) {
-        if (cx < 0 || cz < 0 || cx >= columns_ || cz >= rows_) continue;
+        if (cx < 0 || cx >= columns_) continue;
         for (int i : cells_[std::size_t(cellOf(cx, cz))]) {
           const Segment& g = segments_[std::size_t(i)];
           const engine::Vec2 ab = g.b - g.a;

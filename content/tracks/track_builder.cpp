@@ -8,6 +8,7 @@
 #include "content/tracks/mesh_build.h"
 #include "content/tracks/ramp_mesh.h"
 #include "content/tracks/ribbons.h"
+#include "content/tracks/track_cache.h"
 #include "content/tracks/track_rules.h"
 
 namespace content {
@@ -58,7 +59,11 @@ std::size_t TrackLayout::triangleCount() const {
   return n + borders.triangleCount();
 }
 
-TrackLayout buildTrack(const TrackData& track) {
+TrackMeshes meshesOf(const TrackLayout& t) {
+  return {t.water, t.banks, t.lakeBed, t.borders, t.mapGround, t.borderSolids};
+}
+
+TrackLayout buildTrack(const TrackData& track, const TrackMeshes* made) {
   checkTrack(track);
   const CentreLine line(track.points);
   const Ground ground(track, line);
@@ -70,21 +75,30 @@ TrackLayout buildTrack(const TrackData& track) {
   t.lapLength = line.length();
   t.waterLevel = track.water.level;
   t.waypoints = buildWaypoints(line, track.waypoints, track.grid, track.water.level);
-  t.water = buildWater(line, ground, track);
-  appendMesh(t.water, buildOpenWater(ground, track));
   t.navSurface = buildNavSurface(line, track);
-  GroundMeshes g = buildGround(ground, track);
-  t.banks = std::move(g.banks);
-  t.lakeBed = std::move(g.lakeBed);
-  Borders borders = buildBorders(ground, track);
-  t.borders = std::move(borders.mesh);
-  t.borderSolids = std::move(borders.solids);
-  // From over the whole track a cell four times as wide is still about a pixel.
-  TrackData coarse = track;
-  coarse.banks.cellSize *= 4.f;
-  GroundMeshes map = buildGround(ground, coarse);
-  t.mapGround = std::move(map.banks);
-  appendMesh(t.mapGround, map.lakeBed);
+  if (made) {
+    t.water = made->water;
+    t.banks = made->banks;
+    t.lakeBed = made->lakeBed;
+    t.borders = made->borders;
+    t.borderSolids = made->borderSolids;
+    t.mapGround = made->mapGround;
+  } else {
+    t.water = buildWater(line, ground, track);
+    appendMesh(t.water, buildOpenWater(ground, track));
+    GroundMeshes g = buildGround(ground, track);
+    t.banks = std::move(g.banks);
+    t.lakeBed = std::move(g.lakeBed);
+    Borders borders = buildBorders(ground, track);
+    t.borders = std::move(borders.mesh);
+    t.borderSolids = std::move(borders.solids);
+    // From over the whole track a cell four times as wide is still about a pixel.
+    TrackData coarse = track;
+    coarse.banks.cellSize *= 4.f;
+    GroundMeshes map = buildGround(ground, coarse);
+    t.mapGround = std::move(map.banks);
+    appendMesh(t.mapGround, map.lakeBed);
+  }
   t.ramps = placeRamps(track, line);
 
   t.grid = gridSlots(line, track.grid);

@@ -56,7 +56,13 @@ struct TrackLayout {
   std::size_t triangleCount() const;
 };
 
-// Builds the layout; throws TrackError when the track breaks one of the rules.
-TrackLayout buildTrack(const TrackData& track);
+struct TrackMeshes;
+
+// Builds the layout; throws TrackError when the track breaks one of the rules. With
+// `made` (the meshes of this track kept from an earlier build) the ground, water and wall
+// are not made again.
+TrackLayout buildTrack(const TrackData& track, const TrackMeshes* made = nullptr);
+// The meshes of `layout` that the track cache keeps.
+TrackMeshes meshesOf(const TrackLayout& layout);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -104,7 +105,7 @@ bool polygonize(rcContext& ctx, const rcConfig& c, rcCompactHeightfield& chf, rc
 }
 
 DetourMeshPtr toDetour(const rcConfig& c, const NavSettings& s, const rcPolyMesh& pmesh,
-                       rcPolyMeshDetail& dmesh) {
+                       rcPolyMeshDetail& dmesh, std::string& kept) {
   const float lift = 0.5f * c.ch;  // see makeConfig
   for (int i = 0; i < dmesh.nverts; ++i) dmesh.verts[3 * i + 1] -= lift;
   dtNavMeshCreateParams p{};
@@ -133,6 +134,7 @@ DetourMeshPtr toDetour(const rcConfig& c, const NavSettings& s, const rcPolyMesh
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&p, &data, &size)) return nullptr;
+  kept.assign(reinterpret_cast<const char*>(data), std::size_t(size));
   DetourMeshPtr mesh(dtAllocNavMesh());
   // With DT_TILE_FREE_DATA the mesh owns the data from here on, even on failure.
   if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) return nullptr;
@@ -166,12 +168,27 @@ NavMeshBuild buildNavMesh(const NavGeometry& geometry, const NavSettings& settin
     out.error = "polygon mesh failed";
   } else if (pmesh->npolys == 0) {
     out.error = "no walkable area left (surface narrower than the agents?)";
-  } else if (!(out.mesh = toDetour(cfg, settings, *pmesh, *dmesh))) {
+  } else if (!(out.mesh = toDetour(cfg, settings, *pmesh, *dmesh, out.data))) {
     out.error = "detour mesh failed (too many vertices for one tile?)";
   } else {
     out.polygons = pmesh->npolys;
   }
   return out;
+}
+
+DetourMeshPtr navMeshFromData(std::string_view bytes) {
+  if (bytes.empty()) return nullptr;
+  auto* data = static_cast<unsigned char*>(dtAlloc(int(bytes.size()), DT_ALLOC_PERM));
+  if (!data) return nullptr;
+  std::memcpy(data, bytes.data(), bytes.size());
+  DetourMeshPtr mesh(dtAllocNavMesh());
+  if (!mesh) {
+    dtFree(data);
+    return nullptr;
+  }
+  // With DT_TILE_FREE_DATA the mesh owns the data from here on, even on failure.
+  if (dtStatusFailed(mesh->init(data, int(bytes.size()), DT_TILE_FREE_DATA))) return nullptr;
+  return mesh;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,8 +30,11 @@ struct NavMeshBuild {
   DetourMeshPtr mesh;  // null when the build failed
   std::string error;   // the stage that failed
   int polygons = 0;
+  std::string data;  // the Detour tile the mesh was made from, for keeping on disk
 };
 
 NavMeshBuild buildNavMesh(const NavGeometry& geometry, const NavSettings& settings);
+// A mesh made again from a kept tile; null when Detour does not take it.
+DetourMeshPtr navMeshFromData(std::string_view data);
 
 }  // namespace engine

@@ -115,9 +115,21 @@ std::shared_ptr<Texture> causticsTexture(int size, float phase, std::uint32_t se
 }
 
 std::vector<std::shared_ptr<Texture>> causticsFrames(int count, int size, std::uint32_t seed) {
+  // Painted on first need: a run nobody watches never draws the lake bed's light.
   std::vector<std::shared_ptr<Texture>> frames;
-  for (int i = 0; i < count; ++i)
-    frames.push_back(causticsTexture(size, float(i) / float(std::max(count, 1)), seed));
+  for (int i = 0; i < count; ++i) {
+    const float phase = float(i) / float(std::max(count, 1));
+    frames.push_back(std::make_shared<Texture>(
+        [=] {
+          const auto t = causticsTexture(size, phase, seed);
+          Image image;
+          image.width = t->width();
+          image.height = t->height();
+          image.rgba = t->pixels();
+          return image;
+        },
+        "caustics"));
+  }
   return frames;
 }
 

@@ -102,7 +102,8 @@ float Canvas::scaleFactor() const {
   const float fit = std::exp2(byWidth + (byHeight - byWidth) * matchHeight);
   if (!std::isfinite(fit) || fit <= 0.f) return 1.f;
   const Screen* s = services().get<Screen>();
-  const float player = s && std::isfinite(s->uiScale) && s->uiScale > 0.f ? s->uiScale : 1.f;
+  const float player =
+      !scaleByElements && s && std::isfinite(s->uiScale) && s->uiScale > 0.f ? s->uiScale : 1.f;
   float scale = fit * player;
   // Larger, but never so large that the layout runs off the screen; never below the fit.
   if (player > 1.f) {

@@ -36,6 +36,9 @@ class Canvas : public ComponentOf<Canvas> {
   // The fewest canvas units the layout needs: the player's UI scale enlarges the canvas
   // only as far as these still fit on the screen (0: no limit).
   Vec2 minimumSize{0.f};
+  // The player's UI scale is left to the elements (UiPlayerScale), each growing from its
+  // own anchor up to its own limit, for a layout that already spans the window.
+  bool scaleByElements = false;
   int sortOrder = 0;          // higher draws on top, and takes touches first
   FocusOutline focusOutline;  // in the UI skin's colours, set by the content
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/text_table.h"
 #include "engine/ui/ui_text.h"
 #include "game/classic/computer_car_script.h"
 #include "game/classic/general_end_of_race_cs.h"
@@ -32,7 +33,7 @@ void lap_script::frameStep() {
 void lap_script::showFinished() {
   if (!hasfinished) positionfinished += 1;  // the player's own finish
   if (lapDisplay) {
-    lapDisplay->setText("Finished");
+    lapDisplay->setText(engine::textOf(services(), "classic.finished"));
     lapDisplay->fontSize = finishedFontSize;
   }
   hasfinished = true;

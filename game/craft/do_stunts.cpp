@@ -7,6 +7,7 @@
 #include "engine/anim/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/text_table.h"
 #include "engine/input/input.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_text.h"
@@ -56,13 +57,13 @@ std::optional<SwipeDirection> swipeDirection(engine::Vec2 first, engine::Vec2 la
 std::string_view stuntName(SwipeDirection direction) {
   switch (direction) {
     case SwipeDirection::kRight:
-      return "BARREL ROLL";
+      return "stunt.barrel_roll";
     case SwipeDirection::kLeft:
-      return "REVERSE ROLL";
+      return "stunt.reverse_roll";
     case SwipeDirection::kUp:
-      return "BACKFLIP";
+      return "stunt.backflip";
     case SwipeDirection::kDown:
-      return "NOSE DIVE";
+      return "stunt.nose_dive";
   }
   return {};
 }
@@ -140,7 +141,7 @@ void DoStunts::keyStunt() {
 void DoStunts::showStuntName(SwipeDirection direction) {
   engine::UiText* label = stuntLabel.get();
   if (!label) return;
-  label->setText(stuntName(direction));
+  label->setText(engine::textOf(services(), stuntName(direction)));
   label->gameObject().setActive(true);
   cancel("hideStuntName");
   schedule("hideStuntName", kNameShownFor);

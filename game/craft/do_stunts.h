@@ -27,7 +27,8 @@ enum class SwipeDirection { kRight, kLeft, kUp, kDown };
 std::optional<SwipeDirection> swipeDirection(engine::Vec2 first, engine::Vec2 last,
                                              float dragDistance);
 
-// The name a stunt is shown by, so a player learns which move filled the nitro.
+// The text key of the name a stunt is shown by, so a player learns which move filled the
+// nitro.
 std::string_view stuntName(SwipeDirection direction);
 
 class DoStunts : public engine::ComponentOf<DoStunts> {

@@ -1,5 +1,6 @@
 #include "game/flow/scene_flow.h"
 
+#include "game/facts/scenes.h"
 #include "game/state/vocabulary.h"
 
 namespace game::flow {
@@ -17,6 +18,10 @@ LoadRules loadRules(Runner runner) {
 
 bool loadingScreenBefore(Runner runner) {
   return loadRules(runner).loadingScreen;
+}
+
+bool loadingScreenBefore(Runner runner, std::string_view startScene) {
+  return loadingScreenBefore(runner) && startScene != std::string_view(scene::kSplash);
 }
 
 bool warmsUpAtLaunch(std::string_view scene, Runner runner) {

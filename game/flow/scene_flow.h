@@ -23,6 +23,9 @@ LoadRules loadRules(Runner runner);
 
 // Whether the loading screen shows before a scene builds.
 bool loadingScreenBefore(Runner runner);
+// The same for the scene the game starts in: never before the splash, which is the first
+// picture a player sees and quick to build, so the window shows it the moment it can.
+bool loadingScreenBefore(Runner runner, std::string_view startScene);
 // Whether `scene` has data to make ahead at launch: a race scene's track layout and the
 // craft's sounds.
 bool warmsUpAtLaunch(std::string_view scene, Runner runner);

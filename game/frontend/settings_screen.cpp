@@ -5,6 +5,7 @@
 
 #include "engine/core/display_settings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/text_table.h"
 #include "engine/core/time.h"
 #include "engine/input/bindings.h"
 #include "engine/input/input.h"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kMinUiScale = 80, kMaxUiScale = 150;
-constexpr const char* kListeningText = "press a key or button (Esc cancels)";
 
 bool shown(const engine::Weak<engine::GameObject>& o) {
   return o.get() && o.get()->activeSelf();
@@ -29,8 +29,8 @@ void setText(const SettingsScreen::TextRef& t, const std::string& s) {
   if (t.get()) t.get()->setText(s);
 }
 
-std::string keysText(const std::vector<std::string>& keys) {
-  if (keys.empty()) return "-";
+std::string keysText(const engine::Services& services, const std::vector<std::string>& keys) {
+  if (keys.empty()) return engine::textOf(services, "settings.no_keys");
   std::string out;
   for (const auto& k : keys) out += (out.empty() ? "" : ", ") + k;
   return out;
@@ -52,6 +52,7 @@ const engine::StepTable& SettingsScreen::steps() const {
                                          .add("videoSettingsClose", &S::videoSettingsClose)
                                          .add("fullscreenToggle", &S::fullscreenToggle)
                                          .add("vsyncToggle", &S::vsyncToggle)
+                                         .add("colourBlindToggle", &S::colourBlindToggle)
                                          .add("uiScaleUp", &S::uiScaleUp)
                                          .add("uiScaleDown", &S::uiScaleDown)
                                          .add("controlsOpen", &S::controlsOpen)
@@ -90,6 +91,15 @@ void SettingsScreen::fullscreenToggle() {
 void SettingsScreen::vsyncToggle() {
   if (auto* d = services().get<engine::DisplaySettings>()) {
     d->vsync = !d->vsync;
+    d->changed();
+  }
+  refresh();
+  menuClickYes();
+}
+
+void SettingsScreen::colourBlindToggle() {
+  if (auto* d = services().get<engine::DisplaySettings>()) {
+    d->colourBlindMarkers = !d->colourBlindMarkers;
     d->changed();
   }
   refresh();
@@ -185,15 +195,21 @@ void SettingsScreen::listenForKey() {
 
 void SettingsScreen::refresh() {
   if (const auto* d = services().get<engine::DisplaySettings>()) {
-    setText(fullscreenText, d->fullscreen ? "On" : "Off");
-    setText(vsyncText, d->vsync ? "On" : "Off");
-    setText(uiScaleText, std::to_string(d->uiScalePercent) + " %");
+    const auto onOff = [&](bool on) {
+      return engine::textOf(services(), on ? "settings.on" : "settings.off");
+    };
+    setText(fullscreenText, onOff(d->fullscreen));
+    setText(vsyncText, onOff(d->vsync));
+    setText(colourBlindText, onOff(d->colourBlindMarkers));
+    setText(uiScaleText, engine::fillText(engine::textOf(services(), "settings.percent"),
+                                          {std::to_string(d->uiScalePercent)}));
   }
   const auto* bindings = services().get<engine::Bindings>();
   for (const Row& r : rows)
-    setText(r.keys, r.action == listening_ ? kListeningText
-                                           : keysText(bindings ? bindings->keys(r.action)
-                                                               : std::vector<std::string>{}));
+    setText(r.keys, r.action == listening_
+                        ? engine::textOf(services(), "settings.listening")
+                        : keysText(services(), bindings ? bindings->keys(r.action)
+                                                        : std::vector<std::string>{}));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The main menu's settings screen of this computer (not of the saved game): fullscreen,
-// vsync and the UI's size on its first page, the drive actions' keys on "Controls". It
-// reads and changes the values through the engine's display settings and bindings; the
-// app applies them and keeps the file. Rebinding: press an action's button, then the key
-// or gamepad button for it; Escape cancels.
+// vsync, the UI's size and the colour-blind-safe markers on its first page, the drive actions' keys
+// on "Controls". It reads and changes the values through the engine's display settings and
+// bindings; the app applies them and keeps the file. Rebinding: press an action's button, then the
+// key or gamepad button for it; Escape cancels.
 #pragma once
 
 #include <string>
@@ -29,7 +29,7 @@ class SettingsScreen : public engine::ComponentOf<SettingsScreen> {
   // ---- wired by the menu's builder ----
   engine::Weak<engine::GameObject> panel;     // the dialog's shade
   engine::Weak<engine::GameObject> controls;  // the Controls page, over the first
-  TextRef fullscreenText, vsyncText, uiScaleText;
+  TextRef fullscreenText, vsyncText, uiScaleText, colourBlindText;
   struct Row {
     std::string action;
     TextRef keys;  // what the action is bound to, or "press a key…" while listening
@@ -42,6 +42,7 @@ class SettingsScreen : public engine::ComponentOf<SettingsScreen> {
   void videoSettingsClose();
   void fullscreenToggle();
   void vsyncToggle();
+  void colourBlindToggle();
   void uiScaleUp();
   void uiScaleDown();
   void controlsOpen();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/text_table.h"
 #include "game/garage/garage_values.h"
 
 namespace game::stat {
@@ -48,8 +49,8 @@ void refresh(engine::SaveStore& store, const StatView& stat, float backFill) {
     set(store, stat.videoCount, 1);
   }
   if (level >= garage::kTopLevel) {
-    setText(*stat.videoText, kNotAvailable);
-    setText(*stat.priceText, kNotAvailable);
+    for (const TextRef* text : {stat.videoText, stat.priceText})
+      if (*text) (*text)->setText(engine::textOf((*text)->services(), kNotAvailable));
   } else {
     *stat.counter = garage::readCount(store, stat.videoCount);
     setText(*stat.videoText, std::to_string(*stat.counter));

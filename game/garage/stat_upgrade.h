@@ -31,7 +31,8 @@ struct StatView {
 
 namespace stat {
 
-inline constexpr const char* kNotAvailable = "N/A";
+// The text key of what a stat at the top level shows for its price and videos ("N/A").
+inline constexpr const char* kNotAvailable = "garage.not_available";
 
 // Fronts fill to level / 10, backs `backFill` further.
 void drawBars(const engine::SaveStore& store, const StatView& stat, float backFill);

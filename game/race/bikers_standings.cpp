@@ -5,10 +5,12 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_refs.h"
 #include "engine/core/scene.h"
+#include "engine/core/text_table.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/race/game_controller.h"
@@ -123,9 +125,16 @@ void bikersStandings::setRowName(int row, std::string_view name) {
   if (engine::UiText* text = at(nameText, row)) text->setText(name);
 }
 
+bool bikersStandings::colourBlindSafe() const {
+  const auto* display = services().get<engine::DisplaySettings>();
+  return display && display->colourBlindMarkers;
+}
+
 void bikersStandings::colourRow(int row, bool knockedOut) {
   if (auto* image = componentOf<engine::UiImage>(totalRacers[row]))
-    image->color = knockedOut ? kKnockedOutRow : rowColours_[row];
+    image->color = !knockedOut         ? rowColours_[row]
+                   : colourBlindSafe() ? kKnockedOutRowSafe
+                                       : kKnockedOutRow;
 }
 
 // The last rider of a finished knock-out race is out of the series.
@@ -194,7 +203,8 @@ void bikersStandings::showChampion(const engine::SaveStore& s, bool found) {
   show(winnerText);
   if (winnerText && winnerText->transform().childCount() > 0)
     if (auto* text = winnerText->transform().child(0).gameObject().getComponent<engine::UiText>())
-      text->setText(std::string(kChampionBanner) + racersTotalTime[tempk]);
+      text->setText(
+          engine::fillText(engine::textOf(services(), kChampionBanner), {racersTotalTime[tempk]}));
 }
 
 // ---- the button -------------------------------------------------------------------------------

@@ -35,10 +35,14 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
 
   static constexpr int kSlots = 12;  // eleven opponents and the player
   static constexpr float kRefreshInterval = 0.5f;
-  static constexpr std::string_view kChampionBanner = "ChampionShip \nEnded. \nWinner is \n ";
+  // The text key of the champion's banner, the champion's name in place of "{1}".
+  static constexpr std::string_view kChampionBanner = "race.champion_banner";
   static constexpr int kChampionLaps = 4;   // a champion has completed more laps than this
   static constexpr int kLastChampRace = 4;  // "champTrackNo" during the fifth race
   static constexpr engine::Vec4 kKnockedOutRow{1.f, 0.f, 0.f, 1.f};
+  // With the colour-blind-safe markers: the Okabe-Ito palette's vermillion, dark enough to
+  // stand apart from the rows by lightness too (the row also reads "KnockOut").
+  static constexpr engine::Vec4 kKnockedOutRowSafe{0.84f, 0.37f, 0.f, 1.f};
 
   ObjectRef posCalc;
   ObjectRef startBtn;
@@ -81,6 +85,7 @@ class bikersStandings : public engine::ComponentOf<bikersStandings> {
   void hideRow(int row);
   void setRowName(int row, std::string_view name);
   void colourRow(int row, bool knockedOut);
+  bool colourBlindSafe() const;
   void markLastRider(engine::SaveStore& store, int row, const engine::GameObject& rider);
   void setFlag(int row, std::string_view rider);
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_refs.h"
+#include "engine/core/text_table.h"
 #include "engine/store/save_store.h"
 #include "engine/ui/ui_text.h"
 #include "game/race/race_mode.h"
@@ -84,7 +85,7 @@ void CompFailSet::arrangePanel() {
   show(compRestartBtn, layout.restartAndMenu);
   show(compMenuBtn, layout.restartAndMenu);
   show(compMsgShow, layout.message);
-  if (layout.message) msgOnDlg(kWellPlayed);
+  if (layout.message) msgOnDlg(engine::textOf(services(), kWellPlayed));
 }
 
 void CompFailSet::msgOnDlg(std::string_view msg) {

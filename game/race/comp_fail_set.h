@@ -21,7 +21,8 @@ class CompFailSet : public engine::ComponentOf<CompFailSet> {
 
   static inline engine::Weak<CompFailSet> instance;
 
-  static constexpr std::string_view kWellPlayed = "Well Played ! \nYou are Awesome.";
+  // The text key of the complete panel's message.
+  static constexpr std::string_view kWellPlayed = "race.well_played";
 
   ObjectRef failMsgShow;
   ObjectRef compPosShow;

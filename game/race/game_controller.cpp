@@ -1,10 +1,13 @@
 #include "game/race/game_controller.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object_refs.h"
 #include "engine/core/scene.h"
+#include "engine/core/text_table.h"
 #include "engine/host/url_opener.h"
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
@@ -32,7 +35,7 @@ constexpr float kFirstStepDelay = 2.f;
 constexpr float kCountStep = 1.f;
 constexpr float kEliminatedLabelTime = 3.f;
 constexpr const char* kBackKey = "escape";
-constexpr const char* kEliminatedSuffix = " Eliminated...";
+constexpr const char* kEliminatedText = "race.eliminated";  // a text key: "{1}" is the name
 constexpr const char* kInterstitial = "chaping";
 
 }  // namespace
@@ -143,7 +146,11 @@ void GameController::showRiderName() {
 
 void GameController::readBackKey() {
   const engine::Input* input = services().get<engine::Input>();
-  if (!input || !input->keyUp(kBackKey) || !isShown(control)) return;
+  if (!input || !isShown(control)) return;
+  const bool pressed = input->keyUp(kBackKey) ||
+                       std::any_of(pauseKeys.begin(), pauseKeys.end(),
+                                   [&](const std::string& key) { return input->keyUp(key); });
+  if (!pressed) return;
   if (isShown(pausePanel)) {
     ResumeFtn();
   } else {
@@ -177,7 +184,7 @@ void GameController::eliminateOnTimeout() {
   if (EliminatedNameText && EliminatedNameText->transform().childCount() > 0)
     if (auto* label =
             EliminatedNameText->transform().child(0).gameObject().getComponent<engine::UiText>())
-      label->setText(name + kEliminatedSuffix);
+      label->setText(engine::fillText(engine::textOf(services(), kEliminatedText), {name}));
   show(EliminatedNameText);
   schedule("makeItFalse", kEliminatedLabelTime);
   timer = kTimeAttackRestart;

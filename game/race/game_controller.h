@@ -77,6 +77,9 @@ class GameController : public engine::ComponentOf<GameController>,
   TextRef playerName2;
   // The game's store page, from the settings; RateUsBtn opens only a web address.
   std::string storePageUrl;
+  // The player's own pause keys, from the bindings: they pause and resume as the back key
+  // does, and the back key (Escape, a gamepad's B, Start and Back) always does too.
+  std::vector<std::string> pauseKeys;
 
   RacePhase phase() const { return phase_; }
 

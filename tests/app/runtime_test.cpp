@@ -73,7 +73,7 @@ TEST_F(RuntimeTest, ProgressNotBeingSavedIsSaidOnceInTheLogAndShownOnScreen) {
   EXPECT_FALSE(runtime.failed());
   const auto shown = app::saveNoticeItem(runtime.store(), 1280, 720);
   ASSERT_TRUE(shown.has_value());
-  EXPECT_EQ(shown->text, app::kNotSavingText);
+  EXPECT_EQ(shown->text, "Progress is not being saved");
   EXPECT_GT(shown->corners[0].y, 600.f);
 
   fs::remove(dir / "blocker");

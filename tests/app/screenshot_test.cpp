@@ -93,17 +93,17 @@ TEST(Screenshot, StartsOnTheSplash) {
   EXPECT_GT(pic.share(0.25, 0.08, 0.75, 0.24, bright), 0.1) << "the title should be there";
 }
 
-// The menu over the lagoon: the title at the top, the orange mode buttons down the right,
-// water behind, not flat.
+// The menu over the lagoon: the title at the top right, the orange mode buttons under it
+// in the bottom right, water behind, not flat.
 TEST(Screenshot, MenuShowsTheModesOverTheWater) {
   const Shot shot = screenshot("--scene MainMenu --frames 3", "menu");
   if (!shot.skipped.empty()) GTEST_SKIP() << shot.skipped;
   const Picture& pic = shot.picture;
   ASSERT_EQ(pic.width, 1280);
   EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, water), 0.4) << "the lower part should be water";
-  EXPECT_GT(pic.share(0.33, 0.06, 0.67, 0.2, bright), 0.1) << "the title should be there";
+  EXPECT_GT(pic.share(0.62, 0.06, 0.96, 0.15, bright), 0.1) << "the title should be there";
   auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 200 && b < 80; };
-  EXPECT_GT(pic.share(0.72, 0.24, 0.95, 0.76, orange), 0.3) << "the mode buttons should be there";
+  EXPECT_GT(pic.share(0.72, 0.52, 0.95, 0.93, orange), 0.3) << "the mode buttons should be there";
   EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, [](int, int g, int) { return g > 170; }), 0.01);
   EXPECT_GT(pic.share(0.0, 0.45, 0.65, 1.0, [](int, int g, int) { return g < 140; }), 0.01);
 }

@@ -39,6 +39,12 @@ TEST(SettingsFile, BrokenAndUnknownLinesAreToldAndSkipped) {
       {"window.y = 40", true},
       {"last_device = gamepad", true},
       {"last_device = joystick", false},
+      {"colour_blind_markers = true", true},
+      {"colour_blind_markers = sometimes", false},
+      {"language = de", true},
+      {"language = pt_BR", true},
+      {"language = ../../etc/passwd", false},  // it names a file: a language code only
+      {"language = ", false},
       {"colour = blue", false},  // unknown setting
       {"no equals sign", false},
       {"bind.throttle = i, gamepad a", true},
@@ -71,7 +77,10 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
   s.vsync = false;
   s.uiScale = 80;
   s.lastDevice = "keys";
+  s.colourBlindMarkers = true;
+  s.language = "de";
   s.bindings.bind("steer_left", "j");
+  s.bindings.bind("pause", "gamepad back");
   s.bindings.bind("boost", "gamepad right shoulder");
   const fs::path dir =
       fs::temp_directory_path() / ("spindrift-settings-" + std::to_string(::getpid()));
@@ -85,6 +94,9 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_TRUE(told.empty());
   EXPECT_EQ(app::formatSettings(back), app::formatSettings(s));
   EXPECT_EQ(back.bindings.keys("steer_left"), (std::vector<std::string>{"j"}));
+  EXPECT_TRUE(back.colourBlindMarkers);
+  EXPECT_EQ(back.language, "de");
+  EXPECT_EQ(back.bindings.keys("pause"), (std::vector<std::string>{"gamepad back", "p"}));
   EXPECT_EQ(back.bindings.keys("boost"),
             (std::vector<std::string>{"gamepad right shoulder", "left shift", "right shift"}));
   fs::remove_all(dir);

@@ -63,7 +63,7 @@ check_prefix() {
   done
   # Sources and build files stay out of the data folder, older icons out of the theme.
   local stray
-  stray="$(find "$prefix/share/spindrift" -type f ! -name '*.json')"
+  stray="$(find "$prefix/share/spindrift" -type f ! -name '*.json' ! -path '*/data/texts/*.txt')"
   [ -z "$stray" ] || fail "not data: $stray"
   stray="$(find "$prefix/share/icons" -type f ! -name "$app_id.png")"
   [ -z "$stray" ] || fail "not the game's icon: $stray"

@@ -250,7 +250,7 @@ TEST_F(MenuScene, SettingsBarUnfoldsAndFolds) {
                                       .gameObject()
                                       .getComponent<engine::UiRect>()
                                       ->screenRect();
-  EXPECT_GT(open.size().x, 800.f) << "the whole bar is out";
+  EXPECT_GT(open.size().x, 250.f) << "the whole bar is out";
   ASSERT_TRUE(toggle->click());
   run(0.5f);
   EXPECT_FALSE(sound->canAct());

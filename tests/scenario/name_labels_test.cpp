@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/files/game_texts.h"
+#include "engine/core/text_table.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gl/font_locator.h"
 #include "engine/ui/gl/font_set.h"
@@ -161,7 +163,8 @@ TEST_F(NameLabels, EveryNameLabelKeepsTheNameInsideItsBox) {
     standings->winnerText->setActive(true);
     engine::UiText& banner =
         *standings->winnerText->transform().child(0).gameObject().getComponent<engine::UiText>();
-    banner.setText(std::string(game::bikersStandings::kChampionBanner) + name);
+    banner.setText(
+        engine::fillText(content::gameText(game::bikersStandings::kChampionBanner), {name}));
     expectFits(banner, whole);
   }
 }

@@ -67,6 +67,10 @@ TEST_F(SettingsScreen, DisplayButtonsChangeTheSettingsWithinTheirRange) {
   EXPECT_EQ(text("fullscreenValue"), "On");
   click("vsyncToggle");
   EXPECT_FALSE(display.vsync);
+  EXPECT_EQ(text("colourBlindValue"), "Off");
+  click("colourBlindToggle");
+  EXPECT_TRUE(display.colourBlindMarkers);
+  EXPECT_EQ(text("colourBlindValue"), "On");
   const unsigned before = display.revision;
   for (int i = 0; i < 8; ++i) click("uiScaleUp");
   EXPECT_EQ(display.uiScalePercent, 150);

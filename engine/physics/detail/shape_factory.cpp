@@ -74,10 +74,16 @@ BuiltShape ShapeFactory::capsule(const ShapeSpec& spec, const Vec3& scale) {
 }
 
 BuiltShape ShapeFactory::convexMesh(const ShapeSpec& spec, const Vec3& scale) {
+  // The same mesh at the same scale makes the same hull.
+  const HullKey key{spec.mesh.get(), scale};
+  auto it = hulls_.find(key);
+  if (it != hulls_.end() && it->second.data.lock().get() == key.mesh)
+    if (auto shared = it->second.shape.lock()) return {shared, nullptr};
   auto hull = std::make_shared<btConvexHullShape>();
   for (const Vec3& p : spec.mesh->positions) hull->addPoint(toBt(p * scale), false);
   hull->recalcLocalAabb();
   hull->optimizeConvexHull();
+  hulls_[key] = {spec.mesh, hull};
   return {hull, nullptr};
 }
 

@@ -1,7 +1,11 @@
 // Builds collision shapes from collider descriptions. Triangle meshes are shared: every
-// collider showing the same MeshData at scale one uses one bounding-volume tree.
+// collider showing the same MeshData at scale one uses one bounding-volume tree. Convex
+// hulls are shared by mesh and scale (a course's buoys): the same points make the same
+// hull, so it is worked out once.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -28,6 +32,17 @@ class ShapeFactory {
     std::weak_ptr<btCollisionShape> shape;
   };
   std::unordered_map<const MeshData*, MeshEntry> meshes_;
+  struct HullKey {
+    const MeshData* mesh;
+    Vec3 scale;
+    bool operator<(const HullKey& o) const {
+      if (mesh != o.mesh) return std::less<const MeshData*>()(mesh, o.mesh);
+      if (scale.x != o.scale.x) return scale.x < o.scale.x;
+      if (scale.y != o.scale.y) return scale.y < o.scale.y;
+      return scale.z < o.scale.z;
+    }
+  };
+  std::map<HullKey, MeshEntry> hulls_;
 };
 
 }  // namespace engine::physics_impl

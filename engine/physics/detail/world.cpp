@@ -31,8 +31,19 @@ void eraseRecord(std::vector<std::unique_ptr<T>>& list, const Key* key) {
 
 }  // namespace
 
+namespace {
+constexpr int kManifoldPool = 512;
+constexpr int kAlgorithmPool = 512;
+}  // namespace
+
 World::World(Scene& scene) : scene_(&scene) {
-  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  // Bullet's pools of contact manifolds and pair algorithms are made whole up front, 4096
+  // of each (4 MiB, more than a tenth of a headless race's memory); a race holds a few
+  // hundred, and past the pool Bullet takes them from the heap, the same contacts either way.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
   dispatcher_ = std::make_unique<ClearanceDispatcher>(config_.get(), clearance_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();

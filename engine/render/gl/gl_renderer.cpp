@@ -1,6 +1,8 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -53,7 +55,7 @@ std::shared_ptr<Texture> waterDetail() {
   return t;
 }
 
-BuiltinTextures makeBuiltins() {
+BuiltinTextures paintBuiltins() {
   BuiltinTextures t;
   t.white = solidTexture(Vec4(1.f), 1);
   t.clouds = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 4, 11);
@@ -61,6 +63,20 @@ BuiltinTextures makeBuiltins() {
   t.caustics = causticsTexture(128, 0.f, 3);
   t.particle = sprayTexture(64);
   return t;
+}
+
+std::shared_future<BuiltinTextures>& builtinsBeingPainted() {
+  static std::shared_future<BuiltinTextures> painting;
+  return painting;
+}
+
+// The ones painted ahead (see prepareRendererTextures), or painted now.
+BuiltinTextures makeBuiltins() {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  auto& painting = builtinsBeingPainted();
+  if (!painting.valid()) return paintBuiltins();
+  return painting.get();
 }
 
 // Pixel rectangle of a camera's viewport in a target of `size`.
@@ -77,6 +93,11 @@ PixelRect pixelRect(const ViewportRect& v, Vec2 size) {
 }
 
 }  // namespace
+
+void prepareRendererTextures() {
+  auto& painting = builtinsBeingPainted();
+  if (!painting.valid()) painting = std::async(std::launch::async, paintBuiltins).share();
+}
 
 GlRenderer::GlRenderer(int width, int height)
     : impl_(std::make_unique<Impl>()), width_(std::max(width, 1)), height_(std::max(height, 1)) {

@@ -13,6 +13,11 @@
 
 namespace engine {
 
+// Starts painting the renderer's own textures (clouds, water detail, caustics, spray) on
+// a thread, so a window opening meanwhile does not wait for them; a renderer made after
+// takes them. Call once, before any renderer is made.
+void prepareRendererTextures();
+
 class GlRenderer : public RenderBackend {
  public:
   GlRenderer(int width, int height);

@@ -17,12 +17,11 @@ FontSet::LogLine logOrStderr(std::function<void(std::string_view)> log) {
   return [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; };
 }
 
-Texture whiteTexture() {
-  Texture t(1, 1, "ui_white");
+// The one white pixel plain fills sample.
+void makeWhite(Texture& t) {
   t.setPixel(0, 0, Vec4(1.f));
   t.filter = Texture::Filter::Nearest;
   t.wrap = Texture::Wrap::Clamp;
-  return t;
 }
 
 // How a fill shows in the shader; false when nothing of the image shows.
@@ -43,7 +42,9 @@ struct UiOverlayRenderer::Impl {
       : settings(std::move(s)),
         log(logOrStderr(settings.log)),
         text(locateFonts(settings.fontPath, settings.systemFonts), log),
-        white(whiteTexture()) {}
+        white(1, 1, "ui_white") {
+    makeWhite(white);
+  }
 
   const Texture* textureOf(const Sprite& sprite);
   void addImage(const DrawItem& item);

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "game/classic/position_sensor.h"
 #include "game/classic/sensor_tracking.h"
+#include "tests/game/game_texts_given.h"
 
 namespace classic_test {
 
@@ -43,6 +44,7 @@ class ClassicFixture : public ::testing::Test {
   }
 
   engine::Engine engine;
+  GameTextsGiven gameTexts{engine};
 
  private:
   int loads_ = 0;

@@ -20,6 +20,7 @@
 #include "engine/store/save_store.h"
 #include "game/craft/bike_control.h"
 #include "game/facts/tags.h"
+#include "tests/game/game_texts_given.h"
 
 namespace test {
 
@@ -31,6 +32,7 @@ struct CraftWorld {
 
 struct CraftFixture : ::testing::Test {
   engine::Engine engine;
+  GameTextsGiven gameTexts{engine};
   std::unique_ptr<engine::SaveStore> store = engine::SaveStore::openInMemory();
   engine::Input input;
   content::CraftTuning tuning = content::loadCraftTuning();

@@ -16,21 +16,25 @@ TEST(SceneFlow, EachRunnerShowsTheLoadingScreenAndWarmsUpAsItsRulesSay) {
     const char* requested;
     bool loadingScreen;
     bool warmUp;
+    bool loadingScreenAtStart;  // before it as the scene the game starts in
   };
   const Row rows[] = {
-      {Runner::kWindow, "MainMenu", true, false},
-      {Runner::kWindow, "GamePlay 3", true, true},
-      {Runner::kWindow, "Splash", true, false},
-      {Runner::kWindowScripted, "MainMenu", true, false},
-      {Runner::kWindowScripted, "GamePlay 3", true, true},
-      {Runner::kHeadless, "MainMenu", false, false},
-      {Runner::kHeadless, "GamePlay 3", false, false},
+      {Runner::kWindow, "MainMenu", true, false, true},
+      {Runner::kWindow, "GamePlay 3", true, true, true},
+      {Runner::kWindow, "Splash", true, false, false},
+      {Runner::kWindowScripted, "MainMenu", true, false, true},
+      {Runner::kWindowScripted, "GamePlay 3", true, true, true},
+      {Runner::kWindowScripted, "Splash", true, false, false},
+      {Runner::kHeadless, "MainMenu", false, false, false},
+      {Runner::kHeadless, "GamePlay 3", false, false, false},
+      {Runner::kHeadless, "Splash", false, false, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.requested) + " in runner " +
                  std::to_string(static_cast<int>(row.runner)));
     EXPECT_EQ(game::flow::loadingScreenBefore(row.runner), row.loadingScreen);
     EXPECT_EQ(game::flow::warmsUpAtLaunch(row.requested, row.runner), row.warmUp);
+    EXPECT_EQ(game::flow::loadingScreenBefore(row.runner, row.requested), row.loadingScreenAtStart);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "game/garage/menu_links.h"
 #include "game/host/call_android_util.h"
 #include "game/state/keys.h"
+#include "tests/game/game_texts_given.h"
 
 namespace garage_test {
 
@@ -181,6 +182,7 @@ class GarageFixture : public ::testing::Test {
   engine::RecordingHost host;
   MenuCalls calls;
   engine::Engine engine;
+  GameTextsGiven gameTexts{engine};
 };
 
 }  // namespace garage_test

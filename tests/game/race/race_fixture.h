@@ -31,6 +31,7 @@
 #include "game/tracking/bike_auto_move.h"
 #include "game/tracking/opponent_racer.h"
 #include "game/tracking/pos_calculator.h"
+#include "tests/game/game_texts_given.h"
 
 namespace race_test {
 
@@ -141,6 +142,7 @@ class RaceFixture : public ::testing::Test {
   engine::AudioOutput audio;
   engine::RecordingUrlOpener urls;
   engine::Engine engine;
+  GameTextsGiven gameTexts{engine};
   NotingHost host;
 
   // What the last build made.

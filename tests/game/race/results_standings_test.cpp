@@ -1,6 +1,7 @@
 // The start list and the standings: rows with names, flags and best times in race order,
 // the start button's delay and its routes, the knock-out marks and the champion.
 #include "content/prefabs/results_art.h"
+#include "engine/core/display_settings.h"
 #include "tests/game/race/results_fixture.h"
 
 namespace race_test {
@@ -143,6 +144,22 @@ TEST_F(Standings, AFinishedKnockOutRaceMarksTheLastRiderOutAndFreezesTheOrder) {
   EXPECT_EQ(order(), (std::vector<std::string>{"Anderson", "Jessy", "Guest", "Stark"}));
   EXPECT_EQ(rowName(0), "Anderson");
   EXPECT_EQ(rowName(3), "KnockOut");
+}
+
+// With the colour-blind-safe markers the row out is vermillion, apart from the others by
+// lightness too, and still reads "KnockOut".
+TEST_F(Standings, ColourBlindMarkersColourTheRowOutInTheSafePalette) {
+  engine::DisplaySettings display;
+  display.colourBlindMarkers = true;
+  engine.services().provide<engine::DisplaySettings>(&display);
+  startRace(mode::kKnockOut, 3);
+  startRunning();
+  setProgress({5, 4, 1}, 3);
+  race->CompleteFtn();
+  EXPECT_EQ(rowName(3), "KnockOut");
+  EXPECT_EQ(rowColour(3), game::bikersStandings::kKnockedOutRowSafe);
+  engine.unloadScene();
+  engine.services().provide<engine::DisplaySettings>(nullptr);
 }
 
 // The series reset clears the opponents' marks only; a player out of an earlier series is

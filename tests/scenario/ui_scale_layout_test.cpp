@@ -1,0 +1,108 @@
+// The UI scale at 1280 x 720, from 80 to 150 %: the main menu's clusters (with the settings
+// bar open) and the race's HUD (with the touch controls drawn) grow with it, stay inside
+// the window and never run into each other.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
+#include "game/facts/object_names.h"
+#include "game/race/game_controller.h"
+#include "game/state/vocabulary.h"
+#include "tests/scenario/scenario_fixture.h"
+
+namespace scenario {
+namespace {
+
+namespace name = game::object_name;
+constexpr float kScales[] = {0.8f, 0.9f, 1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+
+class UiScaleLayout : public ScenarioFixture {
+ protected:
+  UiScaleLayout() { engine.services().provide<engine::Screen>(&screen); }
+  ~UiScaleLayout() override {
+    engine.unloadScene();
+    engine.services().provide<engine::Screen>(nullptr);
+  }
+
+  engine::ScreenRect rectOf(const char* element) {
+    engine::GameObject* o = object(element);
+    EXPECT_NE(o, nullptr) << element;
+    return o ? o->getComponent<engine::UiRect>()->screenRect() : engine::ScreenRect{};
+  }
+
+  // Every element inside the window and clear of every other (touching is fine), but for
+  // the pairs given, which meet by design at every scale.
+  void expectApart(const std::vector<const char*>& elements,
+                   const std::vector<std::pair<std::string, std::string>>& meet = {}) {
+    std::vector<engine::ScreenRect> rects;
+    for (const char* e : elements) rects.push_back(rectOf(e));
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const engine::ScreenRect& a = rects[i];
+      EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= 1280.5f && a.max.y <= 720.5f)
+          << elements[i] << " leaves the window";
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const engine::ScreenRect& b = rects[j];
+        if (std::find(meet.begin(), meet.end(),
+                      std::pair<std::string, std::string>(elements[i], elements[j])) != meet.end())
+          continue;
+        const bool apart = a.max.x <= b.min.x + 0.5f || b.max.x <= a.min.x + 0.5f ||
+                           a.max.y <= b.min.y + 0.5f || b.max.y <= a.min.y + 0.5f;
+        EXPECT_TRUE(apart) << elements[i] << " runs into " << elements[j] << ": " << a.min.x << ","
+                           << a.min.y << ".." << a.max.x << "," << a.max.y << " and " << b.min.x
+                           << "," << b.min.y << ".." << b.max.x << "," << b.max.y;
+      }
+    }
+  }
+
+  engine::Screen screen;
+};
+
+TEST_F(UiScaleLayout, TheMainMenuGrowsWithTheScaleAndItsClustersNeverMeet) {
+  float lastWidth = 0.f;
+  for (const float scale : kScales) {
+    SCOPED_TRACE(scale);
+    screen.uiScale = scale;
+    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+    engine.frame(kFrame);
+    ASSERT_TRUE(object("settingOpenClose")->getComponent<engine::UiButton>()->click());
+    for (int i = 0; i < 30; ++i) engine.frame(kFrame);
+    expectApart({"Title", "RiderCard", "testRide", "quickRace", "timeTrial", "championShip",
+                 "knockOut", "settingOpenClose", "quitBtn", "Bar"});
+    const float width = rectOf("quickRace").size().x;
+    EXPECT_NEAR(width, 340.f * scale, 1.f);
+    EXPECT_GT(width, lastWidth);
+    lastWidth = width;
+  }
+}
+
+TEST_F(UiScaleLayout, TheRaceHudGrowsWithTheScaleAndItsClustersNeverMeet) {
+  float lastHeight = 0.f;
+  for (const float scale : kScales) {
+    SCOPED_TRACE(scale);
+    screen.uiScale = scale;
+    startRace("GamePlay", game::mode::kTestRide);
+    const auto running = [] {
+      const auto* race = game::GameController::instance.get();
+      return race && race->phase() == game::RacePhase::kRunning;
+    };
+    for (int i = 0; i < 600 && !running(); ++i) engine.frame(kFrame);
+    ASSERT_TRUE(running());
+    expectApart(
+        {"playerName1", "posPanel", "lapPanel", "timerPanel", "recordText", "miniMap", "Dashboard",
+         "pauseBtn", name::kLeftButton, name::kRightButton, name::kHandBrakeButton,
+         name::kAccelerateButton, name::kBrakeButton, name::kBoostButton, name::kNitroButton},
+        // The dials' strip reaches over the inner drive buttons' corners as laid out
+        // at 100 %; it never grows, so they meet no more than that.
+        {{"Dashboard", name::kRightButton}, {"Dashboard", name::kBrakeButton}});
+    const float height = rectOf("posPanel").size().y;
+    EXPECT_GT(height, lastHeight);
+    lastHeight = height;
+  }
+}
+
+}  // namespace
+}  // namespace scenario
