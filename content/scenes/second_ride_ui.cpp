@@ -209,6 +209,7 @@ SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
     buildClassicHud(s, ui);
   }
 
+  flow.pauseKeys = boundKeys(s, kPauseAction);
   flow.countdownText = ui.countdown;
   flow.countdownWords.assign(text::kCountdown.begin(), text::kCountdown.end());
   flow.controls = ui.controls;

@@ -1,5 +1,6 @@
 #include "game/second_race/second_race_flow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_output.h"
@@ -7,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_text.h"
 #include "game/frontend/menu_input.h"
 #include "game/opponents/start_moving.h"
@@ -65,11 +67,19 @@ void SecondRaceFlow::release() {
   schedule("hideCountdown", 1.f);
 }
 
+bool SecondRaceFlow::pauseKeyReleased() const {
+  const auto* input = services().get<engine::Input>();
+  return input && std::any_of(pauseKeys.begin(), pauseKeys.end(),
+                              [&](const std::string& key) { return input->keyUp(key); });
+}
+
+// As in the main races: the back key and the pause keys pause and resume; from the
+// finish the back key leaves for the menu.
 void SecondRaceFlow::readBackKey() {
-  if (!takeBackKey(services())) return;
-  // As in the main races: it pauses and resumes; from the finish it leaves for the menu.
+  const bool back = takeBackKey(services());
+  if (!back && !pauseKeyReleased()) return;
   if (phase_ == Phase::kFinished) {
-    backToMenu();
+    if (back) backToMenu();
   } else if (paused_) {
     resumeGame();
   } else {

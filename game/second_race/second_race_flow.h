@@ -47,6 +47,8 @@ class SecondRaceFlow : public engine::ComponentOf<SecondRaceFlow> {
   engine::Weak<engine::UiText> finishPlaceText;
   std::vector<std::string> placeWords;  // "1st", "2nd" …: index = place − 1
   std::string menuScene;
+  // The keys of the player's pause binding; the back key pauses as well.
+  std::vector<std::string> pauseKeys;
 
   Phase phase() const { return phase_; }
   int finishingPlace() const { return place_; }
@@ -71,6 +73,7 @@ class SecondRaceFlow : public engine::ComponentOf<SecondRaceFlow> {
   void countDown();
   void release();
   void readBackKey();
+  bool pauseKeyReleased() const;
   void setPaused(bool paused);
 
   Phase phase_ = Phase::kGrid;

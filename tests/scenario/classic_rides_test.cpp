@@ -117,7 +117,8 @@ TEST_F(ClassicRide, TurnedRoundTheCraftIsShownTheWrongWay) {
   EXPECT_TRUE(shown);
 }
 
-// The back key pauses and resumes, as in the main races; the pause's menu button leaves.
+// The back key and the pause key pause and resume, as in the main races; the pause's
+// menu button leaves.
 TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   load(game::scene::kLevel2, 1);
   run(4.f);
@@ -131,7 +132,11 @@ TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   EXPECT_TRUE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 0.f);
   EXPECT_EQ(audio.masterVolume(), 0.f);
-  tapBack();
+  // The race's pause key, as bound, resumes as well.
+  input.pressKey("p");
+  engine.frame(kFrame);
+  input.releaseKey("p");
+  engine.frame(kFrame);
   EXPECT_FALSE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 1.f);
   EXPECT_EQ(audio.masterVolume(), 1.f);
