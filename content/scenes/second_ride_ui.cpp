@@ -144,9 +144,11 @@ void buildLevelHud(engine::Scene& s, SecondRideUi& ui) {
   }
 }
 
+// Top right, left of the pause button: the kit's place picture takes the top left in
+// window pixels, whatever the window's size.
 void buildClassicHud(engine::Scene& s, SecondRideUi& ui) {
   engine::GameObject& box =
-      pinned(s, "lapBoard", ui.controls, {0.f, 1.f}, {300.f, -70.f}, {200.f, 96.f});
+      pinned(s, "lapBoard", ui.controls, {1.f, 1.f}, {-170.f, -70.f}, {200.f, 96.f});
   shade(box);
   label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {180.f, 26.f}, text::kLap, 20, kGold);
   ui.lapBoard = &label(s, "lapDisplay", &box, {0.5f, 0.f}, {0.f, 6.f}, {190.f, 56.f}, "", 44);
