@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/scenes/race_track.h"
-#include "content/scenes/second_rides.h"
 #include "content/tracks/track_layout.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"

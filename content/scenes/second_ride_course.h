@@ -20,6 +20,8 @@ struct TrackLayout;
 // Two hundred waypoints a lap: the second tracker's indicator ranges run to 200 and its
 // wide reach covers 69 to 92, so every course needs them all.
 inline constexpr int kRideWaypoints = 200;
+// The riders' finish trigger across the line (tag "race_over_obj").
+inline constexpr const char* kRideFinishName = "RideFinish";
 
 struct Course {
   std::vector<engine::Vec3> points;  // the ride's waypoints, from the finish line

@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/ui_text.h"
 #include "game/facts/scenes.h"
+#include "game/facts/tracks.h"
 #include "game/opponents/set_positions_at_start.h"
 #include "game/opponents/start_moving.h"
 #include "game/second_race/level_laps.h"
@@ -35,9 +36,11 @@ struct Ride {
   bool classic;    // ranked by the classic kit rather than the second tracker
 };
 constexpr Ride kRides[] = {
-    {"Level_1", "First", 5, 3, false},      {"Level_2", "Second", 5, 4, false},
-    {"Level_3", "Three", 5, 2, false},      {"Level_4", "Four", 5, 5, false},
-    {"ClassicCircuit", "Five", 4, 4, true},
+    {game::scene::kLevel1, game::track::kFirst, 5, 3, false},
+    {game::scene::kLevel2, game::track::kSecond, 5, 4, false},
+    {game::scene::kLevel3, game::track::kThree, 5, 2, false},
+    {game::scene::kLevel4, game::track::kFour, 5, 5, false},
+    {game::scene::kClassicCircuit, game::track::kFive, 4, 4, true},
 };
 
 void wireStart(engine::Scene& scene, const Field& field, game::SecondRaceFlow& flow,
