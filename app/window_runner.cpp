@@ -1,6 +1,7 @@
 #include "app/window_runner.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -78,9 +79,12 @@ class WindowLoop {
       if (e.loadPending() && game::flow::loadingScreenBefore(runner_)) showLoadingScreen();
     });
     // The pictures a scene made are painted on first need; the window needs them all for
-    // its first frame, so they are painted at once, on several threads.
-    runtime_.engine().onSceneLoaded(
-        [](engine::Engine&) { engine::Texture::paintWaiting(kPaintThreads); });
+    // its first frame, so they are painted at once, on several threads. What the threads
+    // (and the build) used is given back, or each thread's heap would keep it.
+    runtime_.engine().onSceneLoaded([](engine::Engine&) {
+      engine::Texture::paintWaiting(kPaintThreads);
+      malloc_trim(0);
+    });
   }
 
   // Loads the scene the window starts in, with the loading screen on screen while it

@@ -24,8 +24,8 @@ using Clock = std::chrono::steady_clock;
 // Every 8th pixel of every 8th row: a frame that changes anything visible changes these.
 std::vector<unsigned long> sample(Display* display, Window root, int width, int height) {
   std::vector<unsigned long> out;
-  XImage* image = XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, root, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!image) return out;
   for (int y = 0; y < height; y += 8)
     for (int x = 0; x < width; x += 8) out.push_back(XGetPixel(image, x, y));

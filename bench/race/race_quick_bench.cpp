@@ -8,6 +8,9 @@
 //
 //   bench_race_quick [--laps N] [--opponents N] [--seed N] [--scene NAME] [--stretch S]
 //                    [--flat-water]
+// The track's meshes, nav mesh and hulls come from the user's cache folder as they do for
+// a player; for the very first race on a machine, give it an empty one:
+//   XDG_CACHE_HOME=$(mktemp -d) bench_race_quick
 #include <sys/resource.h>
 
 #include <algorithm>

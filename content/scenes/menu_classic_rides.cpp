@@ -2,6 +2,7 @@
 // the five classic rides, each button loading its scene.
 #include <string>
 
+#include "content/files/game_texts.h"
 #include "content/scenes/classic_texts.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_widgets.h"
@@ -18,25 +19,25 @@ namespace content {
 void buildClassicRides(MenuParts& p) {
   auto& list =
       p.scene.createObject("ClassicRides", &p.canvas).addComponent<game::ClassicRidesList>();
-  // At the top of the modes' column (a sixth row above Test Ride), clear of the settings
-  // bar that unfolds on the left; it grows with the UI scale as the modes do.
+  // On the main panel's left, under the rider's card and growing from the same corner:
+  // the modes keep their column, the settings bar stays below it.
   growsWithUiScale(stepButton(p.scene, p.menu.gameObject(), list, "classicRidesOpen",
-                              {{1.f, 0.f}, {-40.f, 36.f + 66.f * 5.f}, {340.f, 60.f}},
-                              classic_text::kMenuEntry, 30)
+                              {{0.f, 1.f}, {24.f, -146.f}, {300.f, 60.f}},
+                              gameText(classic_text::kMenuEntry), 30)
                        .gameObject());
   const auto& scenes = game::scene::kClassicRides;
   engine::GameObject& box =
       dialog(p.scene, p.canvas, "classicRidesPanel", {620.f, 120.f + 78.f * (scenes.size() + 1)},
-             classic_text::kListTitle);
+             gameText(classic_text::kListTitle));
   float y = -110.f;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     valueButton(p.scene, box, "rideClassic_" + std::string(scenes[i]), list, "rideClassic",
                 std::string(scenes[i]), {{0.5f, 1.f}, {0.f, y}, {500.f, 66.f}},
-                classic_text::kRideCaptions[i], 28);
+                gameText(classic_text::kRideCaptions[i]), 28);
     y -= 78.f;
   }
   stepButton(p.scene, box, list, "classicRidesClose", {{0.5f, 1.f}, {0.f, y}, {260.f, 66.f}},
-             classic_text::kBack, 28);
+             gameText(classic_text::kBack), 28);
   list.listPanel = box.transform().parent() ? &box.transform().parent()->gameObject() : nullptr;
 }
 

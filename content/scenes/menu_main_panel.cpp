@@ -1,8 +1,9 @@
 // The main menu panel: the game's name, the rider's card, the five race modes, the
 // settings bar that unfolds from its button, and the quit button. Every cluster stands in
 // a corner and grows out of it with the player's UI scale: the name top right over the
-// modes' column (bottom right), the rider's card top left, Settings and Quit bottom left
-// with the bar unfolding above them. At 150 % of 1280 x 720 they just meet.
+// modes' column (bottom right), the rider's card and Classic rides top left, Settings and
+// Quit bottom left with the bar unfolding above them. At 150 % of 1280 x 720 they just
+// meet.
 #include <iterator>
 #include <memory>
 
@@ -92,7 +93,7 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
   growsWithUiScale(stepButton(p.scene, root, p.menu, "settingOpenClose",
                               {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}}, gameText("menu.settings"))
                        .gameObject());
-  // Two columns of four above Settings; the holder spans the panel and grows from its
+  // Three rows of three above Settings; the holder spans the panel and grows from its
   // bottom-left corner, so the bar keeps its place over the button at every size.
   engine::GameObject& holder = p.scene.createObject("settingShow", &root);
   auto& spread = holder.addComponent<engine::UiRect>();
@@ -100,7 +101,7 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
   spread.pivot = Vec2(0.f);
   growsWithUiScale(holder);
   engine::GameObject& bar =
-      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {24.f, 110.f}, {262.f, 228.f}});
+      panel(p.scene, holder, kBarPath, {{0.f, 0.f}, {24.f, 110.f}, {378.f, 156.f}});
   bar.transform().setLocalScale(kFolded);
   bar.setActive(false);
   struct Entry {
@@ -117,8 +118,8 @@ void buildSettingsBar(MenuParts& p, engine::GameObject& root) {
                            {p.settings, "videoSettingsOpen", "menu.bar.display"}};
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const Entry& e = entries[i];
-    const Vec2 at{12.f + 122.f * float(i % 2), -12.f - 54.f * float(i / 2)};
-    stepButton(p.scene, bar, e.target, e.step, {{0.f, 1.f}, at, {116.f, 48.f}}, gameText(e.caption),
+    const Vec2 at{12.f + 122.f * float(i % 3), -12.f - 48.f * float(i / 3)};
+    stepButton(p.scene, bar, e.target, e.step, {{0.f, 1.f}, at, {116.f, 42.f}}, gameText(e.caption),
                22);
   }
   auto& slide = holder.addComponent<engine::Animation>();

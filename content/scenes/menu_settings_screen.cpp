@@ -18,7 +18,7 @@ namespace {
 
 // Twelve rows, the title and Back fit 600 units: the menu's canvas keeps at least 640 at
 // every UI size.
-constexpr float kRowStep = 35.f;
+constexpr float kRowStep = 34.f;
 
 engine::GameObject& shadeOf(engine::GameObject& box) {
   return box.transform().parent()->gameObject();
@@ -45,24 +45,24 @@ void buildDisplayPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
   engine::GameObject& box =
       dialog(p.scene, p.canvas, "videoSettingsPanel", {640.f, 600.f}, gameText("settings.display"));
-  rowTitle(p, box, "fullscreenLabel", 200.f, gameText("settings.fullscreen"));
-  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 200.f);
-  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 200.f}, {140.f, 56.f}},
+  rowTitle(p, box, "fullscreenLabel", 170.f, gameText("settings.fullscreen"));
+  s.fullscreenText = &valueLabel(p, box, "fullscreenValue", 170.f);
+  stepButton(p.scene, box, s, "fullscreenToggle", {{0.5f, 0.5f}, {200.f, 170.f}, {140.f, 56.f}},
              gameText("settings.change"), 24);
-  rowTitle(p, box, "vsyncLabel", 130.f, gameText("settings.vsync"));
-  s.vsyncText = &valueLabel(p, box, "vsyncValue", 130.f);
-  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 130.f}, {140.f, 56.f}},
+  rowTitle(p, box, "vsyncLabel", 100.f, gameText("settings.vsync"));
+  s.vsyncText = &valueLabel(p, box, "vsyncValue", 100.f);
+  stepButton(p.scene, box, s, "vsyncToggle", {{0.5f, 0.5f}, {200.f, 100.f}, {140.f, 56.f}},
              gameText("settings.change"), 24);
-  rowTitle(p, box, "colourBlindLabel", -10.f, gameText("settings.colour_blind"));
-  s.colourBlindText = &valueLabel(p, box, "colourBlindValue", -10.f);
-  stepButton(p.scene, box, s, "colourBlindToggle", {{0.5f, 0.5f}, {200.f, -10.f}, {140.f, 56.f}},
+  rowTitle(p, box, "colourBlindLabel", 30.f, gameText("settings.colour_blind"));
+  s.colourBlindText = &valueLabel(p, box, "colourBlindValue", 30.f);
+  stepButton(p.scene, box, s, "colourBlindToggle", {{0.5f, 0.5f}, {200.f, 30.f}, {140.f, 56.f}},
              gameText("settings.change"), 24);
-  rowTitle(p, box, "uiScaleLabel", -80.f, gameText("settings.ui_scale"));
-  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -80.f}, {56.f, 56.f}}, "-", 32);
-  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -80.f}, {120.f, 44.f}},
+  rowTitle(p, box, "uiScaleLabel", -40.f, gameText("settings.ui_scale"));
+  stepButton(p.scene, box, s, "uiScaleDown", {{0.5f, 0.5f}, {-40.f, -40.f}, {56.f, 56.f}}, "-", 32);
+  s.uiScaleText = &label(p.scene, box, "uiScaleValue", {{0.5f, 0.5f}, {60.f, -40.f}, {120.f, 44.f}},
                          "", 26, kMenuGold, true);
-  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -80.f}, {56.f, 56.f}}, "+", 32);
-  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -150.f}, {260.f, 56.f}},
+  stepButton(p.scene, box, s, "uiScaleUp", {{0.5f, 0.5f}, {160.f, -40.f}, {56.f, 56.f}}, "+", 32);
+  stepButton(p.scene, box, s, "controlsOpen", {{0.5f, 0.5f}, {0.f, -120.f}, {260.f, 56.f}},
              gameText("settings.controls"), 26);
   stepButton(p.scene, box, s, "videoSettingsClose", {{0.5f, 0.f}, {0.f, 44.f}, {220.f, 60.f}},
              gameText("dialog.close"));
@@ -74,7 +74,7 @@ void buildControlsPage(MenuParts& p) {
   game::SettingsScreen& s = p.settings;
   engine::GameObject& box =
       dialog(p.scene, p.canvas, "bindingsPanel", {780.f, 600.f}, gameText("settings.controls"));
-  float y = 200.f;
+  float y = 190.f;
   for (const DriveKey& k : driveKeys()) {
     const std::string action(k.action);
     label(p.scene, box, "action_" + action, {{0.5f, 0.5f}, {-270.f, y}, {200.f, 60.f}},

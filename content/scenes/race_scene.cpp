@@ -26,6 +26,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/nav/nav_world.h"
+#include "engine/physics/hull_cache.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/craft/bike_control.h"
@@ -144,6 +145,9 @@ engine::SceneRegistry::Builder raceSceneBuilder(std::string_view trackName) {
     // one leaves the scene empty, not half made; the log's error says which, and the app
     // ends the run on it.
     try {
+      // The course's wall slabs and boulders are hundreds of hulls: kept on disk too.
+      const std::filesystem::path cache = engine::diskCacheFolder();
+      engine::keepHullsIn(cache.empty() ? cache : cache / "hulls" / (track + ".hulls"));
       const auto layout = trackLayout(track);
       loadCraftTuning();
       raceTuning();

@@ -37,7 +37,7 @@ using Skin = content::UiImage;
 constexpr Vec4 kWhite{1.f};
 constexpr Vec4 kRed{0.95f, 0.2f, 0.15f, 1.f};
 constexpr Vec4 kGold{1.f, 0.84f, 0.25f, 1.f};
-constexpr float kResumeStep = 1.f;              // seconds per image of the resume countdown
+constexpr float kResumeStep = 1.f;             // seconds per image of the resume countdown
 constexpr Vec2 kMiniMapCorner{-304.f, -90.f};  // its top-right corner, from the screen's
 constexpr float kMiniMapEdge = 3.f;
 constexpr Vec4 kMiniMapEdgeColour{0.92f, 0.96f, 1.f, 0.9f};
@@ -173,7 +173,8 @@ void buildHud(engine::Scene& s, engine::GameObject& root, RaceUi& ui) {
   ui.timerText = &filled(s, "timerText", &timerPanel);
   text(*ui.timerText, "00:00", 40);
   // Under the place and the laps, in their column.
-  ui.recordText = &element(s, "recordText", &root, {0.f, 1.f}, {kHudLeft, -150.f}, {kNameWidth, 40.f});
+  ui.recordText =
+      &element(s, "recordText", &root, {0.f, 1.f}, {kHudLeft, -150.f}, {kNameWidth, 40.f});
   growsWithUiScale(*ui.recordText);
   text(*ui.recordText, "", 28, kGold, engine::TextAlignment::MiddleLeft);
   // The rider's name over the place and the laps, as wide as both: a long name ends in
@@ -309,7 +310,7 @@ void buildPausePanel(engine::Scene& s, engine::GameObject& root, game::GameContr
   ui.pausePanel = &panel(s, "pausePanel", &root, {760.f, 380.f}, gameText("pause.title"));
   // For a desktop player: the keys work the drive buttons (race_player.cpp).
   engine::UiText& hint =
-      label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 70.f}, {700.f, 96.f}, "", 20);
+      label(s, "keysHint", ui.pausePanel, {0.5f, 0.f}, {0.f, 26.f}, {700.f, 110.f}, "", 20);
   hint.overflow = engine::TextOverflow::Wrap;
   hint.gameObject().addComponent<game::PauseKeysHint>().actions = pauseHintActions();
   stepButtons(s, *ui.pausePanel, race,

@@ -1,6 +1,7 @@
 // Making a scene's heavy procedural data ahead, on threads of its own, while the window
 // opens and shows the loading screen: a race's track layout (ground, water and nav
-// meshes) and the craft's engine and effect sounds. The scene's builder then finds them
+// meshes), the craft's engine and effect sounds, and the riders', crafts' and flags'
+// pictures. The scene's builder then finds them
 // made (or waits for the part still being made); what it builds is the same either way.
 #pragma once
 

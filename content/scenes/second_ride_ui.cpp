@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/files/game_texts.h"
 #include "content/procedural/colour.h"
 #include "content/scenes/classic_texts.h"
 #include "content/scenes/race_player.h"
@@ -82,11 +83,12 @@ void buildPedals(engine::Scene& s, SecondRideUi& ui, game::player_movement& ride
   engine::GameObject& c = *ui.controls;
   ui.accelerator =
       &pedal(s, c, game::object_name::kAccelerateButton, {1.f, 0.f}, {-110.f, 90.f},
-             text::kAccelerate, rider, "speed_up_enter", "speed_up_exit", *ui.pausePanel);
-  ui.brake = &pedal(s, c, game::object_name::kBrakeButton, {0.f, 0.f}, {110.f, 90.f}, text::kBrake,
-                    rider, "apply_break", "release_break", *ui.pausePanel);
+             gameText(text::kAccelerate), rider, "speed_up_enter", "speed_up_exit", *ui.pausePanel);
+  ui.brake = &pedal(s, c, game::object_name::kBrakeButton, {0.f, 0.f}, {110.f, 90.f},
+                    gameText(text::kBrake), rider, "apply_break", "release_break", *ui.pausePanel);
   ui.skid = &pedal(s, c, game::object_name::kHandBrakeButton, {0.f, 0.f}, {300.f, 90.f},
-                   text::kSkid, rider, "apply_skid_break", "release_skid_break", *ui.pausePanel);
+                   gameText(text::kSkid), rider, "apply_skid_break", "release_skid_break",
+                   *ui.pausePanel);
 }
 
 // The dial at the foot of the screen: the needle turns on its centre (the controller sets
@@ -106,10 +108,10 @@ void buildDial(engine::Scene& s, SecondRideUi& ui) {
 }
 
 engine::UiText& figure(engine::Scene& s, engine::GameObject& parent, const char* panelName,
-                       const char* title, const char* name, float x) {
+                       const char* titleKey, const char* name, float x) {
   engine::GameObject& box = pinned(s, panelName, &parent, {0.f, 1.f}, {x, -70.f}, {130.f, 96.f});
   shade(box);
-  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {120.f, 26.f}, title, 20, kGold);
+  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {120.f, 26.f}, gameText(titleKey), 20, kGold);
   return label(s, name, &box, {0.5f, 0.f}, {0.f, 6.f}, {120.f, 56.f}, "", 44);
 }
 
@@ -118,13 +120,13 @@ void buildLevelHud(engine::Scene& s, SecondRideUi& ui) {
   ui.lapText = &figure(s, c, "lapPanel", text::kLap, "currentLapText", 90.f);
   ui.gridPlace = &figure(s, c, "gridPanel", text::kGrid, "playerPos", 230.f);
   ui.raceNumber = &figure(s, c, "racePanel", text::kRace, "raceNum", 370.f);
-  ui.wrongWay =
-      &label(s, "wrongWay", &c, {0.5f, 0.7f}, {0.f, 0.f}, {560.f, 90.f}, text::kWrongWay, 64, kRed)
-           .gameObject();
+  ui.wrongWay = &label(s, "wrongWay", &c, {0.5f, 0.7f}, {0.f, 0.f}, {560.f, 90.f},
+                       gameText(text::kWrongWay), 64, kRed)
+                     .gameObject();
   ui.wrongWay->setActive(false);
   struct Sign {
     const char* name;
-    const char* caption;
+    const char* caption;  // a text key
     float x;
   };
   // Left turns on the left of the screen, right turns on the right.
@@ -138,7 +140,8 @@ void buildLevelHud(engine::Scene& s, SecondRideUi& ui) {
     engine::GameObject& sign =
         pinned(s, signs[i].name, &c, {0.5f, 0.58f}, {signs[i].x, 0.f}, {220.f, 70.f});
     shade(sign);
-    label(s, "Text", &sign, {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 64.f}, signs[i].caption, 40, kGold);
+    label(s, "Text", &sign, {0.5f, 0.5f}, {0.f, 0.f}, {210.f, 64.f}, gameText(signs[i].caption), 40,
+          kGold);
     sign.setActive(false);
     ui.turns[i] = &sign;
   }
@@ -150,7 +153,7 @@ void buildClassicHud(engine::Scene& s, SecondRideUi& ui) {
   engine::GameObject& box =
       pinned(s, "lapBoard", ui.controls, {1.f, 1.f}, {-170.f, -70.f}, {200.f, 96.f});
   shade(box);
-  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {180.f, 26.f}, text::kLap, 20, kGold);
+  label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {180.f, 26.f}, gameText(text::kLap), 20, kGold);
   ui.lapBoard = &label(s, "lapDisplay", &box, {0.5f, 0.f}, {0.f, 6.f}, {190.f, 56.f}, "", 44);
 }
 
@@ -176,16 +179,16 @@ void panelButton(engine::Scene& s, engine::GameObject& box, const char* name, fl
 }
 
 void buildPanels(engine::Scene& s, SecondRideUi& ui, game::SecondRaceFlow& flow) {
-  engine::GameObject& pause = panelOf(s, ui, "pausePanel", text::kPaused);
-  panelButton(s, pause, "resumeBtn", -125.f, text::kResume, flow, "resumeGame", true);
-  panelButton(s, pause, "menuBtn", 125.f, text::kMenu, flow, "backToMenu");
+  engine::GameObject& pause = panelOf(s, ui, "pausePanel", gameText(text::kPaused));
+  panelButton(s, pause, "resumeBtn", -125.f, gameText(text::kResume), flow, "resumeGame", true);
+  panelButton(s, pause, "menuBtn", 125.f, gameText(text::kMenu), flow, "backToMenu");
   ui.pausePanel = &pause.transform().parent()->gameObject();
 
-  engine::GameObject& finish = panelOf(s, ui, "finishPanel", text::kFinished);
+  engine::GameObject& finish = panelOf(s, ui, "finishPanel", gameText(text::kFinished));
   ui.finishPlace =
       &label(s, "finishPlace", &finish, {0.5f, 0.5f}, {0.f, 20.f}, {400.f, 90.f}, "", 80);
-  panelButton(s, finish, "againBtn", -125.f, text::kAgain, flow, "raceAgain", true);
-  panelButton(s, finish, "finishMenuBtn", 125.f, text::kMenu, flow, "backToMenu");
+  panelButton(s, finish, "againBtn", -125.f, gameText(text::kAgain), flow, "raceAgain", true);
+  panelButton(s, finish, "finishMenuBtn", 125.f, gameText(text::kMenu), flow, "backToMenu");
   ui.finishPanel = &finish.transform().parent()->gameObject();
 }
 
@@ -202,7 +205,7 @@ SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
   buildPedals(s, ui, rider);
   buildDial(s, ui);
   engine::UiButton& pause = captionedButton(s, "pauseBtn", ui.controls, {1.f, 1.f}, {-60.f, -60.f},
-                                            {84.f, 84.f}, text::kPause);
+                                            {84.f, 84.f}, gameText(text::kPause));
   pause.onClick.add(flow, "pauseGame");
   pause.focusable = false;  // keys and gamepads pause with Escape or Start
   if (hud == RideHud::kLevel) {
@@ -213,12 +216,12 @@ SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
 
   flow.pauseKeys = boundKeys(s, kPauseAction);
   flow.countdownText = ui.countdown;
-  flow.countdownWords.assign(text::kCountdown.begin(), text::kCountdown.end());
+  for (const char* word : text::kCountdown) flow.countdownWords.push_back(gameText(word));
   flow.controls = ui.controls;
   flow.pausePanel = ui.pausePanel;
   flow.finishPanel = ui.finishPanel;
   flow.finishPlaceText = ui.finishPlace;
-  flow.placeWords.assign(text::kPlaces.begin(), text::kPlaces.end());
+  for (const char* word : text::kPlaces) flow.placeWords.push_back(gameText(word));
   rider.needle = ui.needle;
   rider.AcclightImg = ui.acceleratorLight;
   rider.breaklightImg = ui.brakeLight;

@@ -32,6 +32,9 @@ engine::GameObject& overlayCanvas(engine::Scene& scene, std::string name) {
   auto& canvas = root.addComponent<engine::Canvas>();
   canvas.referenceResolution = {1280.f, 720.f};
   canvas.matchHeight = 0.5f;
+  // The garages' and set-up screens' layouts span 1280 x 720: a larger UI size grows them
+  // only on a screen with room to spare (a smaller one shrinks them at any size).
+  canvas.minimumSize = {1280.f, 720.f};
   canvas.focusOutline = skinFocusOutline();
   return root;
 }

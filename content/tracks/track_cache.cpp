@@ -1,11 +1,14 @@
 #include "content/tracks/track_cache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "content/files/data_file_error.h"
 #include "content/files/json_reader.h"
@@ -19,6 +22,7 @@
 namespace content {
 namespace {
 
+constexpr std::size_t kOtherKeysKept = 3;
 constexpr std::uint64_t kMaxCount = 1u << 26;  // far more than any track's mesh holds
 
 class Writer {
@@ -158,14 +162,21 @@ TrackLayout buildCachedTrack(std::string_view nameOrScene, const std::filesystem
   const std::filesystem::path file = cacheFileOf(folder, entry->dataFile, key);
   if (const auto kept = readTrackMeshes(file, key)) return buildTrack(track, &*kept);
   TrackLayout layout = buildTrack(track);
-  // The same track's files of other keys (an older track file or generator) go.
+  // The same track's files of other keys (an older track file or generator, or another
+  // build of the game beside this one) are kept only as the few last written, so two
+  // builds on one machine do not take each other's away.
   std::error_code ec;
   const std::string stem = std::string(entry->dataFile) + ".";
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> others;
   for (const auto& old : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = old.path().filename().string();
     if (name.starts_with(stem) && name.ends_with(".meshes") && old.path() != file)
-      std::filesystem::remove(old.path(), ec);
+      others.emplace_back(std::filesystem::last_write_time(old.path(), ec), old.path());
   }
+  std::sort(others.begin(), others.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = kOtherKeysKept; i < others.size(); ++i)
+    std::filesystem::remove(others[i].second, ec);
   writeTrackMeshes(file, key, meshesOf(layout));
   return layout;
 }

@@ -20,6 +20,7 @@ class UiPlayerScale : public ComponentOf<UiPlayerScale> {
   float scale() const;
 
  protected:
+  void onEnabled() override { apply(); }  // a panel shown again shows at today's scale
   void onStart() override { apply(); }
   void frameStep() override { apply(); }
 

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +138,27 @@ TEST_F(TrackCacheTest, ADamagedOrForeignFileIsBuiltAgainAndNeverUsed) {
     // Written again whole.
     EXPECT_EQ(readAll(cacheFile()), good);
   }
+}
+
+TEST_F(TrackCacheTest, OnlyTheLastFewFilesOfOtherKeysAreKept) {
+  // Another build of the game beside this one keeps its own: three of other keys stay.
+  fs::create_directories(folder_);
+  for (int i = 0; i < 5; ++i) {
+    const fs::path other =
+        folder_ / ("first.json.00000000000000" + std::to_string(10 + i) + ".meshes");
+    writeAll(other, "other");
+    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(5 - i));
+  }
+  writeAll(folder_ / "second.json.0000000000000001.meshes", "another track");
+  buildCachedTrack("First", folder_);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder_))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(names[0], "first.json.0000000000000012.meshes");
+  EXPECT_EQ(names[2], "first.json.0000000000000014.meshes");
+  EXPECT_EQ(names[4], "second.json.0000000000000001.meshes");
 }
 
 TEST_F(TrackCacheTest, AFileKeptUnderAnotherKeyIsNotRead) {

@@ -47,6 +47,7 @@ check_prefix() {
   local expected=(
     bin/spindrift
     share/spindrift/data/craft.json share/spindrift/data/race.json
+    share/spindrift/data/texts/en.txt
     share/spindrift/settings/ads.json share/spindrift/settings/store_pages.json
     share/spindrift/tracks/data/first.json share/spindrift/tracks/data/five.json
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
@@ -110,6 +111,7 @@ check_deb() {
   local contents
   contents="$(dpkg-deb -c "$deb")"
   for f in ./usr/bin/spindrift ./usr/share/spindrift/tracks/data/first.json \
+    ./usr/share/spindrift/data/texts/en.txt \
     "./usr/share/applications/$app_id.desktop" ./usr/share/doc/spindrift/copyright \
     "./usr/share/icons/hicolor/256x256/apps/$app_id.png"; do
     [[ "$contents" == *" $f"* ]] || fail "the package lacks $f"

@@ -43,7 +43,13 @@ class RaceSettings : public ScenarioFixture {
     for (int i = 0; i < 600 && phase() != RacePhase::kRunning; ++i) engine.frame(kFrame);
     ASSERT_EQ(phase(), RacePhase::kRunning);
   }
-  std::string hint() { return object("keysHint")->getComponent<engine::UiText>()->text(); }
+  // The line with its no-break spaces read as spaces.
+  std::string hint() {
+    std::string text = object("keysHint")->getComponent<engine::UiText>()->text();
+    for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;)
+      text.replace(at, 2, " ");
+    return text;
+  }
   int count(std::string_view name) {
     int n = 0;
     for (const auto& o : engine.scene()->objects()) n += o->name() == name;

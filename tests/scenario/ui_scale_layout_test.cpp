@@ -70,7 +70,7 @@ TEST_F(UiScaleLayout, TheMainMenuGrowsWithTheScaleAndItsClustersNeverMeet) {
     engine.frame(kFrame);
     ASSERT_TRUE(object("settingOpenClose")->getComponent<engine::UiButton>()->click());
     for (int i = 0; i < 30; ++i) engine.frame(kFrame);
-    expectApart({"Title", "RiderCard", "testRide", "quickRace", "timeTrial", "championShip",
+    expectApart({"Title", "RiderCard", "classicRidesOpen", "testRide", "quickRace", "timeTrial", "championShip",
                  "knockOut", "settingOpenClose", "quitBtn", "Bar"});
     const float width = rectOf("quickRace").size().x;
     EXPECT_NEAR(width, 340.f * scale, 1.f);

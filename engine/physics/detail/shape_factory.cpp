@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/hull_store.h"
 
 namespace engine::physics_impl {
 namespace {
@@ -79,10 +80,10 @@ BuiltShape ShapeFactory::convexMesh(const ShapeSpec& spec, const Vec3& scale) {
   auto it = hulls_.find(key);
   if (it != hulls_.end() && it->second.data.lock().get() == key.mesh)
     if (auto shared = it->second.shape.lock()) return {shared, nullptr};
-  auto hull = std::make_shared<btConvexHullShape>();
-  for (const Vec3& p : spec.mesh->positions) hull->addPoint(toBt(p * scale), false);
-  hull->recalcLocalAabb();
-  hull->optimizeConvexHull();
+  std::vector<Vec3> points;
+  points.reserve(spec.mesh->positions.size());
+  for (const Vec3& p : spec.mesh->positions) points.push_back(p * scale);
+  std::shared_ptr<btCollisionShape> hull = hullOf(points);
   hulls_[key] = {spec.mesh, hull};
   return {hull, nullptr};
 }

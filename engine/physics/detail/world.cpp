@@ -1,5 +1,7 @@
 #include "engine/physics/detail/world.h"
 
+#include "engine/physics/detail/hull_store.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -62,6 +64,8 @@ World::~World() {
     if (b->inWorld) bullet_->removeRigidBody(b->rigid.get());
   for (auto& cp : colliders_)
     if (cp->object) bullet_->removeCollisionObject(cp->object.get());
+  // The hulls this world worked out are kept for the next process's first race.
+  saveHulls();
 }
 
 // ---- Registration ----------------------------------------------------------------------

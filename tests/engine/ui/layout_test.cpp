@@ -1,6 +1,9 @@
 // Layout: anchors, pivots and sizes resolved through the parent chain to the canvas,
 // the canvas scaled to the window, and the draw order the overlay renderer gets.
+#include <algorithm>
 #include <cmath>
+
+#include "engine/ui/ui_player_scale.h"
 
 #include "ui_fixture.h"
 
@@ -46,6 +49,33 @@ TEST_F(LayoutTest, TopRightElementStaysInTheCornerAndScalesWithTheWindow) {
     const Vec2 corner(float(c.width), float(c.height));
     expectNear(r.max, corner - Vec2(10.f * c.scale));
     expectNear(r.size(), Vec2(100.f, 50.f) * c.scale);
+  }
+}
+
+// A canvas that scales by elements keeps the fit; each element with UiPlayerScale grows
+// from its own corner (its offset with it) up to its limit.
+TEST_F(LayoutTest, ElementsGrowFromTheirCornersUpToTheirOwnLimit) {
+  engine::UiRect *corner = nullptr, *capped = nullptr;
+  load([&](engine::Scene& s, engine::GameObject& root) {
+    corner = &s.createObject("corner", &root).addComponent<engine::UiRect>();
+    corner->pinTo(Vec2(1.f), Vec2(-10.f), Vec2(100.f, 50.f));
+    corner->gameObject().addComponent<engine::UiPlayerScale>();
+    capped = &s.createObject("capped", &root).addComponent<engine::UiRect>();
+    capped->pinTo(Vec2(0.f), Vec2(20.f), Vec2(100.f, 50.f));
+    capped->gameObject().addComponent<engine::UiPlayerScale>().maxScale = 1.2f;
+  });
+  canvas->scaleByElements = true;
+  for (const float ui : {0.8f, 1.f, 1.5f}) {
+    SCOPED_TRACE(ui);
+    screen = {1280, 720, ui};
+    engine.frame(1.f / 60.f);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.f, 1e-4f);
+    const engine::ScreenRect r = corner->screenRect();
+    expectNear(r.max, Vec2(1280.f, 720.f) - Vec2(10.f * ui));
+    expectNear(r.size(), Vec2(100.f, 50.f) * ui);
+    const float c = std::min(ui, 1.2f);
+    expectNear(capped->screenRect().min, Vec2(20.f * c));
+    expectNear(capped->screenRect().size(), Vec2(100.f, 50.f) * c);
   }
 }
 
