@@ -12,7 +12,6 @@
 #include "content/procedural/props.h"
 #include "content/procedural/ramp_art.h"
 #include "content/procedural/scenery.h"
-#include "content/scenes/prop_batches.h"
 #include "content/scenes/race_scene.h"
 #include "content/scenes/render_helpers.h"
 #include "content/tracks/track_layout.h"
@@ -198,13 +197,14 @@ void buildRamps(engine::Scene& scene, const TrackLayout& layout) {
 constexpr float kDistantBuoy = 70.f;
 constexpr float kDistantRock = 110.f;
 constexpr float kDistantTree = 120.f;
-// Props are drawn merged per tile of this size (see PropBatches): small enough that a
-// tile's distant swap comes soon after its props' own would have.
-constexpr float kPropTile = 50.f;
 
 struct PropMeshes {
   std::shared_ptr<engine::Mesh> near, distant;
 };
+
+void addDistantMesh(engine::GameObject& o, float distance, std::shared_ptr<engine::Mesh> mesh) {
+  o.addComponent<engine::LodGroup>().addLevel(distance, std::move(mesh));
+}
 
 Rgba buoyBand(const std::string& type) {
   return type == "buoy_green"    ? hex(0x1FA34A)
@@ -244,19 +244,17 @@ void buildBuoys(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Buoys");
   const auto material = litMaterial(Vec4(1.f), "Buoy");
   static const auto shape = std::make_shared<const engine::MeshData>(buoyColliderMesh());
-  PropBatches batches(kPropTile);
   for (const Placement& p : layout.buoys) {
     engine::GameObject& o = placed(scene, "Buoy", &parent, p.position, p.yaw, p.scale);
     const PropMeshes& meshes = buoyOf(p.type);
-    batches.add(meshes.near->data(), &meshes.distant->data(), kDistantBuoy * p.scale, poseOf(p),
-                p.position);
+    addModel(o, meshes.near, material);
+    addDistantMesh(o, kDistantBuoy * p.scale, meshes.distant);
     // Slick: a hull glances off a float rather than climbing it on friction.
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.setMesh(shape);
     collider.setConvex(true);
     collider.setFriction(0.f);
   }
-  batches.build(scene, parent, "Buoys", material, parent.layer());
 }
 
 void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
@@ -265,7 +263,6 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
   static std::shared_ptr<const engine::MeshData> hulls[kShapes];
   engine::GameObject& parent = scene.createObject("Rocks");
   const auto material = litMaterial(Vec4(1.f), "Rock");
-  PropBatches batches(kPropTile);
   for (std::size_t i = 0; i < layout.rocks.size(); ++i) {
     const Placement& p = layout.rocks[i];
     PropMeshes& meshes = shapes[i % kShapes];
@@ -287,13 +284,12 @@ void buildRocks(engine::Scene& scene, const TrackLayout& layout) {
     // Not "Rock": that is a rider's name, and riders are looked up by name.
     engine::GameObject& o = placed(scene, "Boulder", &parent, p.position, p.yaw, p.scale);
     o.setLayer(game::kLineOfSightLayer);
-    batches.add(mesh->data(), &meshes.distant->data(), kDistantRock * p.scale, poseOf(p),
-                p.position);
+    addModel(o, mesh, material);
+    addDistantMesh(o, kDistantRock * p.scale, meshes.distant);
     auto& collider = o.addComponent<engine::MeshCollider>();
     collider.setMesh(outline);
     collider.setConvex(true);
   }
-  batches.build(scene, parent, "Rocks", material, game::kLineOfSightLayer);
 }
 
 // Scenery kinds with a model; the others (flags, tents, cranes …) are not drawn yet.
@@ -343,17 +339,14 @@ void buildLamps(engine::Scene& scene, const TrackLayout& layout) {
 void buildScenery(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& parent = scene.createObject("Scenery");
   const auto material = litMaterial(Vec4(1.f), "Scenery");
-  // Nothing of the scenery collides or is looked up: it is drawn merged, with no object
-  // of its own.
-  PropBatches batches(kPropTile);
   for (std::size_t i = 0; i < layout.scenery.size(); ++i) {
     const Placement& p = layout.scenery[i];
     const PropMeshes& meshes = sceneryOf(p.type, i);
     if (!meshes.near) continue;
-    batches.add(meshes.near->data(), meshes.distant ? &meshes.distant->data() : nullptr,
-                kDistantTree * p.scale, poseOf(p), p.position);
+    engine::GameObject& o = placed(scene, p.type, &parent, p.position, p.yaw, p.scale);
+    addModel(o, meshes.near, material);
+    if (meshes.distant) addDistantMesh(o, kDistantTree * p.scale, meshes.distant);
   }
-  batches.build(scene, parent, "Scenery", material, parent.layer());
   buildLamps(scene, layout);
 }
 
