@@ -1,6 +1,7 @@
 // The "Level_" courses as the second rider meets them: at every waypoint the turn indicator
 // the tracker shows points the way the course itself bends there, and the bends it calls
-// 180 are sharper than its 90s, which are sharper than its 45s.
+// 180 are sharper than its 90s, which are sharper than its 45s; and the path-following
+// riders find a turn marker of the same hand on the way into each.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "game/facts/path_riders.h"
 #include "game/second_rider/distance_between_player_position_and_waypoints.h"
 #include "tests/scenario/scenario_fixture.h"
 
@@ -41,8 +43,11 @@ TEST_P(LevelCourse, EveryIndicatorPointsTheWayTheCourseBends) {
   engine::GameObject* parent = tracker->waypoint_parent.get();
   ASSERT_NE(parent, nullptr);
   std::vector<engine::Vec3> at;
-  for (int k = 0; k < parent->transform().childCount(); ++k)
+  std::vector<std::string> names;
+  for (int k = 0; k < parent->transform().childCount(); ++k) {
     at.push_back(parent->transform().child(k).position());
+    names.push_back(parent->transform().child(k).gameObject().name());
+  }
   const int n = static_cast<int>(at.size());
   ASSERT_EQ(n, 200);
   // Heading of the stretch from waypoint k to the next, clockwise from +z.
@@ -90,6 +95,15 @@ TEST_P(LevelCourse, EveryIndicatorPointsTheWayTheCourseBends) {
     const float hi = nominal == 45 ? 65.f : nominal == 90 ? 125.f : 215.f;
     EXPECT_GE(std::abs(total), lo) << GetParam() << " bend from waypoint " << k;
     EXPECT_LE(std::abs(total), hi) << GetParam() << " bend from waypoint " << k;
+    const bool right = shownAt[k] > 0;
+    bool marked = false;
+    for (int j = k - 4; j <= last; ++j) {
+      const std::string& name = names[(j + n) % n];
+      marked |= right
+                    ? name == game::path_rider::kLightRight || name == game::path_rider::kSharpRight
+                    : name == game::path_rider::kLightLeft || name == game::path_rider::kSharpLeft;
+    }
+    EXPECT_TRUE(marked) << GetParam() << " bend from waypoint " << k << " has no rider's marker";
   }
 }
 
