@@ -70,8 +70,8 @@ TEST_F(UiScaleLayout, TheMainMenuGrowsWithTheScaleAndItsClustersNeverMeet) {
     engine.frame(kFrame);
     ASSERT_TRUE(object("settingOpenClose")->getComponent<engine::UiButton>()->click());
     for (int i = 0; i < 30; ++i) engine.frame(kFrame);
-    expectApart({"Title", "RiderCard", "classicRidesOpen", "testRide", "quickRace", "timeTrial", "championShip",
-                 "knockOut", "settingOpenClose", "quitBtn", "Bar"});
+    expectApart({"Title", "RiderCard", "classicRidesOpen", "testRide", "quickRace", "timeTrial",
+                 "championShip", "knockOut", "settingOpenClose", "quitBtn", "Bar"});
     const float width = rectOf("quickRace").size().x;
     EXPECT_NEAR(width, 340.f * scale, 1.f);
     EXPECT_GT(width, lastWidth);
@@ -101,6 +101,33 @@ TEST_F(UiScaleLayout, TheRaceHudGrowsWithTheScaleAndItsClustersNeverMeet) {
     const float height = rectOf("posPanel").size().y;
     EXPECT_GT(height, lastHeight);
     lastHeight = height;
+  }
+}
+
+// The classic rides' screen: the speed dial between the pedals, the figures, the lap board
+// and the place picture grow with the scale and meet neither the pedals nor each other.
+TEST_F(UiScaleLayout, TheClassicRidesHudGrowsWithTheScaleAndMeetsNoPedal) {
+  struct Ride {
+    const char* scene;
+    std::vector<const char*> own;  // what this ride's screen shows besides the dial
+  };
+  const Ride rides[] = {{"Level_2", {"lapPanel", "gridPanel", "racePanel"}},
+                        {"ClassicCircuit", {"lapBoard", "placePicture"}}};
+  for (const Ride& ride : rides) {
+    float lastDial = 0.f;
+    for (const float scale : kScales) {
+      SCOPED_TRACE(std::string(ride.scene) + " at " + std::to_string(scale));
+      screen.uiScale = scale;
+      ASSERT_TRUE(engine.loadSceneNow(ride.scene));
+      for (int i = 0; i < 10; ++i) engine.frame(kFrame);
+      std::vector<const char*> elements = {"speedDial", "pauseBtn", name::kAccelerateButton,
+                                           name::kBrakeButton, name::kHandBrakeButton};
+      elements.insert(elements.end(), ride.own.begin(), ride.own.end());
+      expectApart(elements);
+      const float dial = rectOf("speedDial").size().x;
+      EXPECT_GT(dial, lastDial);
+      lastDial = dial;
+    }
   }
 }
 
