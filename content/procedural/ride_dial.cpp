@@ -60,7 +60,7 @@ Image rideSpeedDial(const RideDialScale& s) {
              around(c, angle(float(v)), major ? 84.f : 95.f), major ? 5.f : 2.5f, kWhite);
   }
   for (int v = 0; v <= s.top; v += s.labelEvery)
-    centredText(img, std::to_string(v), around(c, angle(float(v)), 72.f), 17.f,
+    centredText(img, std::to_string(v), around(c, angle(float(v)), 75.f), 15.f,
                 float(v) >= s.bandFrom ? kGold : kWhite);
   // The hub the needle turns on, and the lamps' sockets below it.
   fillCircle(img, c, 13.f, hex(0xC9D4DF));
