@@ -42,7 +42,8 @@ class UiScaleLayout : public ScenarioFixture {
     for (const char* e : elements) rects.push_back(rectOf(e));
     for (std::size_t i = 0; i < rects.size(); ++i) {
       const engine::ScreenRect& a = rects[i];
-      EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= 1280.5f && a.max.y <= 720.5f)
+      EXPECT_TRUE(a.min.x >= -0.5f && a.min.y >= -0.5f && a.max.x <= float(screen.width) + 0.5f &&
+                  a.max.y <= float(screen.height) + 0.5f)
           << elements[i] << " leaves the window";
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
         const engine::ScreenRect& b = rects[j];
@@ -70,8 +71,8 @@ TEST_F(UiScaleLayout, TheMainMenuGrowsWithTheScaleAndItsClustersNeverMeet) {
     engine.frame(kFrame);
     ASSERT_TRUE(object("settingOpenClose")->getComponent<engine::UiButton>()->click());
     for (int i = 0; i < 30; ++i) engine.frame(kFrame);
-    expectApart({"Title", "RiderCard", "classicRidesOpen", "testRide", "quickRace", "timeTrial", "championShip",
-                 "knockOut", "settingOpenClose", "quitBtn", "Bar"});
+    expectApart({"Title", "RiderCard", "classicRidesOpen", "testRide", "quickRace", "timeTrial",
+                 "championShip", "knockOut", "settingOpenClose", "quitBtn", "Bar"});
     const float width = rectOf("quickRace").size().x;
     EXPECT_NEAR(width, 340.f * scale, 1.f);
     EXPECT_GT(width, lastWidth);
@@ -79,28 +80,34 @@ TEST_F(UiScaleLayout, TheMainMenuGrowsWithTheScaleAndItsClustersNeverMeet) {
   }
 }
 
+// 1280x720 and 1920x1080 lay the HUD out on the same 1280 x 720 canvas units; a phone's 20:9
+// gives it more width and less height (1431 x 644).
+constexpr struct { int width, height; } kScreens[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+
 TEST_F(UiScaleLayout, TheRaceHudGrowsWithTheScaleAndItsClustersNeverMeet) {
-  float lastHeight = 0.f;
-  for (const float scale : kScales) {
-    SCOPED_TRACE(scale);
-    screen.uiScale = scale;
-    startRace("GamePlay", game::mode::kTestRide);
-    const auto running = [] {
-      const auto* race = game::GameController::instance.get();
-      return race && race->phase() == game::RacePhase::kRunning;
-    };
-    for (int i = 0; i < 600 && !running(); ++i) engine.frame(kFrame);
-    ASSERT_TRUE(running());
-    expectApart(
-        {"playerName1", "posPanel", "lapPanel", "timerPanel", "recordText", "miniMap", "Dashboard",
-         "pauseBtn", name::kLeftButton, name::kRightButton, name::kHandBrakeButton,
-         name::kAccelerateButton, name::kBrakeButton, name::kBoostButton, name::kNitroButton},
-        // The dials' strip reaches over the inner drive buttons' corners as laid out
-        // at 100 %; it never grows, so they meet no more than that.
-        {{"Dashboard", name::kRightButton}, {"Dashboard", name::kBrakeButton}});
-    const float height = rectOf("posPanel").size().y;
-    EXPECT_GT(height, lastHeight);
-    lastHeight = height;
+  for (const auto& size : kScreens) {
+    screen.width = size.width;
+    screen.height = size.height;
+    float lastHeight = 0.f;
+    for (const float scale : kScales) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " at " +
+                   std::to_string(scale));
+      screen.uiScale = scale;
+      startRace("GamePlay", game::mode::kTestRide);
+      const auto running = [] {
+        const auto* race = game::GameController::instance.get();
+        return race && race->phase() == game::RacePhase::kRunning;
+      };
+      for (int i = 0; i < 600 && !running(); ++i) engine.frame(kFrame);
+      ASSERT_TRUE(running());
+      expectApart({"playerName1", "posPanel", "lapPanel", "timerPanel", "recordText", "miniMap",
+                   "Dashboard", "nitroFrame", "pauseBtn", name::kLeftButton, name::kRightButton,
+                   name::kHandBrakeButton, name::kAccelerateButton, name::kBrakeButton,
+                   name::kBoostButton, name::kNitroButton});
+      const float height = rectOf("posPanel").size().y;
+      EXPECT_GT(height, lastHeight);
+      lastHeight = height;
+    }
   }
 }
 

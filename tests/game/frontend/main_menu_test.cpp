@@ -259,11 +259,16 @@ TEST_F(MainMenuTest, ResetsEndTheSeriesSilently) {
   EXPECT_TRUE(clicks().empty());
 }
 
-TEST_F(MainMenuTest, AgeTextFollowsTheStoreEveryFrame) {
+TEST_F(MainMenuTest, AgeTextFollowsTheStoreEveryFrameAndReadsNAWhenNoneIsStored) {
   openMenu();
+  frames(1);
+  EXPECT_EQ(textOf(menu->ageText), "N/A");  // a fresh save, before the profile's set-up
   game::set(*store, keys::playerAge, "17");
   frames(1);
   EXPECT_EQ(textOf(menu->ageText), "17");
+  game::set(*store, keys::playerAge, "");
+  frames(1);
+  EXPECT_EQ(textOf(menu->ageText), "N/A");
 }
 
 }  // namespace
