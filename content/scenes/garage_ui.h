@@ -209,4 +209,17 @@ void cashBadge(engine::Scene& scene, game::GaragePanel& garage, engine::GameObje
 void dialogs(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject* parent);
 engine::GameObject& loadingCover(engine::Scene& scene, engine::GameObject* parent);
 
+// How far a garage page's clusters grow with the player's UI scale: each from its own
+// place (the corners' and edges' clusters away from the middle), the panels up to where
+// they meet the title, the cash or the foot's buttons on 1280 x 720, the foot's row of
+// buttons (anchored to the bottom edge) up to where its neighbours meet, and the dialogs
+// over the page up to what fits the window.
+struct PageGrowth {
+  float panels = 1.f;
+  float foot = 1.f;
+};
+// Marks every element `page` holds (not the page itself) as PageGrowth says; a full-page
+// shade's box grows as far as it fits. For a canvas that scales by elements.
+void growsWithUiScale(engine::GameObject& page, PageGrowth growth);
+
 }  // namespace content::garage_ui

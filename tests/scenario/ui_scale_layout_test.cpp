@@ -111,5 +111,45 @@ TEST_F(UiScaleLayout, TheRaceHudGrowsWithTheScaleAndItsClustersNeverMeet) {
   }
 }
 
+// The garages and the set-up screen on 1280 x 720: their panels grow at every step until
+// they would meet, and nothing leaves the window or runs into its neighbour.
+TEST_F(UiScaleLayout, TheGaragesAndTheSetUpGrowAt1280x720AndTheirClustersNeverMeet) {
+  const struct {
+    const char* scene;
+    const char* panel;  // one that grows
+    std::vector<const char*> elements;
+    const char* opens = nullptr;  // the button that shows them, if any
+  } screens[] = {
+      {"store",
+       "Specs",
+       {"Title", "Specs", "PrevBikeTex", "nextBikeTex", "GotoModeSel", "showroomClose"},
+       "showroomOpen"},
+      {"store",
+       "Stats",
+       {"Title", "Cash", "Stats", "Paints", "backBtn", "homeBtn", "backMenuBtn", "backLODBtn",
+        "showroomOpen", "nextBtn"}},
+      {"RiderGarage", "Stats", {"Title", "Cash", "Stats", "Outfits", "backBtn", "nextBtn"}},
+      {"Selection", "Choices", {"Title", "Choices", "backToMode", "LoadGamePlay"}},
+  };
+  for (const auto& s : screens) {
+    float atFull = 0.f, largest = 0.f;
+    for (const float scale : kScales) {
+      SCOPED_TRACE(std::string(s.scene) + " at " + std::to_string(scale));
+      screen.uiScale = scale;
+      ASSERT_TRUE(engine.loadSceneNow(s.scene));
+      engine.frame(kFrame);
+      if (s.opens) {
+        ASSERT_TRUE(object(s.opens)->getComponent<engine::UiButton>()->click());
+        engine.frame(kFrame);
+      }
+      expectApart(s.elements);
+      const float width = rectOf(s.panel).size().x;
+      if (scale == 1.f) atFull = width;
+      largest = std::max(largest, width);
+    }
+    EXPECT_GT(largest, atFull * 1.15f) << s.scene << " grows visibly at 1280x720";
+  }
+}
+
 }  // namespace
 }  // namespace scenario
