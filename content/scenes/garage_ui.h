@@ -153,7 +153,7 @@ engine::GameObject& statsBox(engine::Scene& scene, Garage& garage, engine::GameO
         true);
   statRows(scene, garage, &stats, rows, -84.f, kPageRows);
   garage.upgradesBtn = &stepButton(scene, openStep, &stats, {0.5f, 0.f}, {0.f, 52.f}, {260.f, 64.f},
-                                   "UPGRADE", garage)
+                                   gameText("garage.upgrade"), garage)
                             .gameObject();
   return stats;
 }
@@ -171,8 +171,9 @@ engine::GameObject& upgradePanel(engine::Scene& scene, Garage& garage, engine::G
   label(scene, "Heading", &inner, {0.f, 1.f}, {200.f, -46.f}, {340.f, 50.f}, heading, 32, kGold,
         true, engine::TextAlignment::MiddleLeft);
   label(scene, "Hint", &inner, {0.5f, 0.f}, {0.f, 34.f}, {880.f, 30.f},
-        "Each level takes as many videos as its number, or its price in cash.", 17, kPale);
-  stepButton(scene, closeStep, &inner, {1.f, 1.f}, {-100.f, -46.f}, {160.f, 58.f}, "CLOSE", garage);
+        gameText("garage.upgrades.hint"), 17, kPale);
+  stepButton(scene, closeStep, &inner, {1.f, 1.f}, {-100.f, -46.f}, {160.f, 58.f},
+             gameText("garage.close"), garage);
   statRows(scene, garage, &inner, rows, -124.f, kUpgradeRows);
   panel.setActive(false);
   return panel;
