@@ -24,9 +24,12 @@
 #include "engine/host/recording_host.h"
 #include "engine/host/url_opener.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_wheel.h"
 #include "engine/store/save_store.h"
 #include "game/autopilot/autopilot.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/tags.h"
 #include "game/host/call_android_util.h"
 #include "game/race/game_controller.h"
 #include "game/state/keys.h"
@@ -48,6 +51,61 @@ struct Ride {
   std::string fingerprint;
   float topSpeed = 0.f, limit = 0.f;
   double atLimit = 0.0;  // game seconds within 3 of the limit
+  // The ride's feel: the craft's height while it rides the water above speed 60 (after a
+  // second on it, so a landing is no swell), and its flights (both wheels off).
+  float lo = 1e9f, hi = -1e9f;
+  int flights = 0;
+  float longestAir = 0.f, highestAir = -1e9f;
+};
+
+bool bothWheelsOff(const game::BikeControl& bike) {
+  for (const game::WheelComponent& w : bike.wheels)
+    if (w.collider && w.collider->isGrounded()) return false;
+  return true;
+}
+
+// Both wheels on the water (not a ramp or a bank).
+bool onTheWater(const game::BikeControl& bike) {
+  for (const game::WheelComponent& w : bike.wheels) {
+    engine::WheelHit hit;
+    if (!w.collider || !w.collider->getGroundHit(hit)) return false;
+    if (!hit.collider || !hit.collider->gameObject().compareTag(game::tag::kWater)) return false;
+  }
+  return true;
+}
+
+// Follows one ride frame by frame for the figures above.
+struct FeelTracker {
+  float onWater = 0.f, airFrom = -1.f, top = -1e9f;
+  void frame(const game::BikeControl& bike, float now, float dt, Ride& r) {
+    const float y = bike.transform().position().y;
+    if (bike.crash) {  // thrown off: the wheels are off, but that is no flight
+      airFrom = -1.f;
+      onWater = 0.f;
+      return;
+    }
+    if (bothWheelsOff(bike)) {
+      if (airFrom < 0.f) airFrom = now;
+      top = std::max(top, y);
+      onWater = 0.f;
+      return;
+    }
+    if (airFrom >= 0.f) {
+      const float air = now - airFrom;
+      if (air > 0.3f) ++r.flights;  // a hop off a crest is no flight
+      if (air > r.longestAir) {
+        r.longestAir = air;
+        r.highestAir = top;
+      }
+      airFrom = -1.f;
+      top = -1e9f;
+    }
+    onWater = onTheWater(bike) ? onWater + dt : 0.f;
+    if (onWater > 1.f && bike.speed > 60.f) {
+      r.lo = std::min(r.lo, y);
+      r.hi = std::max(r.hi, y);
+    }
+  }
 };
 
 // The race harness plus this benchmark's run.
@@ -64,9 +122,13 @@ struct Bench : bench::RaceHarness {
     r.buildSeconds = secondsSince(start);
     const double simStart = engine.time().timeSinceSceneLoaded();
     start = Clock::now();
+    FeelTracker feel;
     for (; r.frames < kMaxFrames && !over(); ++r.frames) {
       engine.frame(kFrame);
       if (const auto* bike = game::BikeControl::instance.get()) {
+        if (measureFeel_)
+          feel.frame(*bike, float(engine.time().timeSinceSceneLoaded()), engine.time().deltaTime(),
+                     r);
         r.topSpeed = std::max(r.topSpeed, bike->speed);
         r.limit = bike->bikeSetting.LimitForwardSpeed;
         if (bike->speed >= r.limit - 3.f) r.atLimit += engine.time().deltaTime();
@@ -79,6 +141,7 @@ struct Bench : bench::RaceHarness {
     return r;
   }
 
+  bool measureFeel_ = true;
   static bool over() {
     const auto* race = game::GameController::instance.get();
     return race && race->phase() == game::RacePhase::kComplete;
@@ -115,6 +178,9 @@ int main(int argc, char** argv) {
         r.simulated, r.rideSeconds, ratio, 1e6 * r.rideSeconds / double(std::max(r.frames, 1L)));
     std::printf("  top speed %.1f of the limit %.0f, %.1f s within 3 of it\n", r.topSpeed, r.limit,
                 r.atLimit);
+    std::printf(
+        "  on the water above 60: height %.2f..%.2f; %d flights, longest %.2f s up to %.2f\n", r.lo,
+        r.hi, r.flights, r.longestAir, r.highestAir);
     std::printf("  end of ride: %s\n", r.fingerprint.c_str());
     if (!r.finished) return 1;
     best = std::max(best, ratio);

@@ -18,6 +18,13 @@ void readBody(const JsonReader& f, CraftTuning& t) {
   t.hullSize = f.vec3("hullSize", t.hullSize);
   t.hullCentre = f.vec3("hullCentre", t.hullCentre);
   if (t.mass <= 0.f) f.fail("mass", "must be above 0");
+  f.array("colliders", [&](const JsonReader& box) {
+    CraftTuning::HullBox b;
+    b.centre = box.vec3("centre", b.centre);
+    b.size = box.vec3("size", b.size);
+    if (!(b.size.x > 0.f && b.size.y > 0.f && b.size.z > 0.f)) box.fail("size", "must be above 0");
+    t.colliders.push_back(b);
+  });
 }
 
 std::optional<game::FrictionShape> readFriction(const JsonReader& wheels, const char* key) {
@@ -64,6 +71,10 @@ void readSetting(const JsonReader& f, game::BikeSetting& s) {
   s.gears = f.numbers("gears", s.gears);
   s.LimitBackwardSpeed = f.number("LimitBackwardSpeed", s.LimitBackwardSpeed);
   s.LimitForwardSpeed = f.number("LimitForwardSpeed", s.LimitForwardSpeed);
+  s.airPush = f.number("airPush", s.airPush);
+  if (s.airPush < 0.f) f.fail("airPush", "must be 0 or more");
+  s.rpmFollow = f.number("rpmFollow", s.rpmFollow);
+  if (!(s.rpmFollow > 0.f && s.rpmFollow <= 1.f)) f.fail("rpmFollow", "must be above 0, at most 1");
   if (s.gears.size() < 2 || s.gears[0] >= 0.f)
     f.fail("gears", "needs a negative reverse ratio and at least one forward gear");
   if (s.shiftUpRPM <= s.idleRPM) f.fail("shiftUpRPM", "must be above idleRPM");

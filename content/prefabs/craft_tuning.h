@@ -38,6 +38,13 @@ struct CraftTuning {
   float angularDrag = 0.05f;
   engine::Vec3 hullSize{0.9f, 0.45f, 2.6f};
   engine::Vec3 hullCentre{0.f, 0.15f, 0.f};
+  // The boxes the hull meets the world with; none means one box the hull's size. The
+  // tuned craft's bow box rides higher than the rest, so a kicker's curve rising ahead of
+  // the front wheel does not catch the bow and flip the craft up on its tail.
+  struct HullBox {
+    engine::Vec3 centre{0.f}, size{1.f};
+  };
+  std::vector<HullBox> colliders;
   // Wheels on the centre line, front at +wheelBase/2, back at -wheelBase/2.
   game::WheelSetting wheel;
   float wheelBase = 1.7f;

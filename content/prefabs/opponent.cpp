@@ -32,6 +32,7 @@
 #include "game/opponents/opp_collision_detection.h"
 #include "game/opponents/opponent_names.h"
 #include "game/opponents/opponents_bike_ai.h"
+#include "game/opponents/ride_the_swell.h"
 #include "game/opponents/rider_recovery.h"
 
 namespace content {
@@ -155,6 +156,7 @@ engine::GameObject& buildBody(engine::Scene& scene, engine::GameObject& root, bo
   box.setSize({kCraftWidth, 0.6f, kCraftLength});
   box.setCenter({0.f, 0.3f, 0.f});
   bike.addComponent<engine::WakeSource>();
+  bike.addComponent<game::RideTheSwell>().ridingHeight = game::OppCollisionDetection::kRidingHeight;
   if (crashes) {
     bike.setTag(game::tag::kOpponentBike);
     parts.collision = &bike.addComponent<game::OppCollisionDetection>();

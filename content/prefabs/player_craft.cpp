@@ -283,9 +283,13 @@ PlayerCraft buildPlayerCraft(engine::Scene& scene, const CraftTuning& tuning,
   c.body->setDrag(tuning.drag);
   c.body->setAngularDrag(tuning.angularDrag);
   c.body->setSleepAllowed(false);
-  auto& hull = c.root->addComponent<engine::BoxCollider>();
-  hull.setSize(tuning.hullSize);
-  hull.setCenter(tuning.hullCentre);
+  std::vector<CraftTuning::HullBox> boxes = tuning.colliders;
+  if (boxes.empty()) boxes.push_back({tuning.hullCentre, tuning.hullSize});
+  for (const CraftTuning::HullBox& b : boxes) {
+    auto& hull = c.root->addComponent<engine::BoxCollider>();
+    hull.setSize(b.size);
+    hull.setCenter(b.centre);
+  }
   c.root->addComponent<engine::WakeSource>();
 
   auto& bike = c.root->addComponent<game::BikeControl>();

@@ -226,9 +226,13 @@ engine::Animation& hullClips(game::BikeControl& bike, engine::GameObject& mount)
 // Just ahead of the hull's bow, a little above its middle, pointing where the craft points.
 engine::GameObject& impactRayOrigin(engine::Scene& scene, engine::GameObject& craft) {
   Vec3 at{0.f, 0.3f, 1.4f};
-  if (auto* hull = craft.getComponent<engine::BoxCollider>())
-    at = {0.f, hull->center().y + hull->size().y * 0.25f,
-          hull->center().z + hull->size().z * 0.5f + 0.05f};
+  float bow = -1e9f;  // of the hull's boxes, the one that reaches furthest forward
+  for (auto* hull : craft.getComponents<engine::BoxCollider>()) {
+    const float front = hull->center().z + hull->size().z * 0.5f;
+    if (front <= bow) continue;
+    bow = front;
+    at = {0.f, hull->center().y + hull->size().y * 0.25f, front + 0.05f};
+  }
   engine::GameObject& o = scene.createObject("EventPoint", &craft);
   o.transform().setLocalPosition(at);
   return o;

@@ -13,8 +13,10 @@ using engine::Vec3;
 const engine::Vec4 kTop{1.f, 1.f, 1.f, 1.f};  // the texture gives the colour
 const engine::Vec4 kSide{0.55f, 0.38f, 0.22f, 1.f};
 
-constexpr float kLip = -0.25f;                        // the run-on starts just under the surface
-constexpr float kFootSlope = 0.3f, kLipSlope = 1.7f;  // of the mean slope
+constexpr float kLip = -0.25f;  // the run-on starts just under the surface
+// Of the mean slope. A gentler curve than the springs can follow at full speed kept
+// throwing the craft off the lip at random angles and heights.
+constexpr float kFootSlope = 0.6f, kLipSlope = 1.4f;
 
 float meanSlope(const RampData& r) {
   return (r.height - kLip) / r.length;

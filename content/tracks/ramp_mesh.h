@@ -15,8 +15,8 @@ inline constexpr int kRampSlices = 8;          // the curve in this many flat st
 inline constexpr float kRampTileMetres = 2.f;  // the top's texture repeats this often
 
 // Height of the riding surface `z` metres from the foot (clamped to the ramp), and its
-// slope there (rise over run). The slope grows evenly along the ramp: from 0.3 of the
-// mean at the foot to 1.7 of it at the lip.
+// slope there (rise over run). The slope grows evenly along the ramp: from 0.6 of the
+// mean at the foot to 1.4 of it at the lip.
 float rampSurfaceHeight(const RampData& ramp, float z);
 float rampSurfaceSlope(const RampData& ramp, float z);
 

@@ -68,7 +68,7 @@ class BikeCamera : public engine::ComponentOf<BikeCamera> {
   static constexpr float kMaxFieldOfView = 90.f;
   static constexpr float kResetCoolDown = 2.f;
   static constexpr float kResetLift = 500000.f;
-  static constexpr float kResetLaunch = 15.f;  // most upward speed it gives, units a second
+  static constexpr float kResetLaunch = 8.f;  // most upward speed it gives, units a second
 
   // ---- public steps ----
   void ShowBikeUI();

@@ -126,7 +126,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   static int efficiencyBand(float rpm);
   // Stage 9's engine rpm: follows |average wheel rpm x ratio|, falling back to 5200 when
   // it would pass kMaxRpm.
-  static float nextMotorRpm(float motorRpm, float average, float ratio);
+  static float nextMotorRpm(float motorRpm, float average, float ratio, float follow = 0.05f);
 
  protected:
   void onCreate() override;

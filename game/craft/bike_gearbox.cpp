@@ -91,8 +91,8 @@ int BikeControl::efficiencyBand(float rpm) {
   return std::clamp(band, 0, static_cast<int>(efficiencyTable.size()) - 1);
 }
 
-float BikeControl::nextMotorRpm(float motorRpm, float average, float ratio) {
-  const float rpm = motorRpm * 0.95f + std::abs(average * ratio) * 0.05f;
+float BikeControl::nextMotorRpm(float motorRpm, float average, float ratio, float follow) {
+  const float rpm = motorRpm * (1.f - follow) + std::abs(average * ratio) * follow;
   return rpm > kMaxRpm ? kOverRevRpm : rpm;
 }
 
@@ -113,7 +113,7 @@ void BikeControl::sampleEngineRpm(const WheelComponent& w) {
 void BikeControl::driveEngine() {
   const float average = rpmCount_ >= 2 ? rpmSum_ / static_cast<float>(rpmCount_) : rpmSum_;
   const float ratio = gearRatio();
-  motorRPM = nextMotorRpm(motorRPM, average, ratio);
+  motorRPM = nextMotorRpm(motorRPM, average, ratio, bikeSetting.rpmFollow);
   const float torque =
       curTorque * ratio * efficiencyTable[static_cast<std::size_t>(efficiencyBand(motorRPM))];
   const bool underLimit = (speed < bikeSetting.LimitForwardSpeed && currentGear > 0) ||

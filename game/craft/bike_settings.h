@@ -100,6 +100,12 @@ struct BikeSetting {
   std::vector<float> gears{-10.f, 9.f, 6.f, 4.5f, 3.f, 2.5f};  // [0] reverse
   float LimitBackwardSpeed = 60.f;
   float LimitForwardSpeed = 220.f;
+  // Downward pull on the hull per wheel pass while both wheels are off the water: it keeps
+  // a hop off a crest short, and with less of it a ramp gives real air.
+  float airPush = 10000.f;
+  // Share of the way the engine rpm moves to the driven wheel's each fixed step: slow, the
+  // note lags a shift by so long that in the short upper gears it never climbs.
+  float rpmFollow = 0.05f;
 };
 
 // One of the two wheels as the driving model sees it.

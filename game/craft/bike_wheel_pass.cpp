@@ -19,7 +19,6 @@ constexpr float kCoastBrake = 3000.f;  // engine braking with the throttle shut
 constexpr float kGroundAngularDrag = 10.f;
 constexpr float kAirAngularDrag = 1.f;
 const engine::Vec3 kAirCentreOfMass{0.f, 0.2f, 0.f};
-const engine::Vec3 kAirPush{0.f, -10000.f, 0.f};  // per wheel pass in the air
 // The traction divisor never reaches 0 on any path; this only keeps the division safe.
 constexpr float kMinSlip = 1e-4f;
 
@@ -109,7 +108,7 @@ void BikeControl::inAir(WheelComponent& w, int index) {
   if (!anyDown && myRigidbody) {
     myRigidbody->setCenterOfMass(kAirCentreOfMass);
     myRigidbody->setAngularDrag(kAirAngularDrag);
-    myRigidbody->addForce(kAirPush);
+    myRigidbody->addForce({0.f, -bikeSetting.airPush, 0.f});
   }
 }
 

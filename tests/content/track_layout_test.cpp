@@ -170,8 +170,9 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
     // A kicker: gentle at the foot, steep at the lip, and the solid the craft meets is the
     // surface it sees.
     const float hl = r.shape.length * 0.5f;
-    EXPECT_LT(content::rampSurfaceSlope(r.shape, 0.f), 0.1f);
-    EXPECT_GT(content::rampSurfaceSlope(r.shape, r.shape.length), 0.25f);
+    const float foot = content::rampSurfaceSlope(r.shape, 0.f);
+    EXPECT_LT(foot, 0.2f);
+    EXPECT_GT(content::rampSurfaceSlope(r.shape, r.shape.length), std::max(0.25f, 2.f * foot));
     EXPECT_FLOAT_EQ(content::rampSurfaceHeight(r.shape, r.shape.length), r.shape.height);
     ASSERT_EQ(r.colliders.size(), static_cast<std::size_t>(content::kRampSlices));
     for (const engine::MeshData& slice : r.colliders) {

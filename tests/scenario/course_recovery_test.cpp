@@ -108,6 +108,7 @@ TEST_F(CourseRecovery, TheResetKeyThePadsYAndThePauseButtonPutItBackAtOnce) {
     input.pressKey(key);
     engine.frame(kFrame);
     input.releaseKey(key);
+    passed = tracker().cur_wp;  // lifted ahead, it may have come within reach of the next
     expectBackOnTheCourse();
   }
 

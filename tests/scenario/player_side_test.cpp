@@ -271,6 +271,10 @@ TEST_F(PlayerSide, ACrashedCraftReachesNoWaypoints) {
   EXPECT_EQ(tracker->cur_wp, before);
   run(6.f);  // the rider is back on
   ASSERT_FALSE(bike->crash);
+  // And rides off: standing at rest counts no waypoints either, whether the crash left
+  // the craft still or drifting.
+  bike->BikeAccelForward(1.f);
+  frames(30);
   race->playerObject->transform().setPosition(ahead);
   frames(3);
   EXPECT_NE(tracker->cur_wp, before);

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_focus_system.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/craft/bike_control.h"
 #include "game/facts/tags.h"
 #include "game/state/vocabulary.h"
 #include "tests/scenario/field_race.h"
@@ -89,7 +90,9 @@ TEST_F(RaceView, EveryRidersSplashRidesBehindItsOwnCraft) {
     // Nothing sprays where no craft is: not on the grid, not at the world's middle.
     for (engine::ParticleEmitter* e : sprayingEmitters())
       EXPECT_LT(nearestCraft(e->gameObject()), kNear) << e->gameObject().name();
-    // The player's own: the trail and the wheel spray copies ride on the craft.
+    // The player's own: the trail and the wheel spray copies ride on the craft. The trail
+    // hides in the air (a bump off a rider at the start can throw it up): on the water.
+    for (int i = 0; i < 120 && !game::BikeControl::instance->grounded; ++i) run(kFrame);
     const engine::GameObject* player = race()->playerObject.get();
     int wheelSprays = 0;
     for (int i = 0; i < player->transform().childCount(); ++i) {

@@ -1,14 +1,21 @@
 // The water the tracks ride on moves: the craft at racing speed heaves with each track's
 // swell, and on flat water (the FlatWater service) it rides as level as before.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/scenes/race_track.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_wheel.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/render_world.h"
+#include "engine/render/water_surface.h"
 #include "game/facts/tags.h"
+#include "game/opponents/opp_collision_detection.h"
+#include "game/opponents/opponents_bike_ai.h"
 #include "game/state/vocabulary.h"
+#include "game/tracking/pos_calculator.h"
 #include "tests/scenario/field_race.h"
 
 namespace scenario {
@@ -74,6 +81,43 @@ TEST_F(WaterSwell, AtRacingSpeedTheCraftHeavesOnEveryTrack) {
     EXPECT_GT(swell.range(), 2.5f * level.range()) << "flat: " << level.lo << ".." << level.hi;
     EXPECT_GT(swell.slowest, 10.f) << "it should ride the swell, not stall in it";
   }
+}
+
+// The computer riders ride the same water: their bodies rise and fall with the swell under
+// them (on the night lake's long rollers, by a good part of its height) instead of sitting
+// at one height and sinking into the crests.
+TEST_F(WaterSwell, TheOtherRidersRideTheSwellUnderThem) {
+  startField({.scene = "GamePlay 4", .mode = game::mode::kQuickRace, .opponents = 3});
+  run(10.f);
+  const auto waters = engine::renderWorld(*engine.scene()).waters.live();
+  ASSERT_FALSE(waters.empty());
+  const engine::WaterWaves& waves = waters.front()->field();
+  int checked = 0;
+  float lo = 1e9f, hi = -1e9f, errors = 0.f;
+  for (int i = 0; i < 120; ++i) {
+    engine.frame(kFrame);
+    const float now = float(engine.time().timeSinceSceneLoaded());
+    for (const auto& r : positions()->allRaceBikes) {
+      auto* ai = r ? r->getComponent<game::OpponentsBikeAI>() : nullptr;
+      if (!ai) continue;
+      engine::Transform& body = r->transform().find("Bike")->gameObject().transform();
+      if (body.gameObject().getComponent<engine::Rigidbody>()->constraints() != engine::Freeze::All)
+        continue;  // over a ramp
+      const engine::Vec3 at = body.position();
+      const float offset = body.localPosition().y - game::OppCollisionDetection::kRidingHeight;
+      // Set at the rider's last fixed step, where it was then: a few centimetres of
+      // swell for a fast rider.
+      const float error = std::abs(offset - waves.swellAt(at.x, at.z, now));
+      EXPECT_LT(error, 0.05f);
+      errors += error;
+      lo = std::min(lo, offset);
+      hi = std::max(hi, offset);
+      ++checked;
+    }
+  }
+  ASSERT_GT(checked, 200);
+  EXPECT_LT(errors / float(checked), 0.01f) << "on the water under it";
+  EXPECT_GT(hi - lo, waves.swell().amplitude) << lo << ".." << hi;
 }
 
 }  // namespace

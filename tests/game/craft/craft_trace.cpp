@@ -1,7 +1,8 @@
 // Not a test: drives the craft with scripted controls and prints speed, heading and
 // height traces, for tuning content/data/craft.json by eye.
 //   craft_trace
-//   [accel|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|kicker|grass]
+//   [accel|gears|turn|brake|reverse|boost|launch|launch-boost|launch-nitro|limit|ramp|kicker|grass]
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -44,11 +45,13 @@ int main(int argc, char** argv) {
   test::CraftWorld world;
   world.ramp = what == "ramp";
   world.grass = what == "grass";
-  // The tracks' biggest kicker, as the race builds it, its foot 150 m ahead: full speed.
+  // A kicker as the race builds it, its foot 150 m ahead: full speed. By default the
+  // tracks' biggest ("Three"'s last); `craft_trace kicker HEIGHT LENGTH` for another.
   content::RampData kicker;
-  kicker.length = 10.f;
-  kicker.width = 7.f;
-  kicker.height = 1.8f;
+  kicker.height = argc > 3 ? std::stof(argv[2]) : 2.2f;
+  kicker.length = argc > 3 ? std::stof(argv[3]) : 9.f;
+  kicker.width = 8.f;
+  const bool detail = std::string(argv[argc - 1]) == "detail";
   tr.beforeStart = [&](game::BikeControl& b) {
     b.activeControl = true;
     if (what != "kicker") return;
@@ -67,6 +70,13 @@ int main(int argc, char** argv) {
   auto& b = tr.bike();
   if (what == "accel") {
     tr.run(20.f, 0.5f, [&](float) { tr.throttle(); });
+  } else if (what == "gears") {
+    // The engine note's pitch through the gears, every 0.1 s.
+    tr.run(12.f, 0.1f, [&](float t) {
+      tr.throttle();
+      if (std::fmod(t + 1e-3f, 0.1f) < 0.02f)
+        std::printf("   pitch=%4.2f shiftTime=%3.1f\n", b.Pitch, b.shiftTime);
+    });
   } else if (what == "turn") {
     tr.run(30.f, 0.5f, [&](float t) {
       tr.throttle();
@@ -103,21 +113,39 @@ int main(int argc, char** argv) {
       }
     });
   } else if (what == "kicker") {
-    // Air time (the back wheel off the water and the ramp) and the highest point.
-    float airFrom = -1.f, longest = 0.f, top = 0.f, takeoff = 0.f;
-    tr.run(14.f, 0.1f, [&](float t) {
+    // Every flight (both wheels off the water and the ramp): where it starts, how long it
+    // lasts, how high the craft gets and the speed and pitch it comes down with.
+    float from = -1.f, top = 0.f, takeoff = 0.f;
+    auto inAir = [&] {
+      return !b.wheels[0].collider->isGrounded() && !b.wheels[1].collider->isGrounded();
+    };
+    auto signedPitch = [&] {
+      const float x = tr.craft.root->transform().eulerAngles().x;
+      return x > 180.f ? x - 360.f : x;
+    };
+    tr.run(14.f, 0.5f, [&](float t) {
       tr.throttle();
-      if (!b.grounded && airFrom < 0.f) {
-        airFrom = t;
-        takeoff = b.speed;
+      const engine::Vec3 p = tr.position();
+      if (detail && p.z > 140.f && p.z < 230.f) {
+        std::printf("   z=%6.1f y=%5.2f vy=%6.2f pitch=%6.1f front=%d back=%d speed=%5.1f\n", p.z,
+                    p.y, tr.craft.body->velocity().y, signedPitch(),
+                    b.wheels[0].collider->isGrounded(), b.wheels[1].collider->isGrounded(),
+                    b.speed);
       }
-      if (!b.grounded) top = std::max(top, tr.position().y);
-      if (b.grounded && airFrom >= 0.f) {
-        longest = std::max(longest, t - airFrom);
-        airFrom = -1.f;
+      if (inAir()) {
+        if (from < 0.f) {
+          from = t;
+          top = p.y;
+          takeoff = b.speed;
+        }
+        top = std::max(top, p.y);
+      } else if (from >= 0.f) {
+        std::printf(
+            "flight at z=%.1f: %.2f s, highest %.2f m, speed %.1f -> %.1f, lands pitch %.1f\n", p.z,
+            t - from, top, takeoff, b.speed, signedPitch());
+        from = -1.f;
       }
     });
-    std::printf("longest air %.2f s, highest %.2f m, takeoff speed %.1f\n", longest, top, takeoff);
   } else if (what == "ramp" || what == "grass") {
     tr.run(12.f, 0.1f, [&](float) { tr.throttle(); });
   }

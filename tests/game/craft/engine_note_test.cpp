@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "content/prefabs/craft_assets.h"
@@ -47,7 +48,7 @@ struct Window {
   int gear;     // the gear all through the window, -1 when it changed inside it
   bool steady;  // no shift dip in the window: the high layer alone sounds
   float hz;     // the note heard
-  float pitch;  // the pitch the engine-sound step set, at the window's end
+  float pitch;  // the pitch the engine-sound step set, over the window
 };
 
 struct EngineNote : test::CraftFixture {
@@ -85,13 +86,13 @@ struct EngineNote : test::CraftFixture {
       for (int i = 0; i < kStepsPerWindow; ++i) {
         throttle();
         steps(1);
+        win.pitch += bike().Pitch / kStepsPerWindow;  // what the window's samples were played at
         win.steady = win.steady && bike().shiftTime == 0.f;
         if (bike().currentGear != win.gear) win.gear = -1;
         const std::vector<float> block = al->render(kSamplesPerStep);
         for (std::size_t k = 0; k < block.size(); k += 2) mono.push_back(block[k]);
       }
       win.hz = fundamentalHz(mono);
-      win.pitch = bike().Pitch;
       out.push_back(win);
     }
     return out;
@@ -99,8 +100,9 @@ struct EngineNote : test::CraftFixture {
 };
 
 // What comes out of the device follows the pitch rule: one base note times the pitch from
-// the engine rpm, window after window. It climbs from idle through first gear, falls at
-// every up-shift, and is never one note from standstill to full speed.
+// the engine rpm, window after window. It climbs from idle through first gear and through
+// each upper gear, falls at every up-shift, and is never one note from standstill to full
+// speed.
 TEST_F(EngineNote, FollowsTheRpmThroughTheGearsAndFallsAtEachShift) {
   build();
   listenToThePitchedLayersOnly();
@@ -148,6 +150,27 @@ TEST_F(EngineNote, FollowsTheRpmThroughTheGearsAndFallsAtEachShift) {
     EXPECT_LT(after.hz, before.hz * 0.8f) << "the shift into gear " << after.gear;
   }
   EXPECT_EQ(shifts, 4) << "up through all five gears";
+
+  // The upper gears too, where the gears are short: once the shift's layers have settled,
+  // the note climbs through the gear, and it starts below where the last gear ended.
+  float lastGearEnd = 0.f;
+  for (int gear = 2; gear <= 5; ++gear) {
+    SCOPED_TRACE("gear " + std::to_string(gear));
+    std::vector<float> clean;  // settled windows of this gear, in order
+    for (std::size_t i = 1; i < heard.size(); ++i) {
+      const Window& w = heard[i];
+      if (w.gear == gear && w.steady && heard[i - 1].steady && heard[i - 1].gear == gear &&
+          w.hz > 0.f)
+        clean.push_back(w.hz);
+    }
+    ASSERT_GE(clean.size(), 3u);
+    const float top = *std::max_element(clean.begin(), clean.end());
+    if (gear >= 3) {
+      EXPECT_GT(top, clean.front() * 1.04f) << "the note climbs through the gear";
+      EXPECT_LT(clean.front(), lastGearEnd * 0.95f) << "and drops at the shift into it";
+    }
+    lastGearEnd = clean.back();
+  }
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ TEST_F(Rider, ThrownIntoTheRagdollThenPutBackAfterRestTime) {
   // Loose but joined: the chest keeps to the pelvis as the rider flies on over the water.
   engine::GameObject* wall = engine.scene()->find("Wall");
   engine.scene()->destroy(*wall);
+  // The craft stays where the wall stopped it, so the rider does not ride on on its deck.
+  craft.body->setVelocity(engine::Vec3(0.f));
   const engine::Vec3 chestOnPelvis = content::riderLimb(content::Limb::Chest).joint -
                                      content::riderLimb(content::Limb::Pelvis).joint;
   const engine::Vec3 thrownFrom = ragdollLimb(content::Limb::Pelvis).position();

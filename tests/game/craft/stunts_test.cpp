@@ -112,7 +112,7 @@ TEST_F(Stunts, StuntKeyPlaysTheSwipesStuntsInTurnInTheAirOnly) {
     engine::GameObject& o = s.createObject("stuntName");
     name = &o.addComponent<engine::UiText>();
   };
-  lift = 150.f;  // the air push brings a craft down fast: high enough for four stunts
+  lift = 70.f;  // high enough for four stunts, low enough to land without a bounce
   buildRider();
   stunts->stuntKeys = {"f", "gamepad x"};
   stunts->stuntLabel = name;
