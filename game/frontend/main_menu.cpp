@@ -94,6 +94,10 @@ void MainMenu::showAndClick(const ObjectRef& panel, bool shown) {
 }
 
 void MainMenu::soundDlgOpen() {
+  // Read again: on the first run the menu audio stores its opening volumes after the menu
+  // read them at the start, and the bars stood empty while the game played at 20 %.
+  readVolume(soundBar());
+  readVolume(musicBar());
   showAndClick(soundPanel, true);
 }
 void MainMenu::soundDlgClose() {

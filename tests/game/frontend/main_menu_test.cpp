@@ -133,6 +133,17 @@ TEST_F(MainMenuTest, DialogButtons) {
   EXPECT_FLOAT_EQ(game::get(*store, keys::GameMusic), 0.6f);
 }
 
+// The volumes stored after the menu started (the menu audio's first run) show when the
+// volume panel opens.
+TEST_F(MainMenuTest, TheVolumePanelShowsTheVolumesStoredNow) {
+  storeVolumes(0.f, 0.f);
+  openMenu();
+  storeVolumes(0.2f, 0.2f);
+  menu->soundDlgOpen();
+  EXPECT_EQ(shownPattern(menu->soundBars), "1100000000");
+  EXPECT_EQ(shownPattern(menu->musicBars), "1100000000");
+}
+
 TEST_F(MainMenuTest, BackKeyClosesTheTopDialogOrAsksToQuit) {
   storeVolumes(0.5f, 0.5f);
   openMenu();
