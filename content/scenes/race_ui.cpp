@@ -132,7 +132,8 @@ engine::GameObject& panel(engine::Scene& s, std::string name, engine::GameObject
                           std::string_view title) {
   engine::GameObject& o = element(s, std::move(name), parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
   image(o, skinSprite(Skin::Panel));
-  growsWithUiScale(o, fitsWindowUpTo(size));
+  // On a phone at 150 % the start list and the complete panel ran off the top and bottom.
+  growsWithUiScale(o, fitsEveryScreenUpTo(size));
   label(s, "Title", &o, {0.5f, 1.f}, {0.f, -44.f}, {size.x - 40.f, 56.f}, title, 40, kGold);
   o.setActive(false);
   return o;

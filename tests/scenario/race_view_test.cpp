@@ -232,20 +232,27 @@ TEST_F(RaceView, EveryRiderHasItsOwnDotOnTheMiniMap) {
 }
 
 // The start list and the result and pause panels stand whole on every screen, down to a
-// phone's 20:9 with its 644 units of height, buttons and all.
+// phone's 20:9 with its 644 units of height, buttons and all, at 100 and 150 % UI scale.
 TEST_F(RaceView, EveryPanelFitsOnEveryScreen) {
   engine::Screen screen;
   engine.services().provide<engine::Screen>(&screen);
-  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    screen = {w, h};
-    startField({.opponents = 11});
-    for (const char* name : {"statPanel", "pausePanel", "compPanel", "failPanel"}) {
-      const engine::ScreenRect r = engine::UiRect::frameOf(*object(name)).bounds();
-      EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.max.x <= w && r.max.y <= h)
-          << name << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
+  for (const float scale : {1.f, 1.5f})
+    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(scale));
+      screen = {w, h, scale};
+      startField({.opponents = 11});
+      for (const char* name : {"statPanel", "pausePanel", "compPanel", "failPanel"}) {
+        // Shown, as the race flow shows it: a panel grows to the UI scale as it shows.
+        engine::GameObject& panel = *object(name);
+        const bool wasShown = panel.activeSelf();
+        panel.setActive(true);
+        engine.frame(kFrame);
+        const engine::ScreenRect r = engine::UiRect::frameOf(panel).bounds();
+        EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.max.x <= w && r.max.y <= h)
+            << name << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
+        panel.setActive(wasShown);
+      }
     }
-  }
 }
 
 TEST_F(RaceView, EachCameraDrawsItsShareOfTheScene) {
