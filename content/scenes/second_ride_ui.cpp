@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_focus_on_show.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_key_shortcut.h"
 #include "engine/ui/ui_rect.h"
@@ -146,9 +147,11 @@ void buildLevelHud(engine::Scene& s, SecondRideUi& ui) {
   }
 }
 
+// Top right, left of the pause button: the kit's place picture takes the top left in
+// window pixels, whatever the window's size.
 void buildClassicHud(engine::Scene& s, SecondRideUi& ui) {
   engine::GameObject& box =
-      pinned(s, "lapBoard", ui.controls, {0.f, 1.f}, {300.f, -70.f}, {200.f, 96.f});
+      pinned(s, "lapBoard", ui.controls, {1.f, 1.f}, {-170.f, -70.f}, {200.f, 96.f});
   shade(box);
   label(s, "Title", &box, {0.5f, 1.f}, {0.f, -6.f}, {180.f, 26.f}, gameText(text::kLap), 20, kGold);
   ui.lapBoard = &label(s, "lapDisplay", &box, {0.5f, 0.f}, {0.f, 6.f}, {190.f, 56.f}, "", 44);
@@ -165,22 +168,26 @@ engine::GameObject& panelOf(engine::Scene& s, SecondRideUi& ui, const char* name
   return box;
 }
 
+// The panel's first button takes the focus when it opens, so Enter or A answers at once.
 void panelButton(engine::Scene& s, engine::GameObject& box, const char* name, float x,
-                 std::string_view caption, game::SecondRaceFlow& flow, const char* step) {
-  captionedButton(s, name, &box, {0.5f, 0.f}, {x, 70.f}, {220.f, 80.f}, caption)
-      .onClick.add(flow, step);
+                 std::string_view caption, game::SecondRaceFlow& flow, const char* step,
+                 bool opensFocused = false) {
+  engine::UiButton& b =
+      captionedButton(s, name, &box, {0.5f, 0.f}, {x, 70.f}, {220.f, 80.f}, caption);
+  b.onClick.add(flow, step);
+  if (opensFocused) b.gameObject().addComponent<engine::UiFocusOnShow>();
 }
 
 void buildPanels(engine::Scene& s, SecondRideUi& ui, game::SecondRaceFlow& flow) {
   engine::GameObject& pause = panelOf(s, ui, "pausePanel", gameText(text::kPaused));
-  panelButton(s, pause, "resumeBtn", -125.f, gameText(text::kResume), flow, "resumeGame");
+  panelButton(s, pause, "resumeBtn", -125.f, gameText(text::kResume), flow, "resumeGame", true);
   panelButton(s, pause, "menuBtn", 125.f, gameText(text::kMenu), flow, "backToMenu");
   ui.pausePanel = &pause.transform().parent()->gameObject();
 
   engine::GameObject& finish = panelOf(s, ui, "finishPanel", gameText(text::kFinished));
   ui.finishPlace =
       &label(s, "finishPlace", &finish, {0.5f, 0.5f}, {0.f, 20.f}, {400.f, 90.f}, "", 80);
-  panelButton(s, finish, "againBtn", -125.f, gameText(text::kAgain), flow, "raceAgain");
+  panelButton(s, finish, "againBtn", -125.f, gameText(text::kAgain), flow, "raceAgain", true);
   panelButton(s, finish, "finishMenuBtn", 125.f, gameText(text::kMenu), flow, "backToMenu");
   ui.finishPanel = &finish.transform().parent()->gameObject();
 }
@@ -207,6 +214,7 @@ SecondRideUi buildSecondRideUi(engine::Scene& s, game::SecondRaceFlow& flow,
     buildClassicHud(s, ui);
   }
 
+  flow.pauseKeys = boundKeys(s, kPauseAction);
   flow.countdownText = ui.countdown;
   for (const char* word : text::kCountdown) flow.countdownWords.push_back(gameText(word));
   flow.controls = ui.controls;

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
+#include "game/classic/player_pos_gui.h"
 #include "game/facts/scenes.h"
 #include "game/second_autopilot/second_autopilot.h"
 #include "game/second_race/classic_finish.h"
@@ -91,6 +93,7 @@ TEST_P(ClassicRide, IsRiddenFromTheGridToTheFinish) {
     run(2.f);
     EXPECT_EQ(textOf("lapDisplay"), "Finished");
     EXPECT_EQ(object("RaceEnd")->getComponent<game::ClassicFinish>()->announcements, 1);
+    EXPECT_FALSE(object("PlayerRide")->getComponent<game::player_pos_gui>()->showgui);
   }
 }
 
@@ -114,19 +117,31 @@ TEST_F(ClassicRide, TurnedRoundTheCraftIsShownTheWrongWay) {
   EXPECT_TRUE(shown);
 }
 
-// The back key pauses and the menu button leaves for the menu.
-TEST_F(ClassicRide, BackKeyPausesAndTheMenuButtonLeaves) {
+// The back key and the pause key pause and resume, as in the main races; the pause's
+// menu button leaves.
+TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   load(game::scene::kLevel2, 1);
   run(4.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
-  run(1.f / 60.f);
+  const auto tapBack = [this] {
+    input.pressKey("escape");
+    engine.frame(kFrame);
+    input.releaseKey("escape");
+    engine.frame(kFrame);
+  };
+  tapBack();
   EXPECT_TRUE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 0.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
+  EXPECT_EQ(audio.masterVolume(), 0.f);
+  // The race's pause key, as bound, resumes as well.
+  input.pressKey("p");
+  engine.frame(kFrame);
+  input.releaseKey("p");
+  engine.frame(kFrame);
+  EXPECT_FALSE(object("pausePanel")->activeInHierarchy());
+  EXPECT_EQ(engine.time().timeScale(), 1.f);
+  EXPECT_EQ(audio.masterVolume(), 1.f);
+  tapBack();
+  object("menuBtn")->getComponent<engine::UiButton>()->click();
   engine.frame(kFrame);
   engine.frame(kFrame);
   EXPECT_EQ(engine.scene()->name(), game::scene::kMainMenu);
@@ -154,6 +169,18 @@ TEST(ClassicRideByAutomation, EveryRideFinishes) {
         << r.output;
     fs::remove_all(dir);
   }
+}
+
+// Headless, the autopilot's run ends at the finish and says the place.
+TEST(ClassicRideByAutomation, TheHeadlessAutopilotEndsAtTheFinishWithThePlace) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("spindrift-classic-autopilot-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const auto r = test::runGame("--headless --autopilot --scene ClassicCircuit --laps 1", dir);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("place ", 0), 0u) << r.output;
+  fs::remove_all(dir);
 }
 
 }  // namespace
