@@ -30,9 +30,10 @@ Image craftPaintTexture(int index) {
   fillGradient(img, {0, yOf(0.3f), W, H}, p.bottom, shade(p.bottom, 0.75f));
   fillRect(img, {0, yOf(0.32f), W, yOf(0.29f)}, p.accent);
   // A wide stripe down the deck's centre line (v = 1 on both sides), edged in the accent:
-  // from the chase camera the deck is most of what shows of a craft ahead.
-  fillRect(img, {0, 0, W * 0.97f, yOf(0.95f)}, p.stripe);
-  fillRect(img, {0, yOf(0.95f), W * 0.97f, yOf(0.94f)}, p.accent);
+  // from the chase camera the deck is most of what shows of a craft ahead. It stops short
+  // of u = 0, where the transom and the nose cap take their one colour.
+  fillRect(img, {W * 0.04f, 0, W * 0.97f, yOf(0.95f)}, p.stripe);
+  fillRect(img, {W * 0.04f, yOf(0.95f), W * 0.97f, yOf(0.94f)}, p.accent);
 
   // The swoosh: a band that climbs from the stern towards the bow.
   const std::array<Vec2, 6> swoosh{{{0.f, yOf(0.4f)},

@@ -107,10 +107,15 @@ TEST(ProceduralImages, PaintsFollowTheGarageOrderAndLookDifferent) {
     EXPECT_NEAR(deck.r, base.r, 40) << i;
     EXPECT_NEAR(deck.g, base.g, 40) << i;
     EXPECT_NEAR(deck.b, base.b, 40) << i;
-    const Rgba centre = texture.pixel(10, 2), stripe = craftPaints()[i].stripe;
+    const Rgba centre = texture.pixel(40, 2), stripe = craftPaints()[i].stripe;
     EXPECT_NEAR(centre.r, stripe.r, 40) << i;
     EXPECT_NEAR(centre.g, stripe.g, 40) << i;
     EXPECT_NEAR(centre.b, stripe.b, 40) << i;
+    // The transom and nose caps sample u = 0: the base colour, not the stripe.
+    const Rgba cap = texture.pixel(0, 2);
+    EXPECT_NEAR(cap.r, base.r, 40) << i;
+    EXPECT_NEAR(cap.g, base.g, 40) << i;
+    EXPECT_NEAR(cap.b, base.b, 40) << i;
   }
 }
 
