@@ -10,15 +10,22 @@
 #include "content/scenes/second_ride_ui.h"
 #include "content/tracks/track_error.h"
 #include "content/tracks/track_layout.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/classic/player_pos_gui.h"
 #include "game/facts/scenes.h"
 #include "game/facts/tracks.h"
 #include "game/opponents/set_positions_at_start.h"
+#include "game/opponents/show_turning_heavy.h"
 #include "game/opponents/start_moving.h"
 #include "game/second_race/level_laps.h"
+#include "game/second_race/place_picture_frame.h"
+#include "game/second_race/ride_engine_note.h"
 #include "game/second_race/second_race_flow.h"
 #include "game/second_rider/distance_between_player_position_and_waypoints.h"
 #include "game/second_rider/player_movement.h"
@@ -76,6 +83,29 @@ void wireTracker(const Course& c, const Player& p, const Field& field, const Sec
   for (game::get_covered_laps* l : field.laps) laps.riders.emplace_back(l);
 }
 
+// Each craft's engine loop (its "EngineSound", idling as built) follows its speed; the
+// riders' quieter, under the player's own.
+void wireEngineNotes(const Player& p, const Field& field) {
+  const auto soundOf = [](engine::GameObject& craft) -> engine::AudioSource* {
+    engine::Transform* t = craft.transform().find("EngineSound");
+    return t ? t->gameObject().getComponent<engine::AudioSource>() : nullptr;
+  };
+  if (engine::Transform* bike = p.root->transform().find("bike")) {
+    auto& note = p.root->addComponent<game::RideEngineNote>();
+    note.sound = soundOf(bike->gameObject());
+    note.player = p.pm;
+  }
+  for (engine::GameObject* bike : field.bikes) {
+    auto& note = bike->addComponent<game::RideEngineNote>();
+    note.sound = soundOf(*bike);
+    note.rider = bike->getComponent<game::Show_turning_heavy>();
+    note.idlePitch = 0.2f;
+    note.topPitch = 0.9f;
+    note.idleVolume = 0.03f;
+    note.topVolume = 0.3f;
+  }
+}
+
 void buildRide(engine::Scene& scene, const Ride& ride, const TrackLayout& layout) {
   buildGround(scene, layout);
   const Course course = buildCourse(scene, layout);
@@ -88,8 +118,12 @@ void buildRide(engine::Scene& scene, const Ride& ride, const TrackLayout& layout
   const SecondRideUi ui = buildSecondRideUi(scene, flow, *player.pm,
                                             ride.classic ? RideHud::kClassic : RideHud::kLevel);
   wireStart(scene, field, flow, ui);
+  wireEngineNotes(player, field);
   if (ride.classic) {
     wireClassicKit(scene, course, player, field, ui.lapBoard);
+    auto& frame = player.root->addComponent<game::PlacePictureFrame>();
+    frame.picture = player.root->getComponent<game::player_pos_gui>();
+    frame.area = ui.placeArea;
   } else {
     wireTracker(course, player, field, ui, flow);
   }
