@@ -35,6 +35,10 @@ constexpr float kJumpSpeed = 20.f;    // m/s onto a ramp
 // and the craft's own half width), facing within 60 degrees of the bow.
 constexpr float kRampAside = 5.f;
 constexpr float kRampFacing = 0.5f;
+// The brakes take about half a second to bite from a standing start of the pedal, and it
+// wants to be at a jump's speed this far short of the foot (seconds, metres).
+constexpr float kBrakeLag = 0.5f;
+constexpr float kRampRunUp = 5.f;
 
 }  // namespace
 
@@ -79,7 +83,7 @@ const std::vector<engine::Weak<engine::GameObject>>& Autopilot::ramps(engine::Sc
 // brakes need three times that to come down to a jump's speed, and flat out off a ramp
 // the craft lands on its nose and tumbles. The ramps themselves are known from the start.
 float Autopilot::rampSpeed(engine::Scene& scene, const engine::Vec3& at,
-                           const engine::Vec3& forward, float reach) {
+                           const engine::Vec3& forward, float speed, float reach) {
   const engine::Vec2 bow = glm::normalize(engine::Vec2(forward.x, forward.z) + 1e-6f);
   float fastest = 1e9f;
   for (const auto& ramp : ramps(scene)) {
@@ -92,8 +96,9 @@ float Autopilot::rampSpeed(engine::Scene& scene, const engine::Vec3& at,
     if (along < 0.f || along > reach || aside > kRampAside ||
         glm::dot(engine::Vec2(up.x, up.z), bow) < kRampFacing)
       continue;
-    fastest =
-        std::min(fastest, std::sqrt(kJumpSpeed * kJumpSpeed + 2.f * CourseLine::kBraking * along));
+    const float braking = std::max(0.f, along - kRampRunUp - speed * kBrakeLag);
+    fastest = std::min(fastest,
+                       std::sqrt(kJumpSpeed * kJumpSpeed + 2.f * CourseLine::kBraking * braking));
   }
   return fastest;
 }
@@ -173,7 +178,7 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   if (!clear) wanted = std::min(wanted, speed * kFollowShare);
   // Flat out off a jump the craft lands on its nose and tumbles: a jump at a fair speed.
   if (rampAhead) wanted = std::min(wanted, kJumpSpeed);
-  wanted = std::min(wanted, rampSpeed(scene, at, forward, brakingReach));
+  wanted = std::min(wanted, rampSpeed(scene, at, forward, speed, brakingReach));
   m.throttle = speed < wanted ? 1.f : (speed > wanted + kBrakeMargin ? -1.f : 0.f);
   const bool open =
       m.throttle > 0.f && std::abs(m.steer) < kStraightSteer && wanted > speed + kRoomToBoost;

@@ -90,7 +90,7 @@ class Autopilot {
   // The fastest speed (m/s) from which the craft can still slow to a jump's speed before
   // the foot of a ramp ahead of its bow, braking as the bend planner reckons.
   float rampSpeed(engine::Scene& scene, const engine::Vec3& at, const engine::Vec3& forward,
-                  float reach);
+                  float speed, float reach);
   const std::vector<engine::Weak<engine::GameObject>>& ramps(engine::Scene& scene);
   void pressStart(engine::Scene& scene);
   void apply(const Move& c, engine::Scene& scene);
