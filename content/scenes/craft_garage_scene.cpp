@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/save_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -187,6 +188,12 @@ void buildPage(engine::Scene& scene, BikeSelection& garage, engine::GameObject& 
                         gameText("garage.race"), garage);
 }
 
+// The panels meet the title and the cash at 125 % of 1280 x 720; the foot's six buttons
+// already nearly span the window's width.
+constexpr garage_ui::PageGrowth kGrowth{1.25f, 1.08f};
+
+constexpr Vec2 kPaintArrowAt{150.f, -215.f};  // from the middle of the window
+
 struct Models {
   engine::GameObject* garageCraft;
   ShowroomModel showroomCraft, showroomRider;
@@ -216,8 +223,11 @@ void buildShowroomPanel(engine::Scene& scene, engine::GameObject& canvas, engine
                           kWhite, true, Align::MiddleRight);
     y -= 52.f;
   }
-  garage_ui::arrowButton(scene, "PrevBikeTex", &panel, {-330.f, 10.f}, false, showroom);
-  garage_ui::arrowButton(scene, "nextBikeTex", &panel, {330.f, 10.f}, true, showroom);
+  // Under the craft, between the specs and the race set-up button: beside the craft they
+  // sat over the specs' figures.
+  garage_ui::arrowButton(scene, "PrevBikeTex", &panel, kPaintArrowAt * Vec2(-1.f, 1.f), false,
+                         showroom);
+  garage_ui::arrowButton(scene, "nextBikeTex", &panel, kPaintArrowAt, true, showroom);
   garage_ui::stepButton(scene, "GotoModeSel", &panel, {1.f, 0.f}, {-170.f, 52.f}, {300.f, 72.f},
                         gameText("garage.race_setup"), showroom);
 
@@ -271,6 +281,10 @@ void buildCraftGarageScene(engine::Scene& scene) {
   buildShowroomPanel(scene, canvas, page, models);
   garage_ui::dialogs(scene, garage, &canvas);
   garage.loading = &garage_ui::loadingCover(scene, &canvas);
+  canvas.getComponent<engine::Canvas>()->scaleByElements = true;
+  garage_ui::growsWithUiScale(page, kGrowth);
+  garage_ui::growsWithUiScale(canvas.transform().find(kShowroomPanelName)->gameObject(), kGrowth);
+  garage_ui::growsWithUiScale(canvas, kGrowth);
 }
 
 }  // namespace content

@@ -281,4 +281,27 @@ engine::GameObject& loadingCover(engine::Scene& scene, engine::GameObject* paren
   return cover;
 }
 
+void growsWithUiScale(engine::GameObject& page, PageGrowth growth) {
+  engine::Transform& t = page.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::GameObject& child = t.child(i).gameObject();
+    const auto* rect = child.getComponent<engine::UiRect>();
+    if (!rect) continue;
+    if (rect->anchorMin != rect->anchorMax) {
+      // A shade over the page (a dialog, the upgrade panel, the loading cover): its boxes
+      // grow from the middle. A page of its own is left to its own call.
+      if (!child.getComponent<engine::UiImage>()) continue;
+      engine::Transform& shadeT = child.transform();
+      for (int j = 0; j < shadeT.childCount(); ++j) {
+        engine::GameObject& box = shadeT.child(j).gameObject();
+        if (const auto* boxRect = box.getComponent<engine::UiRect>())
+          content::growsWithUiScale(box, fitsWindowUpTo(boxRect->sizeOffset));
+      }
+      continue;
+    }
+    const bool foot = rect->anchorMin.y == 0.f && child.getComponent<engine::UiButton>();
+    content::growsWithUiScale(child, foot ? growth.foot : growth.panels);
+  }
+}
+
 }  // namespace content::garage_ui

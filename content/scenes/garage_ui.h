@@ -153,7 +153,7 @@ engine::GameObject& statsBox(engine::Scene& scene, Garage& garage, engine::GameO
         true);
   statRows(scene, garage, &stats, rows, -84.f, kPageRows);
   garage.upgradesBtn = &stepButton(scene, openStep, &stats, {0.5f, 0.f}, {0.f, 52.f}, {260.f, 64.f},
-                                   "UPGRADE", garage)
+                                   gameText("garage.upgrade"), garage)
                             .gameObject();
   return stats;
 }
@@ -171,8 +171,9 @@ engine::GameObject& upgradePanel(engine::Scene& scene, Garage& garage, engine::G
   label(scene, "Heading", &inner, {0.f, 1.f}, {200.f, -46.f}, {340.f, 50.f}, heading, 32, kGold,
         true, engine::TextAlignment::MiddleLeft);
   label(scene, "Hint", &inner, {0.5f, 0.f}, {0.f, 34.f}, {880.f, 30.f},
-        "Each level takes as many videos as its number, or its price in cash.", 17, kPale);
-  stepButton(scene, closeStep, &inner, {1.f, 1.f}, {-100.f, -46.f}, {160.f, 58.f}, "CLOSE", garage);
+        gameText("garage.upgrades.hint"), 17, kPale);
+  stepButton(scene, closeStep, &inner, {1.f, 1.f}, {-100.f, -46.f}, {160.f, 58.f},
+             gameText("garage.close"), garage);
   statRows(scene, garage, &inner, rows, -124.f, kUpgradeRows);
   panel.setActive(false);
   return panel;
@@ -208,5 +209,18 @@ void lookButton(engine::Scene& scene, game::GaragePanel& garage, const LookChoic
 void cashBadge(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject* parent);
 void dialogs(engine::Scene& scene, game::GaragePanel& garage, engine::GameObject* parent);
 engine::GameObject& loadingCover(engine::Scene& scene, engine::GameObject* parent);
+
+// How far a garage page's clusters grow with the player's UI scale: each from its own
+// place (the corners' and edges' clusters away from the middle), the panels up to where
+// they meet the title, the cash or the foot's buttons on 1280 x 720, the foot's row of
+// buttons (anchored to the bottom edge) up to where its neighbours meet, and the dialogs
+// over the page up to what fits the window.
+struct PageGrowth {
+  float panels = 1.f;
+  float foot = 1.f;
+};
+// Marks every element `page` holds (not the page itself) as PageGrowth says; a full-page
+// shade's box grows as far as it fits. For a canvas that scales by elements.
+void growsWithUiScale(engine::GameObject& page, PageGrowth growth);
 
 }  // namespace content::garage_ui

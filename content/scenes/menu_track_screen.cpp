@@ -25,24 +25,33 @@ namespace {
 using ObjectRef = game::LodTrackSel::ObjectRef;
 
 constexpr float kColumnX = 350.f;
+// The UI scale's reach here: the column of counters meets the window's right edge at
+// 116 % of 1280 x 720, the preview the title above and the back button below.
+constexpr float kGrowsUpTo = 1.15f;
+constexpr engine::Vec2 kPreviewAt{-230.f, 10.f};
+constexpr engine::Vec2 kPreviewSize{520.f, 440.f};
+constexpr float kMapSide = 340.f;
+// The arrows sit on the preview's sides, beside the map, so they grow with it.
+constexpr float kArrowInset = 15.f;  // from the preview's edges
 
 void buildPreviews(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
   engine::GameObject& frame =
-      panel(p.scene, screen, "Preview", {{0.5f, 0.5f}, {-230.f, 10.f}, {520.f, 480.f}});
+      panel(p.scene, screen, "Preview", {{0.5f, 0.5f}, kPreviewAt, kPreviewSize});
+  growsWithUiScale(frame, kGrowsUpTo);
   ObjectRef* previews[] = {&sel.track1, &sel.track2, &sel.track3, &sel.track4, &sel.track5};
   const TrackPreviews& maps = trackPreviews();
   for (int i = 0; i < 5; ++i) {
     engine::GameObject& track = p.scene.createObject("track" + std::to_string(i + 1), &frame);
     track.addComponent<engine::UiRect>().stretch();
     engine::GameObject& map =
-        placed(p.scene, "Map", track, {{0.5f, 0.5f}, {0.f, 26.f}, {380.f, 380.f}});
+        placed(p.scene, "Map", track, {{0.5f, 0.5f}, {0.f, 30.f}, engine::Vec2(kMapSide)});
     auto& image = map.addComponent<engine::UiImage>();
     image.catchesTouches = false;
     if (maps[i]) {
       image.sprite = toSprite(maps[i]);
       // Keep the map's shape inside the square.
       const engine::Vec2 size{float(maps[i]->width()), float(maps[i]->height())};
-      map.getComponent<engine::UiRect>()->sizeOffset = size * (380.f / std::max(size.x, size.y));
+      map.getComponent<engine::UiRect>()->sizeOffset = size * (kMapSide / std::max(size.x, size.y));
     } else {
       image.color = toVec4(hex(0x0A1424));
     }
@@ -57,6 +66,7 @@ void arrow(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel, con
            UiImage picture, float x, ObjectRef& field) {
   engine::GameObject& o = placed(p.scene, step, screen, {{0.5f, 0.5f}, {x, 10.f}, {88.f, 88.f}});
   skinPicture(o, picture);
+  growsWithUiScale(o, kGrowsUpTo);
   o.addComponent<engine::UiButton>().onClick.add(sel, step);
   field = &o;
 }
@@ -69,6 +79,7 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
                             const char* start) {
   engine::GameObject& box =
       panel(p.scene, screen, name, {{0.5f, 0.5f}, {kColumnX, y}, {400.f, 116.f}});
+  growsWithUiScale(box, kGrowsUpTo);
   label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -12.f}, {360.f, 30.f}}, gameText(titleKey), 24,
         kMenuGold, true);
   minusField =
@@ -85,6 +96,7 @@ engine::GameObject& counter(MenuParts& p, engine::GameObject& screen, game::LodT
 void buildDifficulty(MenuParts& p, engine::GameObject& screen, game::LodTrackSel& sel) {
   engine::GameObject& box =
       panel(p.scene, screen, "diffPanel", {{0.5f, 0.5f}, {kColumnX, -112.f}, {400.f, 130.f}});
+  growsWithUiScale(box, kGrowsUpTo);
   label(p.scene, box, "Title", {{0.5f, 1.f}, {0.f, -22.f}, {360.f, 30.f}},
         gameText("track.difficulty"), 24, kMenuGold, true);
   struct Level {
@@ -114,14 +126,17 @@ void buildTrackScreen(MenuParts& p) {
   engine::GameObject& screen = p.scene.createObject("lodtracksPanel", &p.canvas);
   screen.addComponent<engine::UiRect>().stretch();
   auto& sel = screen.addComponent<game::LodTrackSel>();
-  label(p.scene, screen, "Title", {{0.5f, 1.f}, {0.f, -48.f}, {700.f, 64.f}},
-        gameText("track.title"), 48, kMenuInk, true);
+  growsWithUiScale(label(p.scene, screen, "Title", {{0.5f, 1.f}, {0.f, -16.f}, {600.f, 64.f}},
+                         gameText("track.title"), 48, kMenuInk, true)
+                       .gameObject(),
+                   kGrowsUpTo);
   buildPreviews(p, screen, sel);
-  arrow(p, screen, sel, "trackPrevFtn", UiImage::ArrowLeft, -540.f, sel.trackPrev);
-  arrow(p, screen, sel, "trackNextFtn", UiImage::ArrowRight, 80.f, sel.trackNext);
+  const float arrowX = kPreviewSize.x * 0.5f - kArrowInset - 44.f;
+  arrow(p, screen, sel, "trackPrevFtn", UiImage::ArrowLeft, kPreviewAt.x - arrowX, sel.trackPrev);
+  arrow(p, screen, sel, "trackNextFtn", UiImage::ArrowRight, kPreviewAt.x + arrowX, sel.trackNext);
   sel.trackPrev->setActive(false);  // the first track is on view
   sel.LapsPanel =
-      &counter(p, screen, sel, "LapsPanel", "track.laps", 176.f, "lapsMinus", "lapsPlus",
+      &counter(p, screen, sel, "LapsPanel", "track.laps", 168.f, "lapsMinus", "lapsPlus",
                sel.laps_minus, sel.laps_plus, "lapsText", sel.lapsText, "1");
   sel.OppPanel = &counter(p, screen, sel, "OppPanel", "track.opponents", 44.f, "OppMinus",
                           "OppPlus", sel.opp_minus, sel.opp_plus, "oppText", sel.oppText, "9");
@@ -129,10 +144,15 @@ void buildTrackScreen(MenuParts& p) {
   sel.laps_minus->setActive(false);
   sel.opp_plus->setActive(false);
   buildDifficulty(p, screen, sel);
-  stepButton(p.scene, screen, p.panels, "activeMenu", {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}},
-             gameText("track.back"));
-  stepButton(p.scene, screen, sel, "playbtnFtn", {{1.f, 0.f}, {-24.f, 24.f}, {240.f, 80.f}},
-             gameText("track.play"), 34);
+  growsWithUiScale(stepButton(p.scene, screen, p.panels, "activeMenu",
+                              {{0.f, 0.f}, {24.f, 24.f}, {180.f, 72.f}}, gameText("track.back"))
+                       .gameObject(),
+                   kGrowsUpTo);
+  growsWithUiScale(
+      stepButton(p.scene, screen, sel, "playbtnFtn", {{1.f, 0.f}, {-24.f, 24.f}, {240.f, 80.f}},
+                 gameText("track.play"), 34)
+          .gameObject(),
+      kGrowsUpTo);
   screen.setActive(false);
   p.panels.lodtracksPanel = &screen;
 }

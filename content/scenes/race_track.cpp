@@ -128,11 +128,11 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& banks = scene.createObject("Banks");
   banks.setTag(game::tag::kBank);
   banks.setLayer(game::kBankLayer);
-  addGroundTiles(scene, banks, layout.banks, "Banks", litMaterial(Vec4(1.f), "Ground"));
+  addGroundTiles(scene, banks, layout.banks, "Banks", mattMaterial(Vec4(1.f), "Ground"));
   addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
 
   engine::GameObject& bed = scene.createObject("LakeBed");
-  addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", litMaterial(Vec4(1.f), "Lake bed"));
+  addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", mattMaterial(Vec4(1.f), "Lake bed"));
 
   engine::GameObject& map = scene.createObject("MapGround");
   map.setLayer(game::kMapGroundLayer);
@@ -146,7 +146,7 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
 void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& borders = scene.createObject("Borders");
   borders.setLayer(game::kLineOfSightLayer);
-  addGroundTiles(scene, borders, layout.borders, "Borders", litMaterial(Vec4(1.f), "Border"));
+  addGroundTiles(scene, borders, layout.borders, "Borders", mattMaterial(Vec4(1.f), "Border"));
   for (const engine::MeshData& solid : layout.borderSolids) {
     engine::GameObject& block = scene.createObject("Border block", &borders);
     block.setLayer(game::kLineOfSightLayer);

@@ -45,6 +45,21 @@ constexpr float kHudLeft = 24.f;     // the name, place and laps column's left e
 constexpr float kNameWidth = 290.f;  // over the place and the laps panels
 constexpr float kFigureTop = 60.f;   // the place and laps panels' top, below the screen's
 constexpr float kFigureHeight = 84.f;
+// The drive buttons, from their bottom corner: two rows of thumb pads in each bottom
+// corner, the dials' strip (420 units, centred) between the inner pads even on the
+// 1280 units of a 16:9 screen; the second row stays under the record and the pause button
+// grown to 150 % on a phone's 644 units of height. The nitro bar stands at the right edge
+// above the throttle, outside the pause button's column.
+constexpr Vec2 kPedal{170.f, 170.f};
+constexpr Vec2 kSmallPad{150.f, 110.f};
+constexpr Vec2 kLeftSteerAt{30.f, 40.f};
+constexpr Vec2 kRightSteerAt{226.f, 40.f};
+constexpr Vec2 kHandBrakeAt{30.f, 226.f};
+constexpr Vec2 kNitroAt{-30.f, 40.f};
+constexpr Vec2 kBrakeAt{-226.f, 40.f};
+constexpr Vec2 kThrottleAt{-30.f, 226.f};
+constexpr Vec2 kBoostAt{-226.f, 226.f};
+constexpr Vec2 kNitroBarAt{-10.f, 390.f};
 
 // ---- building blocks -----------------------------------------------------------------------
 
@@ -117,7 +132,8 @@ engine::GameObject& panel(engine::Scene& s, std::string name, engine::GameObject
                           std::string_view title) {
   engine::GameObject& o = element(s, std::move(name), parent, {0.5f, 0.5f}, {0.f, 0.f}, size);
   image(o, skinSprite(Skin::Panel));
-  growsWithUiScale(o, fitsWindowUpTo(size));
+  // On a phone at 150 % the start list and the complete panel ran off the top and bottom.
+  growsWithUiScale(o, fitsEveryScreenUpTo(size));
   label(s, "Title", &o, {0.5f, 1.f}, {0.f, -44.f}, {size.x - 40.f, 56.f}, title, 40, kGold);
   o.setActive(false);
   return o;
@@ -233,27 +249,27 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
   // (which also brakes) never lands on it mid-race.
   pause.focusable = false;
   // The craft's own handlers are bound to these by the craft's wiring.
-  ui.leftSteer = &button(s, game::object_name::kLeftButton, ui.control, {0.f, 0.f}, {120.f, 120.f},
-                         {170.f, 170.f}, "", Skin::SteerLeft)
+  ui.leftSteer = &button(s, game::object_name::kLeftButton, ui.control, {0.f, 0.f}, kLeftSteerAt,
+                         kPedal, "", Skin::SteerLeft)
                       .gameObject();
-  ui.rightSteer = &button(s, game::object_name::kRightButton, ui.control, {0.f, 0.f},
-                          {320.f, 120.f}, {170.f, 170.f}, "", Skin::SteerRight)
+  ui.rightSteer = &button(s, game::object_name::kRightButton, ui.control, {0.f, 0.f}, kRightSteerAt,
+                          kPedal, "", Skin::SteerRight)
                        .gameObject();
   ui.accelBtn = &button(s, game::object_name::kAccelerateButton, ui.control, {1.f, 0.f},
-                        {-120.f, 300.f}, {170.f, 150.f}, gameText("race.button.go"))
+                        kThrottleAt, {170.f, 150.f}, gameText("race.button.go"))
                      .gameObject();
-  ui.brakeBtn = &button(s, game::object_name::kBrakeButton, ui.control, {1.f, 0.f}, {-320.f, 120.f},
-                        {170.f, 170.f}, "", Skin::BrakeButton)
+  ui.brakeBtn = &button(s, game::object_name::kBrakeButton, ui.control, {1.f, 0.f}, kBrakeAt,
+                        kPedal, "", Skin::BrakeButton)
                      .gameObject();
-  ui.nitroBtn = &button(s, game::object_name::kNitroButton, ui.control, {1.f, 0.f}, {-120.f, 120.f},
-                        {170.f, 170.f}, "", Skin::NitroButton)
+  ui.nitroBtn = &button(s, game::object_name::kNitroButton, ui.control, {1.f, 0.f}, kNitroAt,
+                        kPedal, "", Skin::NitroButton)
                      .gameObject();
-  ui.boostBtn = &button(s, game::object_name::kBoostButton, ui.control, {1.f, 0.f}, {-310.f, 290.f},
-                        {150.f, 110.f}, gameText("race.button.boost"))
+  ui.boostBtn = &button(s, game::object_name::kBoostButton, ui.control, {1.f, 0.f}, kBoostAt,
+                        kSmallPad, gameText("race.button.boost"))
                      .gameObject();
   // Above the steering buttons, for the left thumb; alone there in tilt mode.
   ui.handBrakeBtn = &button(s, game::object_name::kHandBrakeButton, ui.control, {0.f, 0.f},
-                            {120.f, 290.f}, {150.f, 110.f}, gameText("race.button.hand_brake"))
+                            kHandBrakeAt, kSmallPad, gameText("race.button.hand_brake"))
                          .gameObject();
   // Driving by keys or a gamepad, the buttons' pictures only hide the water; their keys
   // (race_player.cpp) and a finger on them still work them, and a touch shows them again.
@@ -261,7 +277,7 @@ void buildControls(engine::Scene& s, engine::GameObject& root, game::GameControl
                                 ui.brakeBtn, ui.nitroBtn, ui.boostBtn, ui.handBrakeBtn})
     o->addComponent<engine::UiTouchOnly>();
   engine::GameObject& frame =
-      element(s, "nitroFrame", ui.control, {1.f, 0.5f}, {-44.f, 40.f}, {36.f, 260.f});
+      element(s, "nitroFrame", ui.control, {1.f, 0.f}, kNitroBarAt, {36.f, 220.f});
   image(frame, skinSprite(Skin::NitroBarFrame));
   ui.nitroBar = &filled(s, "nitroBar", &frame);
   auto& fill = image(*ui.nitroBar, skinSprite(Skin::NitroBarFill));

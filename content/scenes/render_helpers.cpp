@@ -19,6 +19,12 @@ std::shared_ptr<engine::Material> litMaterial(const engine::Vec4& colour, std::s
   return material;
 }
 
+std::shared_ptr<engine::Material> mattMaterial(const engine::Vec4& colour, std::string name) {
+  auto material = litMaterial(colour, std::move(name));
+  material->setFloat("_Glossiness", 0.f);
+  return material;
+}
+
 std::shared_ptr<engine::Texture> toTexture(const Image& image, std::string name) {
   auto texture = std::make_shared<engine::Texture>(image.width, image.height, std::move(name));
   texture->setPixels(image.rgba);

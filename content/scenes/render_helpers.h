@@ -23,6 +23,10 @@ namespace content {
 std::shared_ptr<engine::Mesh> toMesh(engine::MeshData data, std::string name);
 // A lit material of one colour (vertex colours multiply it).
 std::shared_ptr<engine::Material> litMaterial(const engine::Vec4& colour, std::string name);
+// The same without the per-pixel sun highlight, for the ground: on banks, beds and walls
+// it never showed (3/255 at most on any track) yet cost each of their pixels a third of
+// their shading on a software renderer.
+std::shared_ptr<engine::Material> mattMaterial(const engine::Vec4& colour, std::string name);
 std::shared_ptr<engine::Texture> toTexture(const engine::Image& image, std::string name);
 // The same, painted by `paint` on first need (see engine::Texture): headless races, which
 // draw nothing, never paint the HUD's pictures.

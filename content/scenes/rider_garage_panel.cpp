@@ -167,6 +167,8 @@ playerSelection& buildRiderGaragePanel(engine::Scene& scene, engine::GameObject&
                                gameText("garage.rider.upgrades"), kStats, "closeUpgrades");
   garage_ui::dialogs(scene, garage, &panel);
   garage.loading = &garage_ui::loadingCover(scene, &canvas);
+  // The outfits' box meets the cash at 118 % of 1280 x 720, the next button at 125 %.
+  garage_ui::growsWithUiScale(panel, {1.18f, 1.25f});
   return garage;
 }
 

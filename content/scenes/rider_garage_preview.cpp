@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/frontend/main_scene_handler.h"
 
@@ -20,6 +21,8 @@ void buildRiderGaragePreview(engine::Scene& scene) {
   look.fog = engine::RenderSettings::Fog::Off;
   buildMenuAudio(scene);
   engine::GameObject& canvas = overlayCanvas(scene, "Canvas");
+  // As in the menu: the garage's clusters grow by themselves.
+  canvas.getComponent<engine::Canvas>()->scaleByElements = true;
   auto& switcher = canvas.addComponent<game::mainSceneHandler>();
   engine::GameObject& garageObjs = scene.createObject("garageObjs");
   engine::GameObject& panel = scene.createObject("garagePlayer", &canvas);

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class UiRect;
 class UiText;
 }  // namespace engine
 
@@ -36,7 +37,8 @@ struct SecondRideUi {
   engine::GameObject* wrongWay = nullptr;
   // left 45, right 45, left 90, right 90, left 180, right 180
   std::array<engine::GameObject*, 6> turns{};
-  engine::UiText* lapBoard = nullptr;  // the classic kit's "2/3" and "Finished"
+  engine::UiText* lapBoard = nullptr;   // the classic kit's "2/3" and "Finished"
+  engine::UiRect* placeArea = nullptr;  // where the classic kit's place picture goes
   engine::UiText* countdown = nullptr;
   engine::GameObject* pausePanel = nullptr;
   engine::GameObject* finishPanel = nullptr;

@@ -10,8 +10,6 @@
 
 namespace content {
 
-inline constexpr const char* kRideFinishName = "RideFinish";
-
 // A scene builder for `scene`, one of game::scene::kClassicRides.
 engine::SceneRegistry::Builder secondRideBuilder(std::string_view scene);
 

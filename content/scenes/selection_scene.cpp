@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/store/save_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/craft/touch_camera.h"
@@ -127,6 +128,9 @@ void buildSelectionScene(engine::Scene& scene) {
                      .gameObject();
   set.BackBtn->setActive(false);
   set.playBtn->setActive(false);
+  // The choices' box meets the race button's row at 120 % of 1280 x 720.
+  canvas.getComponent<engine::Canvas>()->scaleByElements = true;
+  garage_ui::growsWithUiScale(canvas, {1.2f, 1.2f});
 }
 
 }  // namespace content

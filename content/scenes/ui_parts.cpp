@@ -48,6 +48,11 @@ float fitsWindowUpTo(engine::Vec2 size) {
   return std::min({1.5f, kRoom.x / size.x, kRoom.y / size.y});
 }
 
+float fitsEveryScreenUpTo(engine::Vec2 size) {
+  constexpr engine::Vec2 kRoom{1280.f - 20.f, 644.f - 20.f};
+  return std::max(1.f, std::min({1.5f, kRoom.x / size.x, kRoom.y / size.y}));
+}
+
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
   engine::GameObject& o = scene.createObject(std::move(name), parent);

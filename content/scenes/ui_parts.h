@@ -33,6 +33,9 @@ void growsWithUiScale(engine::GameObject& element, float maxScale = 1.5f);
 // The largest scale at which a centred box of `size` canvas units stays inside the
 // 1280 x 720 reference window with a margin.
 float fitsWindowUpTo(engine::Vec2 size);
+// The same within a phone's 20:9, where a canvas matched half on the height is only 644
+// units high: for the race's panels, which must show whole on every screen.
+float fitsEveryScreenUpTo(engine::Vec2 size);
 
 engine::GameObject& pinned(engine::Scene& scene, std::string name, engine::GameObject* parent,
                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);

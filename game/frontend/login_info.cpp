@@ -14,9 +14,9 @@ namespace game {
 namespace {
 
 constexpr float kSetUpDelay = 1.f;
-constexpr std::string_view kGuest = "Guest";
-constexpr std::string_view kAmerica = "America";
-constexpr std::string_view kNoAge = "N/A";
+using profile::kAmerica;
+using profile::kGuest;
+using profile::kNoAge;
 
 bool isContinuation(unsigned char b) {
   return (b & 0xC0) == 0x80;

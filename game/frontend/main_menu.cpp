@@ -55,8 +55,12 @@ void MainMenu::readSteeringMode() {
 }
 
 void MainMenu::frameStep() {
-  if (const engine::SaveStore* store = services().get<engine::SaveStore>())
-    if (ageText) ageText->setText(get(*store, keys::playerAge));
+  // A fresh save holds no age until the profile's set-up stores "N/A"; the card reads as
+  // the profile does meanwhile.
+  if (const engine::SaveStore* store = services().get<engine::SaveStore>()) {
+    const std::string age = get(*store, keys::playerAge);
+    if (ageText) ageText->setText(age.empty() ? profile::kNoAge : std::string_view(age));
+  }
   readBackKey();
 }
 
@@ -90,6 +94,10 @@ void MainMenu::showAndClick(const ObjectRef& panel, bool shown) {
 }
 
 void MainMenu::soundDlgOpen() {
+  // Read again: on the first run the menu audio stores its opening volumes after the menu
+  // read them at the start, and the bars stood empty while the game played at 20 %.
+  readVolume(soundBar());
+  readVolume(musicBar());
   showAndClick(soundPanel, true);
 }
 void MainMenu::soundDlgClose() {

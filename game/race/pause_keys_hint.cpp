@@ -49,14 +49,14 @@ std::string keyLabel(const engine::Services& services, std::string_view key) {
   return out;
 }
 
-std::string keysHint(const engine::Services& services, const engine::Bindings& bindings,
-                     const std::vector<std::string>& actions, std::string_view pauseAction,
-                     const std::vector<std::string>& alsoPause, engine::InputDevice device) {
-  const bool gamepad = device == engine::InputDevice::Gamepad;
-  const std::string item = engine::textOf(services, "pause.hint_item");
-  const std::string separator = engine::textOf(services, "pause.hint_separator");
-  // A gamepad's sticks, triggers and A work the drive buttons past the bindings.
-  std::string out = gamepad ? engine::textOf(services, "pause.hint_gamepad") : std::string();
+std::vector<std::string> keyItems(const engine::Services& services,
+                                  const engine::Bindings& bindings,
+                                  const std::vector<std::string>& actions,
+                                  std::string_view pauseAction,
+                                  const std::vector<std::string>& alsoPause, bool gamepad,
+                                  std::string_view itemKey) {
+  const std::string item = engine::textOf(services, itemKey);
+  std::vector<std::string> out;
   for (const std::string& action : actions) {
     std::vector<std::string> keys = action == pauseAction ? alsoPause : std::vector<std::string>{};
     for (const std::string& key : bindings.keys(action)) keys.push_back(key);
@@ -69,9 +69,21 @@ std::string keysHint(const engine::Services& services, const engine::Bindings& b
     if (labels.empty()) continue;
     std::string joined;
     for (const std::string& label : labels) joined += (joined.empty() ? "" : "/") + label;
-    const std::string name = engine::textOf(services, "action." + action);
-    out += (out.empty() ? "" : separator) + engine::fillText(item, {joined, name});
+    out.push_back(engine::fillText(item, {joined, engine::textOf(services, "action." + action)}));
   }
+  return out;
+}
+
+std::string keysHint(const engine::Services& services, const engine::Bindings& bindings,
+                     const std::vector<std::string>& actions, std::string_view pauseAction,
+                     const std::vector<std::string>& alsoPause, engine::InputDevice device) {
+  const bool gamepad = device == engine::InputDevice::Gamepad;
+  const std::string separator = engine::textOf(services, "pause.hint_separator");
+  // A gamepad's sticks, triggers and A work the drive buttons past the bindings.
+  std::string out = gamepad ? engine::textOf(services, "pause.hint_gamepad") : std::string();
+  for (const std::string& item :
+       keyItems(services, bindings, actions, pauseAction, alsoPause, gamepad, "pause.hint_item"))
+    out += (out.empty() ? "" : separator) + item;
   return out;
 }
 

@@ -21,6 +21,16 @@ namespace game {
 // with a capital ("F12"); a gamepad's without the "gamepad " in front.
 std::string keyLabel(const engine::Services& services, std::string_view key);
 
+// Each action with its keys of the device's kind (one label once) through the text
+// `itemKey` ("{1} {2}": keys, then the action's name); an action without such keys is left
+// out. `alsoPause` are the keys that pause whatever is bound.
+std::vector<std::string> keyItems(const engine::Services& services,
+                                  const engine::Bindings& bindings,
+                                  const std::vector<std::string>& actions,
+                                  std::string_view pauseAction,
+                                  const std::vector<std::string>& alsoPause, bool gamepad,
+                                  std::string_view itemKey);
+
 // "↑/W Throttle · ↓/S Brake · …": each action with its keys of the device's kind (one
 // label once), through the texts "pause.hint_item" and "pause.hint_separator"; an action
 // without such keys is left out. `alsoPause` are the keys that pause whatever is bound. For

@@ -1,11 +1,14 @@
 #include "game/second_race/second_race_flow.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_text.h"
 #include "game/frontend/menu_input.h"
 #include "game/opponents/start_moving.h"
@@ -23,7 +26,7 @@ void show(const engine::Weak<engine::GameObject>& o, bool shown) {
 
 void SecondRaceFlow::onStart() {
   instance = this;
-  engine().time().setTimeScale(1.f);
+  setPaused(false);
   // The player waits on the grid with the riders: the controller starts at the release.
   if (rider) rider->setEnabled(false);
   show(pausePanel, false);
@@ -32,7 +35,7 @@ void SecondRaceFlow::onStart() {
 
 void SecondRaceFlow::onRemove() {
   // A scene left while paused must not leave the next one standing still.
-  if (paused_) engine().time().setTimeScale(1.f);
+  if (paused_) setPaused(false);
 }
 
 void SecondRaceFlow::frameStep() {
@@ -64,18 +67,32 @@ void SecondRaceFlow::release() {
   schedule("hideCountdown", 1.f);
 }
 
+bool SecondRaceFlow::pauseKeyReleased() const {
+  const auto* input = services().get<engine::Input>();
+  return input && std::any_of(pauseKeys.begin(), pauseKeys.end(),
+                              [&](const std::string& key) { return input->keyUp(key); });
+}
+
+// As in the main races: the back key and the pause keys pause and resume; from the
+// finish the back key leaves for the menu.
 void SecondRaceFlow::readBackKey() {
-  if (!takeBackKey(services())) return;
-  if (phase_ == Phase::kFinished || paused_) {
-    backToMenu();
+  const bool back = takeBackKey(services());
+  if (!back && !pauseKeyReleased()) return;
+  if (phase_ == Phase::kFinished) {
+    if (back) backToMenu();
+  } else if (paused_) {
+    resumeGame();
   } else {
     pauseGame();
   }
 }
 
+// As the main races pause: the game stands still and falls silent.
 void SecondRaceFlow::setPaused(bool paused) {
   paused_ = paused;
   engine().time().setTimeScale(paused ? 0.f : 1.f);
+  if (auto* audio = services().get<engine::AudioOutput>())
+    audio->setMasterVolume(paused ? 0.f : 1.f);
   show(pausePanel, paused);
 }
 

@@ -1,7 +1,7 @@
 // The flow of a race of the second set of rides: a countdown on the grid while the
 // riders wait, then the second rider and every path-following rider let go together; the
-// back key pauses (and from the pause or the finish leads back to the menu); the finish
-// shows the place and offers the race again or the menu.
+// back key pauses and resumes (the pause offers the menu, and from the finish the key
+// leads there); the finish shows the place and offers the race again or the menu.
 #pragma once
 
 #include <string>
@@ -47,6 +47,8 @@ class SecondRaceFlow : public engine::ComponentOf<SecondRaceFlow> {
   engine::Weak<engine::UiText> finishPlaceText;
   std::vector<std::string> placeWords;  // "1st", "2nd" …: index = place − 1
   std::string menuScene;
+  // The keys of the player's pause binding; the back key pauses as well.
+  std::vector<std::string> pauseKeys;
 
   Phase phase() const { return phase_; }
   int finishingPlace() const { return place_; }
@@ -71,6 +73,7 @@ class SecondRaceFlow : public engine::ComponentOf<SecondRaceFlow> {
   void countDown();
   void release();
   void readBackKey();
+  bool pauseKeyReleased() const;
   void setPaused(bool paused);
 
   Phase phase_ = Phase::kGrid;

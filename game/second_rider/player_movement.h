@@ -5,7 +5,9 @@
 // grass and stones, reverses, and plays a boosted clip above 75.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/weak.h"
@@ -57,6 +59,9 @@ class player_movement : public engine::ComponentOf<player_movement> {
   bool standing_flag = false;
   bool boosted_flag = false;
   int mytempSpeed = 0;
+  // The player's steer keys (their bindings), which tilt the craft as a phone would on a
+  // device with no tilt of its own; the stronger of the two tilts steers.
+  std::vector<std::string> steerLeftKeys, steerRightKeys;
 
   // The reversing clip has been started since the accelerator was last pressed.
   static bool once;
@@ -105,6 +110,7 @@ class player_movement : public engine::ComponentOf<player_movement> {
   // player_movement_steer.cpp
   void steer(bool againstRails);
   void steerByTilt();
+  float tilt();
   void steerByAxis(bool againstRails);
   void turn(float amount);
   void leanToward(float target, float t);
@@ -120,6 +126,8 @@ class player_movement : public engine::ComponentOf<player_movement> {
   void stop(std::string_view clip);
   float clipLength(std::string_view clip) const;
   float frameTime() const;
+
+  float keyTilt_ = 0.f;  // the steer keys' tilt, gliding as the desktop's stand-in does
 };
 
 }  // namespace game

@@ -23,9 +23,24 @@ void player_movement::steer(bool againstRails) {
     steerByTilt();
 }
 
-void player_movement::steerByTilt() {
+// The device's tilt; without one (a desktop), the steer keys glide a tilt of their own
+// toward full lock, and whichever of it and the stand-in tilt (the stick) is stronger wins.
+float player_movement::tilt() {
   const engine::Input* input = services().get<engine::Input>();
-  const float x = input ? input->acceleration().x : 0.f;
+  if (!input) return 0.f;
+  const float device = input->acceleration().x;
+  if (input->hasTilt()) return device;
+  const auto held = [input](const std::vector<std::string>& keys) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [input](const std::string& k) { return input->key(k); });
+  };
+  const float target = (held(steerRightKeys) ? 1.f : 0.f) - (held(steerLeftKeys) ? 1.f : 0.f);
+  keyTilt_ = engine::moveTowards(keyTilt_, target, engine::Input::kAxisSensitivity * frameTime());
+  return std::fabs(keyTilt_) > std::fabs(device) ? keyTilt_ : device;
+}
+
+void player_movement::steerByTilt() {
+  const float x = tilt();
   if (std::fabs(x) <= kTiltDeadZone) {
     leanToward(0.f, frameTime() * 3.f);
     return;

@@ -72,6 +72,13 @@ inline constexpr std::string_view kButtons = "Buttons";
 inline constexpr std::string_view kFirstRunDone = "done";
 inline constexpr int kFirstRunDoneInt = 5;
 
+// The profile's entries as stored when found empty: "playerNamee", "countryNamee", "playerAge".
+namespace profile {
+inline constexpr std::string_view kGuest = "Guest";
+inline constexpr std::string_view kAmerica = "America";
+inline constexpr std::string_view kNoAge = "N/A";
+}  // namespace profile
+
 bool isMode(std::string_view s);
 bool isDifficulty(std::string_view s);
 bool isLaps(int laps);

@@ -8,8 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "content/scenes/race_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/smoothing.h"
+#include "engine/input/bindings.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
+#include "game/classic/player_pos_gui.h"
 #include "game/facts/scenes.h"
 #include "game/second_autopilot/second_autopilot.h"
 #include "game/second_race/classic_finish.h"
@@ -91,6 +98,7 @@ TEST_P(ClassicRide, IsRiddenFromTheGridToTheFinish) {
     run(2.f);
     EXPECT_EQ(textOf("lapDisplay"), "Finished");
     EXPECT_EQ(object("RaceEnd")->getComponent<game::ClassicFinish>()->announcements, 1);
+    EXPECT_FALSE(object("PlayerRide")->getComponent<game::player_pos_gui>()->showgui);
   }
 }
 
@@ -114,19 +122,97 @@ TEST_F(ClassicRide, TurnedRoundTheCraftIsShownTheWrongWay) {
   EXPECT_TRUE(shown);
 }
 
-// The back key pauses and the menu button leaves for the menu.
-TEST_F(ClassicRide, BackKeyPausesAndTheMenuButtonLeaves) {
+// Steer left rebound to a letter: held on a desktop (no tilt of its own), it tilts the
+// craft left as the stick would; the arrows' stand-in tilt is not what turns it.
+TEST_F(ClassicRide, TheReboundSteerKeyTiltsTheCraft) {
+  static engine::Bindings bindings;  // outlives the engine, as the app's does
+  content::defineDriveBindings(bindings);
+  ASSERT_TRUE(bindings.bind("steer_left", "q"));
+  engine.services().provide<engine::Bindings>(&bindings);
+  riding = false;
+  input.setAcceleration({0.f, -1.f, 0.f});
+  load(game::scene::kLevel1, 1);
+  input.pressKey("up");  // the gas, held through the countdown
+  run(7.f);
+  engine::Transform& craft = object("PlayerRide")->transform();
+  const float before = craft.eulerAngles().y;
+  input.pressKey("q");
+  run(1.5f);
+  input.releaseKey("q");
+  const float turned = engine::deltaAngle(before, craft.eulerAngles().y);
+  EXPECT_LT(turned, -10.f) << "a left turn turns the heading anticlockwise";
+  engine.services().provide<engine::Bindings>(nullptr);
+}
+
+// On the grid every engine idles; at speed the player's note and the riders' rise with
+// it, the riders' quieter than the player's own.
+TEST_F(ClassicRide, TheEnginesSingWithTheirSpeed) {
+  load(game::scene::kLevel2, 1);
+  const auto sound = [this](std::string_view craft, std::string_view path) {
+    engine::Transform* t = object(craft)->transform().find(path);
+    return t ? t->gameObject().getComponent<engine::AudioSource>() : nullptr;
+  };
+  engine::AudioSource* mine = sound("PlayerRide", "bike/EngineSound");
+  engine::AudioSource* theirs = sound("Rider 1", "Bike/EngineSound");
+  ASSERT_TRUE(mine && theirs);
+  run(1.f);
+  const float idle = mine->pitch(), riderIdle = theirs->pitch();
+  run(14.f);
+  EXPECT_GT(mine->pitch(), idle + 0.4f);
+  EXPECT_GT(theirs->pitch(), riderIdle + 0.2f);
+  EXPECT_LT(theirs->volume(), mine->volume());
+  EXPECT_TRUE(mine->isPlaying());
+}
+
+// The place picture's pixels follow the window: the same share of a small window and of
+// a big one, not the same pixels.
+TEST_F(ClassicRide, ThePlacePictureScalesWithTheWindow) {
+  engine::Screen screen;
+  engine.services().provide<engine::Screen>(&screen);
+  float widthShare[2] = {};
+  const int widths[2] = {640, 1920};
+  for (int i = 0; i < 2; ++i) {
+    screen.width = widths[i];
+    screen.height = widths[i] * 9 / 16;
+    load(game::scene::kClassicCircuit, 1);
+    run(0.5f);
+    const auto* gui = object("PlayerRide")->getComponent<game::player_pos_gui>();
+    ASSERT_NE(gui, nullptr);
+    widthShare[i] = float(gui->position_width) / float(screen.width);
+    EXPECT_GT(gui->position_x, 0);
+    EXPECT_LT(gui->position_y, screen.height / 4);
+  }
+  EXPECT_NEAR(widthShare[0], widthShare[1], 0.01f);
+  EXPECT_NEAR(widthShare[1], 192.f / 1280.f, 0.01f);
+  engine.unloadScene();
+  engine.services().provide<engine::Screen>(nullptr);
+}
+
+// The back key and the pause key pause and resume, as in the main races; the pause's
+// menu button leaves.
+TEST_F(ClassicRide, BackKeyPausesAndResumesAndTheMenuButtonLeaves) {
   load(game::scene::kLevel2, 1);
   run(4.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
-  run(1.f / 60.f);
+  const auto tapBack = [this] {
+    input.pressKey("escape");
+    engine.frame(kFrame);
+    input.releaseKey("escape");
+    engine.frame(kFrame);
+  };
+  tapBack();
   EXPECT_TRUE(object("pausePanel")->activeInHierarchy());
   EXPECT_EQ(engine.time().timeScale(), 0.f);
-  input.pressKey("escape");
-  run(1.f / 60.f);
-  input.releaseKey("escape");
+  EXPECT_EQ(audio.masterVolume(), 0.f);
+  // The race's pause key, as bound, resumes as well.
+  input.pressKey("p");
+  engine.frame(kFrame);
+  input.releaseKey("p");
+  engine.frame(kFrame);
+  EXPECT_FALSE(object("pausePanel")->activeInHierarchy());
+  EXPECT_EQ(engine.time().timeScale(), 1.f);
+  EXPECT_EQ(audio.masterVolume(), 1.f);
+  tapBack();
+  object("menuBtn")->getComponent<engine::UiButton>()->click();
   engine.frame(kFrame);
   engine.frame(kFrame);
   EXPECT_EQ(engine.scene()->name(), game::scene::kMainMenu);
@@ -154,6 +240,18 @@ TEST(ClassicRideByAutomation, EveryRideFinishes) {
         << r.output;
     fs::remove_all(dir);
   }
+}
+
+// Headless, the autopilot's run ends at the finish and says the place.
+TEST(ClassicRideByAutomation, TheHeadlessAutopilotEndsAtTheFinishWithThePlace) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("spindrift-classic-autopilot-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const auto r = test::runGame("--headless --autopilot --scene ClassicCircuit --laps 1", dir);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("place ", 0), 0u) << r.output;
+  fs::remove_all(dir);
 }
 
 }  // namespace

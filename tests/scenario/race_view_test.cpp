@@ -3,6 +3,7 @@
 // mini-map stands clear of every control on a desktop window and on phones' screens, the
 // panels fit on them, and each camera draws its share of the scene (the map the water and
 // its coarse ground).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,21 +193,66 @@ TEST_F(RaceView, TheMiniMapStandsClearOfEveryControlOnEveryScreen) {
   }
 }
 
+// Five riders take five dots: each shown rider's over its own craft as the map camera sees
+// it. Riders on the grid (a save with no difficulty leaves them there) share one spot and
+// their dots lie over one another; once riding they part.
+TEST_F(RaceView, EveryRiderHasItsOwnDotOnTheMiniMap) {
+  engine::Screen screen;
+  engine.services().provide<engine::Screen>(&screen);
+  startField({.opponents = 5});
+  ASSERT_TRUE(runUntil(RacePhase::kRunning, 20.f));
+  run(20.f);
+  auto* view = object("miniMap")->getComponent<engine::UiCameraView>();
+  ASSERT_TRUE(view && view->camera);
+  int shown = 0;
+  std::vector<engine::Vec2> spots;
+  for (const auto& m : view->markers) {
+    const engine::GameObject* rider = m.target.get();
+    const engine::GameObject* dot = m.element.get();
+    ASSERT_TRUE(rider && dot);
+    if (!rider->activeInHierarchy()) {
+      EXPECT_FALSE(dot->activeInHierarchy()) << rider->name() << ": a hidden rider takes no dot";
+      continue;
+    }
+    ASSERT_TRUE(dot->activeInHierarchy()) << rider->name();
+    ++shown;
+    const Vec3 seen = view->camera->worldToScreenPoint(rider->transform().position(),
+                                                       engine::Vec2(1280.f, 720.f));
+    const engine::Vec2 at = dot->getComponent<engine::UiRect>()->screenRect().center();
+    EXPECT_NEAR(at.x, seen.x, 1.f) << rider->name();
+    EXPECT_NEAR(at.y, seen.y, 1.f) << rider->name();
+    spots.push_back(at);
+  }
+  EXPECT_EQ(shown, 6) << "five riders and the player";
+  // Twenty seconds in, the field has strung out along the track.
+  float widest = 0.f;
+  for (const engine::Vec2& a : spots)
+    for (const engine::Vec2& b : spots) widest = std::max(widest, glm::length(a - b));
+  EXPECT_GT(widest, 20.f);
+}
+
 // The start list and the result and pause panels stand whole on every screen, down to a
-// phone's 20:9 with its 644 units of height, buttons and all.
+// phone's 20:9 with its 644 units of height, buttons and all, at 100 and 150 % UI scale.
 TEST_F(RaceView, EveryPanelFitsOnEveryScreen) {
   engine::Screen screen;
   engine.services().provide<engine::Screen>(&screen);
-  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-    screen = {w, h};
-    startField({.opponents = 11});
-    for (const char* name : {"statPanel", "pausePanel", "compPanel", "failPanel"}) {
-      const engine::ScreenRect r = engine::UiRect::frameOf(*object(name)).bounds();
-      EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.max.x <= w && r.max.y <= h)
-          << name << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
+  for (const float scale : {1.f, 1.5f})
+    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(scale));
+      screen = {w, h, scale};
+      startField({.opponents = 11});
+      for (const char* name : {"statPanel", "pausePanel", "compPanel", "failPanel"}) {
+        // Shown, as the race flow shows it: a panel grows to the UI scale as it shows.
+        engine::GameObject& panel = *object(name);
+        const bool wasShown = panel.activeSelf();
+        panel.setActive(true);
+        engine.frame(kFrame);
+        const engine::ScreenRect r = engine::UiRect::frameOf(panel).bounds();
+        EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.max.x <= w && r.max.y <= h)
+            << name << " " << r.min.x << "," << r.min.y << " .. " << r.max.x << "," << r.max.y;
+        panel.setActive(wasShown);
+      }
     }
-  }
 }
 
 TEST_F(RaceView, EachCameraDrawsItsShareOfTheScene) {

@@ -122,4 +122,27 @@ TEST_F(SettingsScreen, TheBackKeyClosesThePagesNotTheMenu) {
   EXPECT_TRUE(shown("quitPanel"));
 }
 
+// The help page names the keys bound now, the keyboard's and the gamepad's, rebound ones
+// too, and keeps the keys no binding moves.
+TEST_F(SettingsScreen, TheHelpPageNamesTheBoundKeys) {
+  click("videoSettingsClose");
+  click("helpOpen");
+  const std::string keyboard = text("keyboardKeys");
+  for (const char* line : {"\u2191/W: Throttle", "\u2193/S: Brake", "Shift: Boost", "N: Nitro",
+                           "Esc/P: Pause", "F11: Full screen"})
+    EXPECT_NE(keyboard.find(line), std::string::npos) << line << " in\n" << keyboard;
+  EXPECT_EQ(keyboard.find("gamepad"), std::string::npos);
+  const std::string gamepad = text("gamepadKeys");
+  for (const char* line : {"Right trigger: Throttle", "X: Stunt", "Y: Recover", "B/Start: Pause"})
+    EXPECT_NE(gamepad.find(line), std::string::npos) << line << " in\n" << gamepad;
+  EXPECT_EQ(gamepad.find("N: Nitro"), std::string::npos) << "keyboard keys stay in their column";
+  // Rebound while the page is up (the settings file, or the screen), the lines follow.
+  bindings.bind("nitro", "k");
+  bindings.bind("stunt", "gamepad left shoulder");
+  frames(1);
+  EXPECT_NE(text("keyboardKeys").find("K: Nitro"), std::string::npos);
+  EXPECT_EQ(text("keyboardKeys").find("N: Nitro"), std::string::npos);
+  EXPECT_NE(text("gamepadKeys").find("LB: Stunt"), std::string::npos);
+}
+
 }  // namespace

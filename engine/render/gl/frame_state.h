@@ -20,7 +20,7 @@ class Texture;
 
 // Textures the renderer makes for itself.
 struct BuiltinTextures {
-  std::shared_ptr<Texture> white, clouds, waterDetail, caustics, particle;
+  std::shared_ptr<Texture> clouds, waterDetail, caustics, particle;
 };
 
 // Fixed texture units, so a program's samplers never clash.

@@ -34,11 +34,17 @@ void FrameTarget::release() {
   const GLuint textures[] = {color_, depth_, depthCopy_};
   for (GLuint t : textures)
     if (t) glDeleteTextures(1, &t);
+  for (auto& [camera, kept] : kept_) {
+    glDeleteFramebuffers(1, &kept.fbo);
+    glDeleteTextures(1, &kept.texture);
+  }
+  kept_.clear();
   fbo_ = copyFbo_ = color_ = depth_ = depthCopy_ = 0;
   width_ = height_ = 0;
 }
 
 bool FrameTarget::makeDepthCopy(const DepthFormat& format) {
+  copyFormat_ = format;
   copyWidth_ = std::max(width_ / 2, 1);
   copyHeight_ = std::max(height_ / 2, 1);
   depthCopy_ = makeTexture(format.internal, format.layout, format.type, copyWidth_, copyHeight_);
@@ -121,12 +127,56 @@ void FrameTarget::bind() const {
   glViewport(0, 0, width_, height_);
 }
 
-void FrameTarget::copyDepth(int x, int y, int width, int height) {
+void FrameTarget::blitDepth(GLuint into, int x, int y, int width, int height) {
+  // A blit is clipped by the scissor box, which holds the camera's rectangle in full-size
+  // pixels: a camera away from the bottom-left corner (the mini-map) had its half-size
+  // copy cut away entirely and read the view's depths there instead.
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
   glBlitFramebuffer(x, y, x + width, y + height, x / 2, y / 2, (x + width) / 2, (y + height) / 2,
                     GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
+GLuint FrameTarget::keptDepthCopy(const void* camera, std::uint64_t signature, int x, int y,
+                                  int width, int height) {
+  auto [it, made] = kept_.try_emplace(camera);
+  KeptCopy& kept = it->second;
+  if (made) {
+    // As large as the shared copy, the camera's rectangle at the same place, so the
+    // shaders read it the same way; only the rows it covers are ever touched.
+    kept.texture = makeTexture(copyFormat_.internal, copyFormat_.layout, copyFormat_.type,
+                               copyWidth_, copyHeight_);
+    glGenFramebuffers(1, &kept.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.fbo);
+    const GLenum attachment =
+        copyFormat_.layout == GL_DEPTH_STENCIL ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, kept.texture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  }
+  if (made || kept.signature != signature) {
+    blitDepth(kept.fbo, x, y, width, height);
+    kept.signature = signature;
+  }
+  return kept.texture;
+}
+
+void FrameTarget::forgetKeptCopy(const void* camera) {
+  const auto it = kept_.find(camera);
+  if (it == kept_.end()) return;
+  glDeleteFramebuffers(1, &it->second.fbo);
+  glDeleteTextures(1, &it->second.texture);
+  kept_.erase(it);
+}
+
+void FrameTarget::copyDepth(int x, int y, int width, int height) {
+  blitDepth(copyFbo_, x, y, width, height);
   if (checkCopy_) {
     checkCopy_ = false;
     // A driver that will not copy the window's depth here says so once; from the next

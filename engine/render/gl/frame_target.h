@@ -7,7 +7,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace engine {
 
@@ -24,6 +26,15 @@ class FrameTarget {
   void bind() const;
   // Copies the depth inside the given pixel rectangle to depthCopy(), at half size.
   void copyDepth(int x, int y, int width, int height);
+  // The same copy for a camera whose depths repeat frame after frame (one standing still
+  // over a scene that does not move, as the mini-map's), into a texture of its own that is
+  // made again only when `signature` (what those depths depend on) changes. A copy waits
+  // until every draw before it is rasterized, so each one skipped lets a software
+  // renderer's threads run on. Returns the texture.
+  GLuint keptDepthCopy(const void* camera, std::uint64_t signature, int x, int y, int width,
+                       int height);
+  // Drops the kept copy of a camera that is gone.
+  void forgetKeptCopy(const void* camera);
   // Puts the finished picture in the window of the given size, stretched if need be
   // (nothing to do when drawing there directly). Leaves the window's framebuffer bound.
   void present(int windowWidth, int windowHeight) const;
@@ -42,11 +53,18 @@ class FrameTarget {
   };
   static std::optional<DepthFormat> windowDepthFormat();
   bool makeDepthCopy(const DepthFormat& format);
+  struct KeptCopy {
+    GLuint texture = 0, fbo = 0;
+    std::uint64_t signature = 0;
+  };
+  void blitDepth(GLuint into, int x, int y, int width, int height);
   bool makeOffscreen();
   void release();
 
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   GLuint copyFbo_ = 0, depthCopy_ = 0;
+  DepthFormat copyFormat_{};
+  std::unordered_map<const void*, KeptCopy> kept_;
   int width_ = 0, height_ = 0;
   int copyWidth_ = 0, copyHeight_ = 0;
   bool direct_ = false;

@@ -1,8 +1,10 @@
 #include "engine/render/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <future>
 #include <mutex>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -33,8 +35,12 @@ struct GlRenderer::Impl {
   bool ok = false;
   bool drewFrame = false;
   bool shotInWindow = false;  // the last frame is only in the window's back buffer
+  // Each camera's depth signature of its last frame (see FrameTarget::keptDepthCopy).
+  std::unordered_map<const Camera*, std::uint64_t> lastDepths;
 
   void renderCamera(Scene& scene, RenderWorld& world, const Camera& camera, Vec2 size);
+  GLuint depthCopyFor(const Camera& camera, const FrameState& f, const DrawList& list);
+  void forgetCamerasGone(const std::vector<Camera*>& cameras);
 };
 
 namespace {
@@ -57,7 +63,6 @@ std::shared_ptr<Texture> waterDetail() {
 
 BuiltinTextures paintBuiltins() {
   BuiltinTextures t;
-  t.white = solidTexture(Vec4(1.f), 1);
   t.clouds = noiseTexture(Vec4(0.f, 0.f, 0.f, 1.f), Vec4(1.f), 256, 4, 11);
   t.waterDetail = waterDetail();
   t.caustics = causticsTexture(128, 0.f, 3);
@@ -83,6 +88,27 @@ BuiltinTextures makeBuiltins() {
 struct PixelRect {
   int x, y, width, height;
 };
+
+// Sums up what a camera's depths depend on: its view, its viewport and the opaque draws
+// (mesh, its version, where, and whether both faces are drawn). The sky and the clear
+// write no depth but the far plane's.
+std::uint64_t depthSignature(const FrameState& f, const DrawList& list) {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto add = [&h](const void* data, std::size_t n) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  };
+  add(&f.viewProjection, sizeof(f.viewProjection));
+  add(&f.viewport, sizeof(f.viewport));
+  for (const MeshDraw& d : list.opaque) {
+    const std::uint64_t mesh[2] = {d.mesh->id(), d.mesh->version()};
+    add(mesh, sizeof(mesh));
+    add(&d.model, sizeof(d.model));
+    const bool both = d.material->doubleSided;
+    add(&both, sizeof(both));
+  }
+  return h;
+}
 
 PixelRect pixelRect(const ViewportRect& v, Vec2 size) {
   const int x = int(std::clamp(v.x, 0.f, 1.f) * size.x);
@@ -182,14 +208,34 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   };
   std::erase_if(waters, leftOut);
   std::erase_if(emitters, leftOut);
-  if (!waters.empty() || !emitters.empty()) {
-    target.copyDepth(rect.x, rect.y, rect.width, rect.height);
-    f.depthCopy = target.depthCopy();
-  }
+  if (!waters.empty() || !emitters.empty()) f.depthCopy = depthCopyFor(camera, f, list);
   water.draw(waters, f);
   meshes.drawTransparent(list.transparent, f);
   particles.draw(emitters, f);
   glDisable(GL_SCISSOR_TEST);
+}
+
+GLuint GlRenderer::Impl::depthCopyFor(const Camera& camera, const FrameState& f,
+                                      const DrawList& list) {
+  const glm::ivec4& v = f.viewport;
+  const std::uint64_t signature = depthSignature(f, list);
+  auto [last, first] = lastDepths.try_emplace(&camera, signature);
+  const bool repeats = !first && last->second == signature;
+  last->second = signature;
+  if (repeats) return target.keptDepthCopy(&camera, signature, v.x, v.y, v.z, v.w);
+  target.copyDepth(v.x, v.y, v.z, v.w);
+  return target.depthCopy();
+}
+
+void GlRenderer::Impl::forgetCamerasGone(const std::vector<Camera*>& cameras) {
+  for (auto it = lastDepths.begin(); it != lastDepths.end();) {
+    if (std::find(cameras.begin(), cameras.end(), it->first) != cameras.end()) {
+      ++it;
+      continue;
+    }
+    target.forgetKeptCopy(it->first);
+    it = lastDepths.erase(it);
+  }
 }
 
 void GlRenderer::setRenderScale(float scale) {
@@ -217,6 +263,7 @@ void GlRenderer::render(Scene& scene) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : cameras) m.renderCamera(scene, world, *camera, Vec2(w, h));
+  m.forgetCamerasGone(cameras);
   glBindVertexArray(0);
 
   // The overlay goes into our own target when it is window-sized, so screenshots can read

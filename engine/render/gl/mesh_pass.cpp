@@ -65,8 +65,9 @@ bool MeshPass::build(bool gles, std::string* log) {
     if (v & kLit) defines += "#define LIT 1\n";
     if (v & kGlossy) defines += "#define GLOSSY 1\n";
     if (v & kCaustics) defines += "#define CAUSTICS 1\n";
+    if (v & kTextured) defines += "#define TEXTURED 1\n";
     // Unlit draws take neither highlight nor caustics.
-    if (!(v & kLit) && v != 0) continue;
+    if (!(v & kLit) && (v & ~kTextured) != 0) continue;
     programs_[v] = meshProgram(defines.c_str(), gles, log);
     if (!programs_[v]) return false;
   }
@@ -76,9 +77,9 @@ bool MeshPass::build(bool gles, std::string* log) {
 ShaderProgram& MeshPass::programFor(const MeshDraw& item, const FrameState& frame) {
   const Material& m = *item.material;
   const CausticsData& caustics = frame.lighting.caustics;
-  int variant = 0;
+  int variant = m.mainTexture() ? kTextured : 0;
   if (m.shader() != shaders::kUnlit && m.shader() != shaders::kParticles) {
-    variant = kLit;
+    variant |= kLit;
     if (m.getFloat("_Glossiness", 0.25f) > 0.f) variant |= kGlossy;
     // Only what reaches down under the cut pays for the caustics.
     if (caustics.on && item.box.min.y < caustics.heightCut) variant |= kCaustics;
@@ -98,14 +99,13 @@ void MeshPass::draw(const MeshDraw& item, const FrameState& frame) {
   ShaderProgram& p = programFor(item, frame);
   const GpuMesh& gpu = frame.cache->mesh(*item.mesh);
   if (gpu.indexCount == 0) return;
-  if (&p != programs_[0].get()) applyLights(p, frame, item.box);
+  if (&p != programs_[0].get() && &p != programs_[kTextured].get()) applyLights(p, frame, item.box);
   p.set("uModel", item.model);
   p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
   p.set("uColor", m.color());
   p.set("uEmission", Vec3(m.getColor("_Emission", Vec4(0.f))));
   p.set("uGloss", m.getFloat("_Glossiness", 0.25f));
-  const Texture& main = m.mainTexture() ? *m.mainTexture() : *frame.textures->white;
-  p.setTexture("uMainTex", kUnitMain, frame.cache->texture(main));
+  if (m.mainTexture()) p.setTexture("uMainTex", kUnitMain, frame.cache->texture(*m.mainTexture()));
   if (m.doubleSided) {
     glDisable(GL_CULL_FACE);
   } else {

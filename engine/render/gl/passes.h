@@ -28,7 +28,9 @@ class MeshPass {
  private:
   ShaderProgram& programFor(const MeshDraw& item, const FrameState& frame);
   void draw(const MeshDraw& item, const FrameState& frame);
-  enum Variant { kLit = 1, kGlossy = 2, kCaustics = 4, kVariants = 8 };
+  // TEXTURED only for materials with a main texture: most are plain vertex colours, and a
+  // software renderer pays a texture fetch and a varying on every pixel for the white one.
+  enum Variant { kLit = 1, kGlossy = 2, kCaustics = 4, kTextured = 8, kVariants = 16 };
   std::unique_ptr<ShaderProgram> programs_[kVariants];  // by Variant bits; 0 is unlit
   ShaderProgram* current_ = nullptr;
 };

@@ -87,7 +87,9 @@ out vec3 vCausticUv;  // pattern coordinates, drifting; depth below the cut time
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vTint;  // vertex colour times the light it gets
 out float vFog;
 
@@ -109,7 +111,9 @@ float causticReach(vec4 world, vec3 n) {
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
+#ifdef TEXTURED
   vUv = aUv;
+#endif
   vec3 light = vec3(1.0);
 #ifdef LIT
   light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDir), 0.0);
@@ -148,13 +152,19 @@ in vec3 vCausticUv;
 in vec3 vWorld;
 in vec3 vNormal;
 #endif
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 in vec4 vTint;
 in float vFog;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
+#ifdef TEXTURED
   vec4 albedo = texture(uMainTex, vUv);
+#else
+  const vec4 albedo = vec4(1.0);  // plain vertex colours
+#endif
   vec3 light = vTint.rgb;
 #ifdef CAUSTICS
   // Gone above the cut height (the water line), fading out over the last 40% of the

@@ -37,8 +37,11 @@ void OverlayBatch::add(unsigned texture, const std::array<Vec2, 4>& corners,
     v.depth = style.depth;
     vertices_.push_back(v);
   }
-  if (runs_.empty() || runs_.back().texture != texture)
-    runs_.push_back({texture, quadCount() - 1, 0});
+  const Kind kind = style.radial != OverlayQuadStyle::Radial::None ? Kind::Radial
+                    : style.glyph                                  ? Kind::Glyph
+                                                                   : Kind::Image;
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().kind != kind)
+    runs_.push_back({texture, quadCount() - 1, 0, kind});
   ++runs_.back().quadCount;
 }
 

@@ -1,5 +1,6 @@
 // One frame of the overlay as the GPU takes it: quads in draw order in one vertex array,
-// and runs of consecutive quads that sample the same texture (one draw call each).
+// and runs of consecutive quads that sample the same texture with the same kind of shading
+// (one draw call each).
 #pragma once
 
 #include <array>
@@ -34,10 +35,14 @@ struct OverlayQuadStyle {
 
 class OverlayBatch {
  public:
+  // Which shader a run takes: plain images, glyph coverage, or radial fills (which
+  // handle any quad). Kept apart so the common images pay for neither of the others.
+  enum class Kind : std::uint8_t { Image, Glyph, Radial };
   struct Run {
     unsigned texture;
     int firstQuad;
     int quadCount;
+    Kind kind = Kind::Image;
   };
 
   void clear();

@@ -33,7 +33,9 @@ void main() {
 )";
 
 // Radial fills run clockwise from twelve o'clock across the quad (mirrored when
-// anticlockwise); both edges of the wedge are smoothed over about a pixel.
+// anticlockwise); both edges of the wedge are smoothed over about a pixel. A software
+// renderer runs both sides of a branch that differs across a block, so each kind of quad
+// has its own variant: GLYPH reads the atlas's coverage, RADIAL takes any quad.
 constexpr const char* kFragment = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -54,6 +56,7 @@ float radialCoverage(vec2 local, float amount, bool anticlockwise) {
 }
 
 void main() {
+#if defined(RADIAL)
   float glyph = vFlags.y;
   // Glyph uvs come in atlas texels, so the atlas may grow under laid-out texts.
   vec2 uv = vUv * mix(vec2(1.0), 1.0 / vec2(textureSize(uTexture, 0)), glyph);
@@ -62,6 +65,12 @@ void main() {
   vec4 color = texel * vColor;
   if (vFlags.x > 0.5) color.a *= radialCoverage(vLocal, vFill, vFlags.x > 1.5);
   fragColor = color;
+#elif defined(GLYPH)
+  float coverage = texture(uTexture, vUv / vec2(textureSize(uTexture, 0))).r;
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+#else
+  fragColor = texture(uTexture, vUv) * vColor;
+#endif
 }
 )";
 
@@ -74,7 +83,15 @@ void attribute(GLuint index, GLint size, GLenum type, GLboolean normalized, std:
 }  // namespace
 
 OverlayPipeline::OverlayPipeline() {
-  program_ = ShaderProgram::build(kVertex, kFragment, "", !epoxy_is_desktop_gl(), &error_);
+  const bool gles = !epoxy_is_desktop_gl();
+  const char* defines[] = {"", "#define GLYPH 1\n", "#define RADIAL 1\n"};
+  for (int k = 0; k < kKinds; ++k) {
+    programs_[k] = ShaderProgram::build(kVertex, kFragment, defines[k], gles, &error_);
+    if (!programs_[k]) {
+      for (auto& p : programs_) p.reset();
+      break;
+    }
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -128,8 +145,6 @@ int OverlayPipeline::draw(const OverlayBatch& batch, int width, int height) {
   // Colour blends over the picture; alpha accumulates coverage, so a read-back stays opaque.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  program_->use();
-  program_->set("uScreen", Vec2(float(width), float(height)));
   glBindVertexArray(vao_);
   ensureIndices(batch.quadCount());
   const auto& vertices = batch.vertices();
@@ -138,8 +153,15 @@ int OverlayPipeline::draw(const OverlayBatch& batch, int width, int height) {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(OverlayVertex)),
                vertices.data(), GL_STREAM_DRAW);
   int calls = 0;
+  ShaderProgram* current = nullptr;
   for (const OverlayBatch::Run& run : batch.runs()) {
-    program_->setTexture("uTexture", 0, run.texture);
+    ShaderProgram* program = programs_[int(run.kind)].get();
+    if (program != current) {
+      current = program;
+      program->use();
+      program->set("uScreen", Vec2(float(width), float(height)));
+    }
+    program->setTexture("uTexture", 0, run.texture);
     glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::size_t(run.firstQuad) * 6 * 4));
     ++calls;

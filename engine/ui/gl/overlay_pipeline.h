@@ -1,6 +1,6 @@
-// The GL side of the overlay: one shader (textured or plain quads in a colour, glyph
-// coverage, radial fills cut per pixel), a streamed vertex buffer and a shared quad index
-// buffer. Draws a batch in pixels with alpha blending and no depth test.
+// The GL side of the overlay: a shader for each kind of run (textured or plain quads in a
+// colour, glyph coverage, radial fills cut per pixel), a streamed vertex buffer and a
+// shared quad index buffer. Draws a batch in pixels with alpha blending and no depth test.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -21,7 +21,7 @@ class OverlayPipeline {
   OverlayPipeline(const OverlayPipeline&) = delete;
   OverlayPipeline& operator=(const OverlayPipeline&) = delete;
 
-  bool ok() const { return program_ != nullptr; }
+  bool ok() const { return programs_[0] != nullptr; }
   const std::string& error() const { return error_; }
 
   // Draws into the bound framebuffer; returns the number of draw calls.
@@ -30,7 +30,8 @@ class OverlayPipeline {
  private:
   void ensureIndices(int quads);
 
-  std::unique_ptr<ShaderProgram> program_;
+  static constexpr int kKinds = 3;  // by OverlayBatch::Kind
+  std::unique_ptr<ShaderProgram> programs_[kKinds];
   std::string error_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   int indexedQuads_ = 0;

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/gpu_cache.h"
@@ -147,6 +150,61 @@ TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   EXPECT_EQ(active, GL_TEXTURE2);
   EXPECT_EQ(GLuint(bound), caustics);
+}
+
+// Mean colour of the image's rows y0..y1 between columns x0 and x1.
+engine::Vec3 meanColour(const engine::Image& img, int x0, int x1, int y0, int y1) {
+  engine::Vec3 sum{0.f};
+  int n = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2, ++n) sum += engine::Vec3(img.colour(x, y));
+  return sum / float(n);
+}
+
+// The water reads the depths under its own pixels for every camera: one drawn into the
+// top-right quarter (as the mini-map is) sees the same water as the same view over the
+// whole window, on its first frame and on later ones, when its copy of the depths is kept
+// because nothing in its view moved. (The copy was once clipped away by the quarter's
+// scissor box, and the water read whatever depths lay there.)
+TEST(GlRenderDepthCopyTest, CameraInACornerSeesItsOwnDepths) {
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  options.vsync = false;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) GTEST_SKIP() << "no GL display: " << why;
+
+  const auto picture = [&](engine::ViewportRect viewport, int frames, bool nudge) {
+    engine::GlRenderer renderer(window->width(), window->height());
+    engine::Engine engine;
+    engine.services().provide<engine::RenderBackend>(&renderer);
+    engine.scenes().add("lake", [](engine::Scene& s) { test::buildRaceScene(s); });
+    engine.loadSceneNow("lake");
+    engine::GameObject* camera = engine.scene()->findWithTag("MainCamera");
+    camera->getComponent<engine::Camera>()->viewport = viewport;
+    for (int i = 0; i < frames; ++i) renderer.render(*engine.scene());
+    if (nudge) {
+      // A changed view is copied afresh, not read from the kept copy.
+      camera->transform().setPosition(camera->transform().position() + engine::Vec3(0.f, 6.f, 0.f));
+      for (int i = 0; i < frames; ++i) renderer.render(*engine.scene());
+    }
+    return renderer.screenshot();
+  };
+  const engine::ViewportRect whole{0.f, 0.f, 1.f, 1.f}, corner{0.5f, 0.5f, 0.5f, 0.5f};
+  const engine::Image full = picture(whole, 1, false);
+  const engine::Image fullNudged = picture(whole, 1, true);
+  ASSERT_EQ(full.width, 1280);
+  // The water in the lower part of the view, and the same part of the quarter (image rows
+  // run from the top, so the top-right quarter is rows 0..360, columns 640..1280).
+  const engine::Vec3 water = meanColour(full, 0, 1280, 430, 700);
+  const engine::Vec3 waterNudged = meanColour(fullNudged, 0, 1280, 430, 700);
+  for (int frames : {1, 3}) {
+    SCOPED_TRACE(frames);
+    const engine::Image quarter = picture(corner, frames, false);
+    EXPECT_LT(glm::distance(meanColour(quarter, 640, 1280, 215, 350), water), 0.02f);
+    const engine::Image nudged = picture(corner, frames, true);
+    EXPECT_LT(glm::distance(meanColour(nudged, 640, 1280, 215, 350), waterNudged), 0.02f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest,

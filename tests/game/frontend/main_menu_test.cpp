@@ -133,6 +133,17 @@ TEST_F(MainMenuTest, DialogButtons) {
   EXPECT_FLOAT_EQ(game::get(*store, keys::GameMusic), 0.6f);
 }
 
+// The volumes stored after the menu started (the menu audio's first run) show when the
+// volume panel opens.
+TEST_F(MainMenuTest, TheVolumePanelShowsTheVolumesStoredNow) {
+  storeVolumes(0.f, 0.f);
+  openMenu();
+  storeVolumes(0.2f, 0.2f);
+  menu->soundDlgOpen();
+  EXPECT_EQ(shownPattern(menu->soundBars), "1100000000");
+  EXPECT_EQ(shownPattern(menu->musicBars), "1100000000");
+}
+
 TEST_F(MainMenuTest, BackKeyClosesTheTopDialogOrAsksToQuit) {
   storeVolumes(0.5f, 0.5f);
   openMenu();
@@ -259,11 +270,16 @@ TEST_F(MainMenuTest, ResetsEndTheSeriesSilently) {
   EXPECT_TRUE(clicks().empty());
 }
 
-TEST_F(MainMenuTest, AgeTextFollowsTheStoreEveryFrame) {
+TEST_F(MainMenuTest, AgeTextFollowsTheStoreEveryFrameAndReadsNAWhenNoneIsStored) {
   openMenu();
+  frames(1);
+  EXPECT_EQ(textOf(menu->ageText), "N/A");  // a fresh save, before the profile's set-up
   game::set(*store, keys::playerAge, "17");
   frames(1);
   EXPECT_EQ(textOf(menu->ageText), "17");
+  game::set(*store, keys::playerAge, "");
+  frames(1);
+  EXPECT_EQ(textOf(menu->ageText), "N/A");
 }
 
 }  // namespace

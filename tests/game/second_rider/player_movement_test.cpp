@@ -1,6 +1,9 @@
 // The second rider controller: acceleration and needle, coasting and driving on each
 // ground, braking into reverse and its clips, tilt steering and the lean, the states.
 #include <cmath>
+#include <string>
+
+#include "engine/core/smoothing.h"
 
 #include "tests/game/second_rider/rider_fixture.h"
 
@@ -114,6 +117,35 @@ TEST_F(RiderFixture, ATiltInsideTheDeadZoneStraightensWhileAFirmOneTurnsAndLeans
   run(3.f);
   EXPECT_NEAR(pm->transform().eulerAngles().y, heading, 1e-3f);
   EXPECT_TRUE(lean() < 1.f || lean() > 359.f);
+}
+
+// The steer keys tilt a craft on a device with no tilt, the stronger tilt winning (the
+// stick's over a key's that has barely begun to glide); a phone's own tilt alone steers.
+TEST_F(RiderFixture, TheSteerKeysTiltOnlyWhereTheDeviceHasNoTilt) {
+  struct Case {
+    bool hasTilt;
+    float deviceTilt;
+    const char* key;
+    int turns;  // -1 left, 0 straight, 1 right
+  };
+  const Case cases[] = {{false, 0.f, "q", -1}, {false, 0.f, "e", 1}, {false, 0.6f, "q", 1},
+                        {true, 0.f, "q", 0},   {true, 0.3f, "q", 1}, {false, 0.f, "x", 0}};
+  for (const Case& c : cases) {
+    load("road", false);
+    pm->steerLeftKeys = {"q"};
+    pm->steerRightKeys = {"e"};
+    input.setHasTilt(c.hasTilt);
+    input.setAcceleration({c.deviceTilt, 0.f, 0.f});
+    input.pressKey(c.key);
+    startAt(30.f);
+    run(0.1f);  // the key's tilt has glided to 0.3: a firm tilt of 0.6 is stronger
+    const float heading = engine::deltaAngle(0.f, pm->transform().eulerAngles().y);
+    input.releaseKey(c.key);
+    run(kFrame);
+    SCOPED_TRACE(std::string(c.key) + (c.hasTilt ? " on a phone" : " on a desktop"));
+    EXPECT_EQ(heading > 0.1f ? 1 : heading < -0.1f ? -1 : 0, c.turns) << heading;
+  }
+  input.setHasTilt(false);
 }
 
 TEST_F(RiderFixture, TheAxisTurnsBothWaysAndLeansIntoTheTurn) {
