@@ -4,7 +4,10 @@
 #include <string>
 
 #include "content/scenes/race_track.h"
+#include "content/tracks/centre_line.h"
+#include "content/tracks/data_dir.h"
 #include "content/tracks/track_layout.h"
+#include "content/tracks/track_loader.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/colliders.h"
@@ -57,6 +60,17 @@ void resample(const TrackLayout& layout, Course& c) {
     c.yaws.push_back(headingOf(c.points[(k + 1) % kRideWaypoints] - c.points[k]));
 }
 
+// A ride course of its own is laid out for these waypoints: they are its centre line in
+// even steps from the start line, so its bends fall where the second tracker's indicators
+// expect them.
+void ownCourse(const game::Track& own, Course& c) {
+  const TrackData data = loadTrackData(trackFilePath(own.dataFile));
+  for (const CourseSample& s : CentreLine(data.points).even(kRideWaypoints))
+    c.points.push_back({s.position.x, c.water, s.position.y});
+  for (int k = 0; k < kRideWaypoints; ++k)
+    c.yaws.push_back(headingOf(c.points[(k + 1) % kRideWaypoints] - c.points[k]));
+}
+
 // How the course bends over the next stretch names the waypoint for the riders.
 std::string markerAt(const Course& c, int k) {
   const float bend = wrapDegrees(c.yaws[(k + kMarkerLookAhead) % kRideWaypoints] - c.yaws[k]);
@@ -74,7 +88,11 @@ Course buildCourse(engine::Scene& scene, const TrackLayout& layout) {
   Course c;
   c.water = layout.waterLevel;
   c.line = {layout.finishLine.position.x, c.water, layout.finishLine.position.z};
-  resample(layout, c);
+  if (const game::Track* own = findRideCourse(layout.name)) {
+    ownCourse(*own, c);
+  } else {
+    resample(layout, c);
+  }
   c.line = c.points[0];
   c.lineYaw = c.yaws[0];
   const engine::Quat turn = engine::fromEuler({0.f, c.lineYaw, 0.f});

@@ -1,7 +1,7 @@
-// The course of a classic ride over one of the five tracks: the track's water, banks and
-// scenery as the main races have them, and a lap of the ride's own waypoints from the
-// finish line, named with the path-following riders' turn markers, the finish trigger
-// across the line, and the grid's slots behind it.
+// The course of a classic ride: a "Level_" course of its own or one of the five tracks,
+// its water, banks and scenery built as the main races have them, and a lap of the ride's
+// own waypoints from the finish line, named with the path-following riders' turn markers, the
+// finish trigger across the line, and the grid's slots behind it.
 #pragma once
 
 #include <vector>

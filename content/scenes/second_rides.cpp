@@ -34,19 +34,20 @@
 namespace content {
 namespace {
 
-// Which track's water each ride is laid over, and how its field lines up.
+// Which course each ride is raced on (the "Level_" scenes on their own, the circuit over
+// the Five's water), and how its field lines up.
 struct Ride {
   std::string_view scene;
-  std::string_view track;
-  int riders;      // path-following riders (computer craft on the circuit)
-  int playerSlot;  // the player's place on the grid, from the front
-  bool classic;    // ranked by the classic kit rather than the second tracker
+  std::string_view track;  // a ride course or a catalogue track
+  int riders;              // path-following riders (computer craft on the circuit)
+  int playerSlot;          // the player's place on the grid, from the front
+  bool classic;            // ranked by the classic kit rather than the second tracker
 };
 constexpr Ride kRides[] = {
-    {game::scene::kLevel1, game::track::kFirst, 5, 3, false},
-    {game::scene::kLevel2, game::track::kSecond, 5, 4, false},
-    {game::scene::kLevel3, game::track::kThree, 5, 2, false},
-    {game::scene::kLevel4, game::track::kFour, 5, 5, false},
+    {game::scene::kLevel1, game::scene::kLevel1, 5, 3, false},
+    {game::scene::kLevel2, game::scene::kLevel2, 5, 4, false},
+    {game::scene::kLevel3, game::scene::kLevel3, 5, 2, false},
+    {game::scene::kLevel4, game::scene::kLevel4, 5, 5, false},
     {game::scene::kClassicCircuit, game::track::kFive, 4, 4, true},
 };
 

@@ -1,7 +1,7 @@
 // The classic rides' scenes: the four "Level_" courses, where the second rider races
 // path-following riders from a grid, and the classic kit's circuit, where the craft and
-// computer craft are ranked over numbered "PositionSensor" points. All five lay their
-// course over one of the five tracks' water, banks and scenery.
+// computer craft are ranked over numbered "PositionSensor" points. The "Level_" scenes race
+// courses of their own, the circuit the Five's water; all have a main track's scenery.
 #pragma once
 
 #include <string_view>

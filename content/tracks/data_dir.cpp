@@ -16,7 +16,24 @@ bool plainFileName(std::string_view name) {
   return name.find("..") == std::string_view::npos;
 }
 
+constexpr std::array<game::Track, 4> kRideCourses{{
+    {"Level_1", "Level_1", "level_1.json"},
+    {"Level_2", "Level_2", "level_2.json"},
+    {"Level_3", "Level_3", "level_3.json"},
+    {"Level_4", "Level_4", "level_4.json"},
+}};
+
 }  // namespace
+
+const std::array<game::Track, 4>& rideCourses() {
+  return kRideCourses;
+}
+
+const game::Track* findRideCourse(std::string_view name) {
+  for (const game::Track& t : kRideCourses)
+    if (name == t.name) return &t;
+  return nullptr;
+}
 
 const std::array<game::Track, 5>& trackCatalogue() {
   return game::track::kAll;

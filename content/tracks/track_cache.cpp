@@ -152,6 +152,7 @@ bool writeTrackMeshes(const std::filesystem::path& file, std::uint64_t key,
 
 TrackLayout buildCachedTrack(std::string_view nameOrScene, const std::filesystem::path& folder) {
   const game::Track* entry = findTrack(nameOrScene);
+  if (!entry) entry = findRideCourse(nameOrScene);
   if (!entry) throw TrackError("\"" + std::string(nameOrScene) + "\": no such track");
   const std::filesystem::path path = trackFilePath(entry->dataFile);
   const std::string label = path.string();

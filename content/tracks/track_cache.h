@@ -36,7 +36,8 @@ std::optional<TrackMeshes> readTrackMeshes(const std::filesystem::path& file, st
 bool writeTrackMeshes(const std::filesystem::path& file, std::uint64_t key,
                       const TrackMeshes& meshes);
 
-// Loads and builds a catalogue track (by name or race scene) through the cache in
+// Loads and builds a catalogue track (by name or race scene) or a ride course (by name)
+// through the cache in
 // `folder` (none when empty); throws TrackError as loadTrack and buildTrack do.
 TrackLayout buildCachedTrack(std::string_view nameOrScene, const std::filesystem::path& folder);
 
