@@ -9,6 +9,7 @@
 #include "content/prefabs/look_textures.h"
 #include "content/prefabs/race_tuning.h"
 #include "content/prefabs/rider_clips.h"
+#include "content/prefabs/spray_look.h"
 #include "content/procedural/craft_model.h"
 #include "content/procedural/outfits.h"
 #include "content/procedural/rider_rig.h"
@@ -227,6 +228,7 @@ void buildLightSoundSpray(engine::Scene& scene, engine::GameObject& bike, const 
   spray.startLifetime = 0.7f;
   spray.direction = {0.f, 0.6f, -1.f};
   spray.spread = 30.f;
+  dressAsSpray(spray);
   parts.spray = &spray;
 }
 

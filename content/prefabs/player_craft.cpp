@@ -1,5 +1,6 @@
 #include "content/prefabs/player_craft.h"
 
+#include "content/prefabs/spray_look.h"
 #include "content/procedural/craft_model.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
@@ -188,6 +189,7 @@ void buildEffects(engine::Scene& scene, const CraftTuning& t, const CraftAssets&
   wheelSpray.startSize = 0.4f;
   wheelSpray.startSpeed = 3.5f;
   wheelSpray.spread = 45.f;
+  dressAsSpray(wheelSpray);
   spray.setActive(false);
   bike.bikeParticles.brakeParticleTemplate = &spray;
 

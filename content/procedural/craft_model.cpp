@@ -100,7 +100,7 @@ void addCowl(MeshBuilder& b) {
     const float base = gunwaleHeight(t) + 0.03f;
     for (int j = 0; j < 6; ++j) {
       pts.push_back({across[j] * w, base + lift[j] * h, z});
-      uvs.push_back({t, 0.95f});
+      uvs.push_back({t, 0.9f});  // the hood in the deck's paint, beside its centre stripe
     }
   }
   b.loft(pts, 6, uvs, [](int, Vec3 p) { return Vec3(0.f, 0.4f, p.z); });
@@ -139,14 +139,16 @@ engine::MeshData buildHandlebar() {
   const auto& grips = kGripOffsets;
   b.setColor(hex(0x30343C));
   // Column from the hood up and back to the bar.
-  b.capsule({0, -0.04f, 0.02f}, {0, 0.28f, -0.08f}, 0.035f, 8, 1);
+  // Thicker than life, so the bar and the arms reaching to it read from the chase
+  // camera 50 m behind; a bar of true thickness vanishes there.
+  b.capsule({0, -0.04f, 0.02f}, {0, 0.28f, -0.08f}, 0.05f, 8, 1);
   b.setColor(hex(0xC9D1D9));
   const Vec3 mid{0, 0.3f, -0.09f};
-  for (const Vec3& g : grips) b.capsule(mid, g * Vec3(0.65f, 1.f, 1.f), 0.018f, 6, 1);
+  for (const Vec3& g : grips) b.capsule(mid, g * Vec3(0.65f, 1.f, 1.f), 0.03f, 6, 1);
   b.setColor(hex(0x15171B));
   for (const Vec3& g : grips) {
     const Vec3 inner = g * Vec3(0.65f, 1.f, 1.f);
-    b.capsule(inner, g * Vec3(1.15f, 1.f, 1.f), 0.026f, 8, 1);
+    b.capsule(inner, g * Vec3(1.15f, 1.f, 1.f), 0.04f, 8, 1);
   }
   // A small display pod on the bar.
   b.setColor(hex(0x23262C));

@@ -10,20 +10,20 @@ using engine::Vec2;
 
 const std::array<RiderOutfit, kRiderOutfitCount>& riderOutfits() {
   static const std::array<RiderOutfit, kRiderOutfitCount> outfits{{
-      {"gangster01", hex(0x1F2330), hex(0x2F80ED), hex(0xE8E8E8), hex(0x1F2330),
+      {"gangster01", hex(0x1F2330), hex(0x2F80ED), hex(0xE8E8E8), hex(0x2F80ED),
        SuitPattern::Pinstripe},
       {"yellow02", hex(0xFFD02A), hex(0x1E1E1E), hex(0xFF7A00), hex(0xFFD02A),
        SuitPattern::RacingStripes},
       {"lightblue03", hex(0x69C3FF), hex(0xFFFFFF), hex(0x15335E), hex(0xFFFFFF),
        SuitPattern::Chevrons},
-      {"grayblack04", hex(0x8C929B), hex(0x1B1C1F), hex(0xF2F2F2), hex(0x1B1C1F),
+      {"grayblack04", hex(0x8C929B), hex(0x1B1C1F), hex(0xF2F2F2), hex(0xF2F2F2),
        SuitPattern::Split},
-      {"gangster05", hex(0x7A1F2B), hex(0xF2F2F2), hex(0x111111), hex(0x111111),
+      {"gangster05", hex(0x7A1F2B), hex(0xF2F2F2), hex(0x111111), hex(0xC8303E),
        SuitPattern::Pinstripe},
       {"biker08", hex(0xA7ADB5), hex(0xE53935), hex(0x202124), hex(0xE53935), SuitPattern::Flames},
       {"biker09", hex(0xFF7A1A), hex(0xFFFFFF), hex(0x263238), hex(0xFF7A1A),
        SuitPattern::CheckerBand},
-      {"biker10", hex(0xB5D334), hex(0x1A1A1A), hex(0xFFFFFF), hex(0x1A1A1A), SuitPattern::Zigzag},
+      {"biker10", hex(0xB5D334), hex(0x1A1A1A), hex(0xFFFFFF), hex(0xB5D334), SuitPattern::Zigzag},
       {"red11", hex(0xD7262E), hex(0xFFFFFF), hex(0x1A1A1A), hex(0xFFFFFF),
        SuitPattern::RacingStripes},
       {"biker12", hex(0x1E8C4E), hex(0xFFFFFF), hex(0xFFC400), hex(0x1E8C4E), SuitPattern::Bands},
@@ -48,7 +48,9 @@ UvRect outfitRegion(OutfitRegion region) {
     case OutfitRegion::Helmet:
       return {0.f, 0.f, 0.5f, 0.25f};
     case OutfitRegion::Visor:
-      return {0.5f, 0.f, 1.f, 0.25f};
+      return {0.5f, 0.f, 0.75f, 0.25f};
+    case OutfitRegion::Vest:
+      return {0.75f, 0.f, 1.f, 0.25f};
   }
   return {};
 }
@@ -187,6 +189,27 @@ void drawHelmet(Image& img, const RiderOutfit& o) {
   fillPolygon(img, glint, withAlpha(hex(0xFFFFFF), 70));
 }
 
+// The vest's colours: the suit's when it is light enough to carry at distance, else the
+// trim's, with the other one (or the accent) as the band.
+struct VestColours {
+  Rgba body, band;
+};
+VestColours vestColours(const RiderOutfit& o) {
+  if (luminance(o.suit) >= 0.3f) return {o.suit, luminance(o.trim) < 0.3f ? o.trim : o.accent};
+  return {o.trim, luminance(o.accent) < 0.3f ? o.accent : o.suit};
+}
+
+void drawVest(Image& img, const RiderOutfit& o) {
+  const Area vest = areaOf(OutfitRegion::Vest);
+  const VestColours c = vestColours(o);
+  fillGradient(img, vest.px, shade(c.body, 1.1f), shade(c.body, 0.9f));
+  // A wide band all round the chest, and a panel on the back and the front above it.
+  fillRect(img, vest.rect(0.f, 0.42f, 1.f, 0.62f), c.band);
+  for (float centre : {0.f, 0.5f, 1.f})
+    fillRect(img, vest.rect(centre - 0.1f, 0.62f, centre + 0.1f, 0.9f), shade(c.band, 0.9f));
+  fillRect(img, vest.rect(0.f, 0.f, 1.f, 0.06f), o.accent);  // hem
+}
+
 }  // namespace
 
 Image riderOutfitTexture(int index) {
@@ -197,6 +220,7 @@ Image riderOutfitTexture(int index) {
   torsoPattern(img, torso, o);
   drawArmAndLegs(img, o);
   drawHelmet(img, o);
+  drawVest(img, o);
   addNoise(img, 32, 0.035f, 300u + std::uint32_t(index));
   return img;
 }

@@ -41,7 +41,9 @@ inline constexpr int kRiderOutfitTextureSize = 256;
 // Where each part of the rider lives in the atlas. Around a limb u runs from the back
 // (0) over the right side to the front (0.5) and back; along it v runs from the joint
 // (v0) to the far end (v1).
-enum class OutfitRegion { Torso, Legs, UpperArm, Forearm, Gloves, Boots, Helmet, Visor };
+// The vest is the chest's: a buoyancy vest in the outfit's boldest colour with a wide band
+// across it, the colour a rider is told apart by from the chase camera 50 m behind.
+enum class OutfitRegion { Torso, Legs, UpperArm, Forearm, Gloves, Boots, Helmet, Visor, Vest };
 UvRect outfitRegion(OutfitRegion region);
 
 }  // namespace content

@@ -29,14 +29,19 @@ Image craftPaintTexture(int index) {
   fillGradient(img, {0, 0, W, yOf(0.82f)}, shade(p.base, 1.12f), p.base);
   fillGradient(img, {0, yOf(0.3f), W, H}, p.bottom, shade(p.bottom, 0.75f));
   fillRect(img, {0, yOf(0.32f), W, yOf(0.29f)}, p.accent);
+  // A wide stripe down the deck's centre line (v = 1 on both sides), edged in the accent:
+  // from the chase camera the deck is most of what shows of a craft ahead. It stops short
+  // of u = 0, where the transom and the nose cap take their one colour.
+  fillRect(img, {W * 0.04f, 0, W * 0.97f, yOf(0.95f)}, p.stripe);
+  fillRect(img, {W * 0.04f, yOf(0.95f), W * 0.97f, yOf(0.94f)}, p.accent);
 
   // The swoosh: a band that climbs from the stern towards the bow.
-  const std::array<Vec2, 6> swoosh{{{0.f, yOf(0.42f)},
-                                    {W * 0.55f, yOf(0.5f)},
+  const std::array<Vec2, 6> swoosh{{{0.f, yOf(0.4f)},
+                                    {W * 0.55f, yOf(0.47f)},
                                     {W * 0.92f, yOf(0.78f)},
-                                    {W * 0.8f, yOf(0.8f)},
-                                    {W * 0.5f, yOf(0.64f)},
-                                    {0.f, yOf(0.6f)}}};
+                                    {W * 0.78f, yOf(0.81f)},
+                                    {W * 0.5f, yOf(0.69f)},
+                                    {0.f, yOf(0.66f)}}};
   fillPolygon(img, swoosh, p.stripe);
   const std::array<Vec2, 4> pin{
       {{0.f, yOf(0.38f)}, {W * 0.6f, yOf(0.45f)}, {W * 0.6f, yOf(0.42f)}, {0.f, yOf(0.355f)}}};

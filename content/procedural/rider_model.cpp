@@ -18,6 +18,9 @@ namespace {
 constexpr float kUpperArm = 0.29f, kForearm = 0.27f;
 constexpr float kThigh = 0.44f, kShin = 0.43f;
 constexpr float kTorsoLean = 30.f;  // forward from upright, degrees
+// The meshes are drawn this much thicker than the limbs' radii (which the ragdoll's
+// capsules keep): a suit of true thickness is a hair's width from 50 m behind.
+constexpr float kLimbBulk = 1.3f;
 
 // The middle joint of a two-bone limb from `root` to `tip`, bent towards `pole`.
 Vec3 bendJoint(Vec3 root, Vec3 tip, float upper, float lower, Vec3 pole) {
@@ -105,13 +108,14 @@ UvRect slice(OutfitRegion r, float v0, float v1) {
 
 void headMesh(MeshBuilder& b, const LimbInfo& s) {
   const Vec3 up = glm::normalize(s.end - s.joint);
-  const Vec3 centre = up * 0.14f + Vec3(0.f, 0.f, 0.01f);
-  b.capsule({0.f, 0.f, 0.f}, up * 0.06f, 0.05f, 6, 1, slice(OutfitRegion::Torso, 0.95f, 1.f));
-  b.sphere(centre, {0.13f, 0.14f, 0.145f}, 10, 7, outfitRegion(OutfitRegion::Helmet));
+  const Vec3 centre = up * 0.15f + Vec3(0.f, 0.f, 0.01f);
+  b.capsule({0.f, 0.f, 0.f}, up * 0.06f, 0.055f, 6, 1, slice(OutfitRegion::Torso, 0.95f, 1.f));
+  // A full-face helmet a little over life size, the rider's brightest dot at distance.
+  b.sphere(centre, {0.15f, 0.155f, 0.165f}, 10, 7, outfitRegion(OutfitRegion::Helmet));
   // Visor across the front at eye level, and a chin guard under it.
-  b.box(centre + Vec3(0.f, 0.005f, 0.118f), {0.2f, 0.075f, 0.06f},
+  b.box(centre + Vec3(0.f, 0.005f, 0.135f), {0.22f, 0.08f, 0.06f},
         outfitRegion(OutfitRegion::Visor));
-  b.box(centre + Vec3(0.f, -0.075f, 0.11f), {0.15f, 0.05f, 0.06f},
+  b.box(centre + Vec3(0.f, -0.085f, 0.125f), {0.17f, 0.055f, 0.06f},
         slice(OutfitRegion::Helmet, 0.f, 0.1f));
 }
 
@@ -136,17 +140,18 @@ engine::MeshData riderLimbMesh(Limb limb) {
       b.capsule({0.f, 0.f, 0.f}, bone, s.radius, 8, 1, slice(OutfitRegion::Torso, 0.15f, 0.45f));
       break;
     case Limb::Chest:
-      // Wider than deep: a capsule stretched across the shoulders.
-      b.setTransform(glm::scale(glm::mat4(1.f), Vec3(1.3f, 1.f, 1.f)));
-      b.capsule({0.f, 0.f, 0.f}, bone - Vec3(0.f, 0.04f, 0.f), s.radius, 10, 2,
-                slice(OutfitRegion::Torso, 0.4f, 1.f));
+      // The vest: wider than deep, a capsule stretched across the shoulders and bulked
+      // out, in the outfit's boldest colours.
+      b.setTransform(glm::scale(glm::mat4(1.f), Vec3(1.4f, 1.f, 1.1f)));
+      b.capsule({0.f, 0.f, 0.f}, bone - Vec3(0.f, 0.04f, 0.f), s.radius * 1.12f, 10, 2,
+                outfitRegion(OutfitRegion::Vest));
       break;
     case Limb::Head:
       headMesh(b, s);
       break;
     case Limb::HandL:
     case Limb::HandR:
-      b.box(bone * 0.5f, {0.085f, 0.055f, glm::length(bone) + 0.02f},
+      b.box(bone * 0.5f, {0.1f, 0.07f, glm::length(bone) + 0.03f},
             outfitRegion(OutfitRegion::Gloves));
       break;
     case Limb::FootL:
@@ -156,14 +161,16 @@ engine::MeshData riderLimbMesh(Limb limb) {
       break;
     case Limb::UpperArmL:
     case Limb::UpperArmR:
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius, 8, 2, outfitRegion(OutfitRegion::UpperArm));
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2,
+                outfitRegion(OutfitRegion::UpperArm));
       break;
     case Limb::ForearmL:
     case Limb::ForearmR:
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius, 8, 2, outfitRegion(OutfitRegion::Forearm));
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2,
+                outfitRegion(OutfitRegion::Forearm));
       break;
     default:  // thighs and shins
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius, 8, 2, outfitRegion(OutfitRegion::Legs),
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2, outfitRegion(OutfitRegion::Legs),
                 {0.f, -1.f, 0.f});
       break;
   }

@@ -6,6 +6,7 @@
 #include "content/prefabs/craft_assets.h"
 #include "content/prefabs/craft_tuning.h"
 #include "content/prefabs/dashboard.h"
+#include "content/prefabs/spray_look.h"
 #include "content/prefabs/water_caustics.h"
 #include "content/scenes/race_riders.h"
 #include "content/scenes/race_track.h"
@@ -55,6 +56,7 @@ engine::ParticleEmitter& splashEmitter(engine::GameObject& o, float lifetime) {
   e.direction = glm::normalize(Vec3(0.f, 1.f, -0.6f));
   e.spread = 35.f;
   e.maxParticles = 200;
+  dressAsSpray(e);
   return e;
 }
 

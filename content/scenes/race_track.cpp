@@ -1,5 +1,6 @@
 #include "content/scenes/race_track.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -108,6 +109,36 @@ void buildWater(engine::Scene& scene, const TrackLayout& layout) {
   nav.addComponent<engine::NavSurface>().mesh = layout.navSurface;
 }
 
+// The track's water as the mini-map shows it: its shallow and deep colours half and half,
+// lifted until the brightest channel reads as water from above. The night lake's water is
+// near black by design, and the lagoon's is already bright enough to stay as it is.
+Vec3 mapWaterColour(const TrackLayout& layout) {
+  constexpr float kBrightest = 0.62f;
+  const Vec3 c = glm::mix(layout.waterLook.shallow, layout.waterLook.deep, 0.5f);
+  const float top = std::max({c.r, c.g, c.b, 1e-3f});
+  return top < kBrightest ? c * (kBrightest / top) : c;
+}
+
+// The map's water is one flat sheet at the water line, unlit, on the map's own layer, and
+// the map leaves the real water out: seen from straight above, the water's shader showed
+// its deep colour over every deep part (almost black on the night lake, darker still by
+// night light), and made the map copy its depths each frame for it. The banks stand above
+// the sheet and hide it, the sheet hides the bed.
+void buildMapWater(engine::Scene& scene, const TrackLayout& layout) {
+  const Bounds& box = layout.trackBounds;
+  const float y = layout.waterLevel;
+  MeshBuilder b;
+  b.setColor(Rgba{255, 255, 255, 255});
+  b.flatQuad({box.min.x, y, box.min.z}, {box.min.x, y, box.max.z}, {box.max.x, y, box.max.z},
+             {box.max.x, y, box.min.z},
+             {(box.min.x + box.max.x) * 0.5f, y - 1.f, (box.min.z + box.max.z) * 0.5f});
+  engine::GameObject& water = scene.createObject("MapWater");
+  water.setLayer(game::kMapGroundLayer);
+  auto material = std::make_shared<engine::Material>(engine::shaders::kUnlit, "Map water");
+  material->setColor(opaque(mapWaterColour(layout)));
+  addModel(water, toMesh(b.take(), "MapWater"), material);
+}
+
 // Square tiles of the ground's render meshes, in metres: small enough that the view's
 // culling drops most of the ground behind and beside the camera, large enough to keep the
 // draws few.
@@ -137,6 +168,7 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   engine::GameObject& map = scene.createObject("MapGround");
   map.setLayer(game::kMapGroundLayer);
   addModel(map, toMesh(layout.mapGround, "MapGround"), litMaterial(Vec4(1.f), "Map ground"));
+  buildMapWater(scene, layout);
 }
 
 // The wall round the course stands in the view like a rock, so the chase camera pulls in

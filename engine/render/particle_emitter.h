@@ -50,6 +50,10 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
   float spread = 25.f;        // cone half angle, degrees
   float endSizeScale = 1.6f;  // size at the end of life, times the start size
   bool fadeOut = true;        // alpha falls to 0 over the lifetime
+  // Drawn stretched along the particle's own motion over this many seconds of it (0: a
+  // camera-facing square), its texture's v running from the tail to the head: thrown
+  // water reads as streaks and sheets rather than round dots.
+  float stretch = 0.f;
   // Drawn with this material's texture and blend; none draws soft round dots.
   std::shared_ptr<Material> material;
 

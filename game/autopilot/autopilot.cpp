@@ -31,6 +31,14 @@ constexpr float kLookTime = 1.2f;     // seconds of way it looks ahead for obsta
 constexpr float kLookBase = 8.f;      // ... plus this (metres)
 constexpr float kFollowShare = 0.9f;  // of its speed, behind what it cannot pass
 constexpr float kJumpSpeed = 20.f;    // m/s onto a ramp
+// A ramp counts as ahead within this far of the bow's line (metres: half the widest ramp
+// and the craft's own half width), facing within 60 degrees of the bow.
+constexpr float kRampAside = 5.f;
+constexpr float kRampFacing = 0.5f;
+// The brakes take about half a second to bite from a standing start of the pedal, and it
+// wants to be at a jump's speed this far short of the foot (seconds, metres).
+constexpr float kBrakeLag = 0.5f;
+constexpr float kRampRunUp = 5.f;
 
 }  // namespace
 
@@ -57,8 +65,42 @@ const std::vector<engine::Weak<engine::GameObject>>& Autopilot::named(engine::Sc
 void Autopilot::rescan(engine::Scene& scene) {
   if (&scene == namedScene_ && scene.objects().size() == namedCount_) return;
   named_.clear();
+  rampsFound_ = false;
   namedScene_ = &scene;
   namedCount_ = scene.objects().size();
+}
+
+const std::vector<engine::Weak<engine::GameObject>>& Autopilot::ramps(engine::Scene& scene) {
+  rescan(scene);
+  if (rampsFound_) return ramps_;
+  ramps_.clear();
+  for (engine::GameObject* o : scene.findAllWithTag(tag::kRamp)) ramps_.emplace_back(o);
+  rampsFound_ = true;
+  return ramps_;
+}
+
+// The rays see a ramp only a little way ahead: from an upgraded craft's top speed the
+// brakes need three times that to come down to a jump's speed, and flat out off a ramp
+// the craft lands on its nose and tumbles. The ramps themselves are known from the start.
+float Autopilot::rampSpeed(engine::Scene& scene, const engine::Vec3& at,
+                           const engine::Vec3& forward, float speed, float reach) {
+  const engine::Vec2 bow = glm::normalize(engine::Vec2(forward.x, forward.z) + 1e-6f);
+  float fastest = 1e9f;
+  for (const auto& ramp : ramps(scene)) {
+    if (!ramp || ramp->destroyed() || !ramp->activeInHierarchy()) continue;
+    const engine::Transform& t = ramp->transform();
+    const engine::Vec3 to = t.position() - at;
+    const float along = glm::dot(engine::Vec2(to.x, to.z), bow);
+    const float aside = std::abs(bow.y * to.x - bow.x * to.z);
+    const engine::Vec3 up = t.forward();
+    if (along < 0.f || along > reach || aside > kRampAside ||
+        glm::dot(engine::Vec2(up.x, up.z), bow) < kRampFacing)
+      continue;
+    const float braking = std::max(0.f, along - kRampRunUp - speed * kBrakeLag);
+    fastest = std::min(fastest,
+                       std::sqrt(kJumpSpeed * kJumpSpeed + 2.f * CourseLine::kBraking * braking));
+  }
+  return fastest;
 }
 
 engine::GameObject* Autopilot::findAny(engine::Scene& scene, std::string_view name) {
@@ -136,6 +178,7 @@ Autopilot::Move Autopilot::ride(engine::Scene& scene, engine::GameObject& craft,
   if (!clear) wanted = std::min(wanted, speed * kFollowShare);
   // Flat out off a jump the craft lands on its nose and tumbles: a jump at a fair speed.
   if (rampAhead) wanted = std::min(wanted, kJumpSpeed);
+  wanted = std::min(wanted, rampSpeed(scene, at, forward, speed, brakingReach));
   m.throttle = speed < wanted ? 1.f : (speed > wanted + kBrakeMargin ? -1.f : 0.f);
   const bool open =
       m.throttle > 0.f && std::abs(m.steer) < kStraightSteer && wanted > speed + kRoomToBoost;

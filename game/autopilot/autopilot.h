@@ -42,8 +42,10 @@ class Autopilot {
   static constexpr float kAimTime = 0.6f;
   static constexpr float kAimMin = 12.f;
   static constexpr float kAimMax = 32.f;
-  // Faster than any craft goes: on a straight it simply holds the throttle (m/s).
-  static constexpr float kTopSpeed = 60.f;
+  // Faster than any craft goes, upgrades and nitro included (the speed limit is 210 at
+  // level 10, 78 m/s): on a straight it simply holds the throttle (m/s). At 60 it let
+  // off short of an upgraded craft's limit.
+  static constexpr float kTopSpeed = 100.f;
   // Run into something: this long at a crawl with the throttle held, it backs off for
   // the other time (seconds), below this speed (m/s).
   static constexpr float kStuckSeconds = 1.f;
@@ -85,6 +87,11 @@ class Autopilot {
   };
   Move ride(engine::Scene& scene, engine::GameObject& craft, const BikeAutoMove& tracker);
   void backOffWhenStuck(const BikeControl* bike, Move& c);
+  // The fastest speed (m/s) from which the craft can still slow to a jump's speed before
+  // the foot of a ramp ahead of its bow, braking as the bend planner reckons.
+  float rampSpeed(engine::Scene& scene, const engine::Vec3& at, const engine::Vec3& forward,
+                  float speed, float reach);
+  const std::vector<engine::Weak<engine::GameObject>>& ramps(engine::Scene& scene);
   void pressStart(engine::Scene& scene);
   void apply(const Move& c, engine::Scene& scene);
   void holdButton(engine::Scene& scene, const char* name, bool held);
@@ -112,6 +119,8 @@ class Autopilot {
   const engine::Scene* namedScene_ = nullptr;
   std::size_t namedCount_ = 0;
   std::map<std::string, std::vector<engine::Weak<engine::GameObject>>, std::less<>> named_;
+  std::vector<engine::Weak<engine::GameObject>> ramps_;
+  bool rampsFound_ = false;
 };
 
 }  // namespace game

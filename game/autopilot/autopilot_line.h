@@ -18,9 +18,10 @@ namespace game {
 class CourseLine {
  public:
   // Grip in a bend and braking, metres a second squared: what the craft holds on the
-  // water with a little to spare.
+  // water with a little to spare (full brake from 110 sheds 28 a second, 10.5 m/s²,
+  // after a quarter second of build-up; at 7 it braked early and lost the straights).
   static constexpr float kCornerGrip = 9.f;
-  static constexpr float kBraking = 7.f;
+  static constexpr float kBraking = 9.f;
 
   // The waypoints under `parent`, in order, taken again when the parent changes.
   void follow(const engine::GameObject* parent);

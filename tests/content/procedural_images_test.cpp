@@ -99,12 +99,23 @@ TEST(ProceduralImages, PaintsFollowTheGarageOrderAndLookDifferent) {
   for (int a = 0; a < kCraftPaintCount; ++a)
     for (int b = a + 1; b < kCraftPaintCount; ++b)
       EXPECT_GT(difference(craftPaintTexture(a), craftPaintTexture(b)), 15.0) << a << " vs " << b;
-  // The deck (top rows) carries the paint's base colour.
+  // The deck (top rows) carries the paint's base colour beside a centre stripe in the
+  // stripe colour (the top rows, where the two sides meet).
   for (int i = 0; i < kCraftPaintCount; ++i) {
-    const Rgba deck = craftPaintTexture(i).pixel(10, 4), base = craftPaints()[i].base;
+    const Image texture = craftPaintTexture(i);
+    const Rgba deck = texture.pixel(10, 13), base = craftPaints()[i].base;
     EXPECT_NEAR(deck.r, base.r, 40) << i;
     EXPECT_NEAR(deck.g, base.g, 40) << i;
     EXPECT_NEAR(deck.b, base.b, 40) << i;
+    const Rgba centre = texture.pixel(40, 2), stripe = craftPaints()[i].stripe;
+    EXPECT_NEAR(centre.r, stripe.r, 40) << i;
+    EXPECT_NEAR(centre.g, stripe.g, 40) << i;
+    EXPECT_NEAR(centre.b, stripe.b, 40) << i;
+    // The transom and nose caps sample u = 0: the base colour, not the stripe.
+    const Rgba cap = texture.pixel(0, 2);
+    EXPECT_NEAR(cap.r, base.r, 40) << i;
+    EXPECT_NEAR(cap.g, base.g, 40) << i;
+    EXPECT_NEAR(cap.b, base.b, 40) << i;
   }
 }
 

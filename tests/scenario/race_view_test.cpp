@@ -273,12 +273,14 @@ TEST_F(RaceView, EachCameraDrawsItsShareOfTheScene) {
     const bool isWater = o->getComponent<engine::WaterSurface>() != nullptr;
     if (!drawn && !isWater) continue;
     SCOPED_TRACE(o->name());
-    const bool coarse = o->name() == "MapGround";
-    // The riding views draw everything but the map's coarse ground, over the fine one.
+    const bool coarse = o->name() == "MapGround" || o->name() == "MapWater";
+    // The riding views draw everything but the map's coarse ground and flat water, over
+    // the fine ground and the real water.
     EXPECT_EQ(chase->drawsLayer(o->layer()), !coarse);
     EXPECT_EQ(copy->drawsLayer(o->layer()), !coarse);
-    // The map draws the water and its coarse ground alone: no rider, prop or fine tile.
-    EXPECT_EQ(map->drawsLayer(o->layer()), coarse || isWater);
+    // The map draws its coarse ground and flat water alone: no rider, prop, fine tile, nor
+    // the water's shader, which showed its deep colour from up there (near black at night).
+    EXPECT_EQ(map->drawsLayer(o->layer()), coarse);
     const std::string name = o->name();
     groundTiles += name == "Banks tile" || name == "LakeBed tile";
     mapGround += coarse;
@@ -286,7 +288,7 @@ TEST_F(RaceView, EachCameraDrawsItsShareOfTheScene) {
     others += !coarse && !isWater;
   }
   EXPECT_GT(groundTiles, 10);
-  EXPECT_EQ(mapGround, 1);
+  EXPECT_EQ(mapGround, 2);
   EXPECT_EQ(water, 1);
   EXPECT_GT(others, groundTiles);
 }

@@ -10,6 +10,25 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+namespace {
+
+// A streak's half axes: `u` along the particle's motion as the camera sees it (half its
+// travel over the emitter's stretch, never shorter than its size), `r` across it, facing
+// the eye. A particle moving straight at the eye keeps its square.
+void stretchAlong(const Particle& p, const ParticleEmitter& e, const Mat4& toWorld,
+                  const Vec3& centre, const Vec3& eye, float half, Vec3& r, Vec3& u) {
+  const bool local = e.space == ParticleEmitter::SimulationSpace::Local;
+  const Vec3 travel = (local ? Vec3(toWorld * Vec4(p.velocity, 0.f)) : p.velocity) * e.stretch;
+  const Vec3 toEye = glm::normalize(eye - centre);
+  const Vec3 across = glm::cross(travel, toEye);
+  const float acrossLength = glm::length(across);
+  if (acrossLength < 1e-4f) return;
+  r = across * (half / acrossLength);
+  const Vec3 along = glm::cross(toEye, across / acrossLength);  // travel, flattened to the view
+  u = along * std::max(half, 0.5f * glm::dot(travel, along));
+}
+
+}  // namespace
 
 bool ParticlePass::build(bool gles, std::string* log) {
   const std::string vs = std::string(glsl::kCommon) + glsl::kParticleVertex;
@@ -96,7 +115,8 @@ void ParticlePass::draw(const std::vector<ParticleEmitter*>& emitters, const Fra
       Vec4 c = p.color * tint;
       if (e.fadeOut) c.a *= std::min(t * 10.f, 1.f) * (1.f - t);
       const Vec3 centre = local ? Vec3(toWorld * Vec4(p.position, 1.f)) : p.position;
-      const Vec3 r = right * half, u = up * half;
+      Vec3 r = right * half, u = up * half;
+      if (e.stretch > 0.f) stretchAlong(p, e, toWorld, centre, frame.eye, half, r, u);
       const Vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
       const float uvs[4][2] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
       for (int k = 0; k < 4; ++k)

@@ -336,7 +336,13 @@ void main() {
   float bands = 0.45 + 1.1 * abs(fract(across * 1.4 - uTime * 0.35 + noise.r * 0.8) - 0.5);
   float foam = clamp(shore * bands * (1.375 + noise.r * 2.25) - 0.875, 0.0, 1.0);
   foam += clamp((vWave.y * uCrestScale + noise.g * 0.6 - 1.15) * 1.5, 0.0, 0.35);
-  foam += clamp(vFade.z * uWakeFoam * (0.5 + noise.r) - 0.4, 0.0, 0.6);
+  // Wake foam is lace: veins where the two foam noises meet, fetched finer than the
+  // ripples. A fresh wake shows broad veins; as its rings spread and fall they thin to
+  // threads and are gone, and rings crossing never add up to a white sheet.
+  vec2 laceNoise = texture(uNormalTex, vRippleUv.xy * 2.3 + noise * 0.25).ba;
+  float lace = 1.0 - abs(laceNoise.x - laceNoise.y) * 4.0;
+  float threshold = 1.05 - 0.7 * min(vFade.z * uWakeFoam, 1.0);
+  foam += 0.8 * smoothstep(threshold, threshold + 0.15, lace);
   foam = clamp(foam * uFoamIntensity, 0.0, 1.0);
   color = mix(color, uFoamLit, foam);
 

@@ -1,6 +1,7 @@
 // The contract between the scene builders and the game's components: every race scene,
 // built headless as the game registers it, carries the tags, layers and object names that
 // game/facts names, so a component that looks one up finds what the builder made.
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -9,6 +10,8 @@
 #include "content/scenes.h"
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/water_surface.h"
 #include "engine/ui/ui_button.h"
 #include "game/facts/layers.h"
@@ -110,6 +113,19 @@ TEST_P(RaceSceneFacts, TheWaterIsTaggedAndItsColliderNamed) {
     EXPECT_EQ(o->layer(), game::kWaterLayer);
   }
   EXPECT_EQ(surfaces, 1);
+}
+
+// The mini-map's water is its own flat sheet, light enough to read from above on every
+// track: the night lake's real water seen from straight up was near black.
+TEST_P(RaceSceneFacts, TheMapsWaterIsASheetOnTheMapsLayerThatReadsAsWater) {
+  const Objects sheets = named("MapWater");
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0]->layer(), game::kMapGroundLayer);
+  const auto* renderer = sheets[0]->getComponent<engine::MeshRenderer>();
+  ASSERT_TRUE(renderer && renderer->material());
+  const engine::Vec4 c = renderer->material()->color();
+  EXPECT_GE(std::max({c.r, c.g, c.b}), 0.6f);
+  EXPECT_GT(c.b, c.r);  // water blue or teal, never grey or brown
 }
 
 TEST_P(RaceSceneFacts, TheControllerTheButtonsAndTheNameTagsGoByTheirNames) {
