@@ -22,6 +22,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -70,15 +71,47 @@ engine::GameObject& child(engine::Scene& scene, engine::GameObject& parent, std:
 
 // ---- Art made once per process and shared by every rider -------------------------------------
 
-const std::array<std::shared_ptr<engine::Mesh>, kLimbCount>& limbMeshes() {
-  static const auto meshes = [] {
-    std::array<std::shared_ptr<engine::Mesh>, kLimbCount> out;
-    for (const LimbInfo& info : riderLimbs())
-      out[std::size_t(info.role)] =
-          std::make_shared<engine::Mesh>(riderLimbMesh(info.role), std::string(info.name));
-    return out;
-  }();
+// Beyond this distance from the camera a rider and craft is a figure a few dozen pixels
+// tall: its distant meshes (a third of the triangles) draw the same picture.
+constexpr float kDistantRider = 30.f;
+
+using LimbMeshes = std::array<std::shared_ptr<engine::Mesh>, kLimbCount>;
+
+LimbMeshes makeLimbMeshes(bool distant) {
+  LimbMeshes out;
+  for (const LimbInfo& info : riderLimbs())
+    out[std::size_t(info.role)] =
+        std::make_shared<engine::Mesh>(riderLimbMesh(info.role, distant), std::string(info.name));
+  return out;
+}
+
+const LimbMeshes& limbMeshes() {
+  static const LimbMeshes meshes = makeLimbMeshes(false);
   return meshes;
+}
+
+const LimbMeshes& distantLimbMeshes() {
+  static const LimbMeshes meshes = makeLimbMeshes(true);
+  return meshes;
+}
+
+struct DistantCraft {
+  std::shared_ptr<engine::Mesh> hull, seat, handlebar;
+};
+
+const DistantCraft& distantCraft() {
+  static const DistantCraft craft = [] {
+    CraftModel model = buildCraftModel(true);
+    return DistantCraft{
+        std::make_shared<engine::Mesh>(std::move(model.hull), "CraftHullDistant"),
+        std::make_shared<engine::Mesh>(std::move(model.seat), "CraftSeatDistant"),
+        std::make_shared<engine::Mesh>(std::move(model.handlebar), "CraftHandlebarDistant")};
+  }();
+  return craft;
+}
+
+void addDistantMesh(engine::GameObject& o, std::shared_ptr<engine::Mesh> mesh) {
+  o.addComponent<engine::LodGroup>().addLevel(kDistantRider, std::move(mesh));
 }
 
 std::shared_ptr<engine::Mesh> brakeLightMesh() {
@@ -169,13 +202,18 @@ engine::GameObject& buildBody(engine::Scene& scene, engine::GameObject& root, bo
 void buildCraft(engine::Scene& scene, engine::GameObject& bike, const CraftAssets& art,
                 OpponentParts& parts) {
   engine::GameObject& model = child(scene, bike, "Model");
+  engine::GameObject& hull = child(scene, model, "Hull");
   parts.hull =
-      &child(scene, model, "Hull")
-           .addComponent<engine::MeshRenderer>(art.hull, lit(Vec4(1.f), art.paint, "Paint"));
-  child(scene, model, "Seat")
-      .addComponent<engine::MeshRenderer>(art.seat, lit(Vec4(1.f), nullptr, "Seat"));
-  child(scene, model, "Handlebar", craftLayout().handlebarPivot)
-      .addComponent<engine::MeshRenderer>(art.handlebar, lit(Vec4(1.f), nullptr, "Handlebar"));
+      &hull.addComponent<engine::MeshRenderer>(art.hull, lit(Vec4(1.f), art.paint, "Paint"));
+  engine::GameObject& seat = child(scene, model, "Seat");
+  seat.addComponent<engine::MeshRenderer>(art.seat, lit(Vec4(1.f), nullptr, "Seat"));
+  engine::GameObject& bar = child(scene, model, "Handlebar", craftLayout().handlebarPivot);
+  bar.addComponent<engine::MeshRenderer>(art.handlebar, lit(Vec4(1.f), nullptr, "Handlebar"));
+  // Only the procedural model has distant meshes of its own shape.
+  if (!art.modelFrame) return;
+  addDistantMesh(hull, distantCraft().hull);
+  addDistantMesh(seat, distantCraft().seat);
+  addDistantMesh(bar, distantCraft().handlebar);
 }
 
 void buildRiderFigure(engine::Scene& scene, engine::GameObject& bike, int outfit,
@@ -183,9 +221,11 @@ void buildRiderFigure(engine::Scene& scene, engine::GameObject& bike, int outfit
   RiderRig rig = buildRiderRig(scene, &bike);
   rig.root->transform().setLocalPosition(craftLayout().riderMount);
   const auto suit = lit(Vec4(1.f), outfitTexture(outfit), "RiderSuit");
-  for (const LimbInfo& info : riderLimbs())
-    parts.suit = &rig[info.role]->addComponent<engine::MeshRenderer>(
-        limbMeshes()[std::size_t(info.role)], suit);
+  for (const LimbInfo& info : riderLimbs()) {
+    const std::size_t i = std::size_t(info.role);
+    parts.suit = &rig[info.role]->addComponent<engine::MeshRenderer>(limbMeshes()[i], suit);
+    addDistantMesh(*rig[info.role], distantLimbMeshes()[i]);
+  }
   auto& anim = bike.addComponent<engine::Animation>();
   anim.addClip(slowRunClip());
   anim.addClip(deathClip());

@@ -15,7 +15,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kHalfLength = kCraftLength / 2.f;
-constexpr int kSections = 22;
 
 float smoothstep(float t) {
   return t * t * (3.f - 2.f * t);
@@ -55,13 +54,19 @@ std::array<SectionPoint, 8> halfSection(float t) {
            {{0.f, yg + 0.05f}, 1.f}}};
 }
 
-void addHull(MeshBuilder& b) {
+// Hull sections, bow to stern, of the near and distant models.
+int hullSections(bool distant) {
+  return distant ? 11 : 22;
+}
+
+void addHull(MeshBuilder& b, bool distant) {
+  const int sections = hullSections(distant);
   std::vector<Vec3> pts;
   std::vector<Vec2> uvs;
   int ringSize = 0;
-  for (int i = 0; i <= kSections; ++i) {
+  for (int i = 0; i <= sections; ++i) {
     // Sections bunch up towards the bow, where the lines curve most.
-    const float t = 1.f - std::pow(1.f - float(i) / kSections, 1.4f);
+    const float t = 1.f - std::pow(1.f - float(i) / sections, 1.4f);
     const auto half = halfSection(t);
     std::vector<SectionPoint> ring(half.rbegin(), half.rend());  // deck centre, left side down
     for (auto& sp : ring) sp.p.x = -sp.p.x;
@@ -85,15 +90,15 @@ void addHull(MeshBuilder& b) {
 }
 
 // The hood in front of the seat that carries the steering column.
-void addCowl(MeshBuilder& b) {
+void addCowl(MeshBuilder& b, bool distant) {
   b.setColor(Rgba{255, 255, 255, 255});
   std::vector<Vec3> pts;
   std::vector<Vec2> uvs;
-  constexpr int kRings = 6;
+  const int rings = distant ? 3 : 6;
   const float across[] = {-1.f, -0.8f, -0.35f, 0.35f, 0.8f, 1.f};
   const float lift[] = {0.f, 0.75f, 1.f, 1.f, 0.75f, 0.f};
-  for (int i = 0; i <= kRings; ++i) {
-    const float s = float(i) / kRings;  // 0 at the back of the hood
+  for (int i = 0; i <= rings; ++i) {
+    const float s = float(i) / rings;  // 0 at the back of the hood
     const float z = 0.18f + 0.8f * s;
     const float t = (z + kHalfLength) / kCraftLength;
     const float w = 0.3f * (1.f - 0.55f * s * s), h = 0.17f * (1.f - s * s) + 0.005f;
@@ -108,22 +113,22 @@ void addCowl(MeshBuilder& b) {
   b.flatPolygon(back, Vec3(0, 0.55f, 0.5f));
 }
 
-void addStern(MeshBuilder& b) {
+void addStern(MeshBuilder& b, bool distant) {
   // Jet nozzle under the transom and a ride plate.
   b.setColor(hex(0x2A2D33));
   b.setTransform(glm::rotate(glm::mat4(1.f), glm::radians(-90.f), Vec3(1, 0, 0)));
-  b.frustum({0.f, 1.2f, 0.12f}, 0.08f, 0.065f, 0.16f, 8);
+  b.frustum({0.f, 1.2f, 0.12f}, 0.08f, 0.065f, 0.16f, distant ? 5 : 8);
   b.resetTransform();
   b.setColor(hex(0x3A3F47));
   b.box({0.f, 0.045f, -1.27f}, {0.5f, 0.05f, 0.1f});
 }
 
-engine::MeshData buildSeat() {
+engine::MeshData buildSeat(bool distant) {
   MeshBuilder b;
   b.setColor(hex(0x2B2E35));
   b.setTransform(glm::translate(glm::mat4(1.f), Vec3(0, 0.645f, 0)) *
                  glm::scale(glm::mat4(1.f), Vec3(1.f, 0.7f, 1.f)));
-  b.capsule({0, 0, -0.72f}, {0, 0, 0.02f}, 0.16f, 12, 3);
+  b.capsule({0, 0, -0.72f}, {0, 0, 0.02f}, 0.16f, distant ? 6 : 12, distant ? 1 : 3);
   b.resetTransform();
   // A raised rear section, like a passenger step.
   b.setColor(hex(0x3A3E46));
@@ -134,21 +139,22 @@ engine::MeshData buildSeat() {
 // Grips relative to the steering pivot (left, right).
 const std::array<Vec3, 2> kGripOffsets{Vec3(-0.31f, 0.32f, -0.1f), Vec3(0.31f, 0.32f, -0.1f)};
 
-engine::MeshData buildHandlebar() {
+engine::MeshData buildHandlebar(bool distant) {
   MeshBuilder b;
+  const int sides = distant ? 4 : 8;
   const auto& grips = kGripOffsets;
   b.setColor(hex(0x30343C));
   // Column from the hood up and back to the bar.
   // Thicker than life, so the bar and the arms reaching to it read from the chase
   // camera 50 m behind; a bar of true thickness vanishes there.
-  b.capsule({0, -0.04f, 0.02f}, {0, 0.28f, -0.08f}, 0.05f, 8, 1);
+  b.capsule({0, -0.04f, 0.02f}, {0, 0.28f, -0.08f}, 0.05f, sides, 1);
   b.setColor(hex(0xC9D1D9));
   const Vec3 mid{0, 0.3f, -0.09f};
-  for (const Vec3& g : grips) b.capsule(mid, g * Vec3(0.65f, 1.f, 1.f), 0.03f, 6, 1);
+  for (const Vec3& g : grips) b.capsule(mid, g * Vec3(0.65f, 1.f, 1.f), 0.03f, distant ? 3 : 6, 1);
   b.setColor(hex(0x15171B));
   for (const Vec3& g : grips) {
     const Vec3 inner = g * Vec3(0.65f, 1.f, 1.f);
-    b.capsule(inner, g * Vec3(1.15f, 1.f, 1.f), 0.04f, 8, 1);
+    b.capsule(inner, g * Vec3(1.15f, 1.f, 1.f), 0.04f, sides, 1);
   }
   // A small display pod on the bar.
   b.setColor(hex(0x23262C));
@@ -189,15 +195,15 @@ const CraftLayout& craftLayout() {
   return layout;
 }
 
-CraftModel buildCraftModel() {
+CraftModel buildCraftModel(bool distant) {
   CraftModel m;
   MeshBuilder hull;
-  addHull(hull);
-  addCowl(hull);
-  addStern(hull);
+  addHull(hull, distant);
+  addCowl(hull, distant);
+  addStern(hull, distant);
   m.hull = hull.take();
-  m.seat = buildSeat();
-  m.handlebar = buildHandlebar();
+  m.seat = buildSeat(distant);
+  m.handlebar = buildHandlebar(distant);
   m.brakeLight = buildBrakeLight();
   m.layout = craftLayout();
   return m;

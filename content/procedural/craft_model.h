@@ -41,6 +41,8 @@ inline constexpr float kCraftLength = 2.6f;
 inline constexpr float kCraftWidth = 1.0f;
 
 const CraftLayout& craftLayout();
-CraftModel buildCraftModel();
+// The distant model has the same lines and paint with fewer sections and sides: for a
+// craft far enough that its hull is a few dozen pixels long.
+CraftModel buildCraftModel(bool distant = false);
 
 }  // namespace content

@@ -106,12 +106,14 @@ UvRect slice(OutfitRegion r, float v0, float v1) {
   return {u.u0, u.v(v0), u.u1, u.v(v1)};
 }
 
-void headMesh(MeshBuilder& b, const LimbInfo& s) {
+void headMesh(MeshBuilder& b, const LimbInfo& s, bool distant) {
   const Vec3 up = glm::normalize(s.end - s.joint);
   const Vec3 centre = up * 0.15f + Vec3(0.f, 0.f, 0.01f);
-  b.capsule({0.f, 0.f, 0.f}, up * 0.06f, 0.055f, 6, 1, slice(OutfitRegion::Torso, 0.95f, 1.f));
+  b.capsule({0.f, 0.f, 0.f}, up * 0.06f, 0.055f, distant ? 4 : 6, 1,
+            slice(OutfitRegion::Torso, 0.95f, 1.f));
   // A full-face helmet a little over life size, the rider's brightest dot at distance.
-  b.sphere(centre, {0.15f, 0.155f, 0.165f}, 10, 7, outfitRegion(OutfitRegion::Helmet));
+  b.sphere(centre, {0.15f, 0.155f, 0.165f}, distant ? 6 : 10, distant ? 4 : 7,
+           outfitRegion(OutfitRegion::Helmet));
   // Visor across the front at eye level, and a chin guard under it.
   b.box(centre + Vec3(0.f, 0.005f, 0.135f), {0.22f, 0.08f, 0.06f},
         outfitRegion(OutfitRegion::Visor));
@@ -126,28 +128,31 @@ const std::array<LimbInfo, kLimbCount>& riderLimbs() {
   return limbs;
 }
 
-engine::MeshData riderLimbMesh(Limb limb) {
+engine::MeshData riderLimbMesh(Limb limb, bool distant) {
   const LimbInfo& s = riderLimb(limb);
   const Vec3 bone = s.end - s.joint;
+  // Sides and cap rings of the round limbs, near and distant.
+  const int sides = distant ? 5 : 8, vestSides = distant ? 6 : 10, caps = distant ? 1 : 2;
   MeshBuilder b;
   b.setColor(Rgba{255, 255, 255, 255});
   switch (limb) {
     case Limb::Pelvis:
-      b.capsule({-0.08f, 0.03f, -0.01f}, {0.08f, 0.03f, -0.01f}, 0.115f, 8, 2,
+      b.capsule({-0.08f, 0.03f, -0.01f}, {0.08f, 0.03f, -0.01f}, 0.115f, sides, caps,
                 slice(OutfitRegion::Torso, 0.f, 0.2f), {0.f, 1.f, 0.f});
       break;
     case Limb::Spine:
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius, 8, 1, slice(OutfitRegion::Torso, 0.15f, 0.45f));
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius, sides, 1,
+                slice(OutfitRegion::Torso, 0.15f, 0.45f));
       break;
     case Limb::Chest:
       // The vest: wider than deep, a capsule stretched across the shoulders and bulked
       // out, in the outfit's boldest colours.
       b.setTransform(glm::scale(glm::mat4(1.f), Vec3(1.4f, 1.f, 1.1f)));
-      b.capsule({0.f, 0.f, 0.f}, bone - Vec3(0.f, 0.04f, 0.f), s.radius * 1.12f, 10, 2,
+      b.capsule({0.f, 0.f, 0.f}, bone - Vec3(0.f, 0.04f, 0.f), s.radius * 1.12f, vestSides, caps,
                 outfitRegion(OutfitRegion::Vest));
       break;
     case Limb::Head:
-      headMesh(b, s);
+      headMesh(b, s, distant);
       break;
     case Limb::HandL:
     case Limb::HandR:
@@ -161,17 +166,17 @@ engine::MeshData riderLimbMesh(Limb limb) {
       break;
     case Limb::UpperArmL:
     case Limb::UpperArmR:
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2,
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, sides, caps,
                 outfitRegion(OutfitRegion::UpperArm));
       break;
     case Limb::ForearmL:
     case Limb::ForearmR:
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2,
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, sides, caps,
                 outfitRegion(OutfitRegion::Forearm));
       break;
     default:  // thighs and shins
-      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, 8, 2, outfitRegion(OutfitRegion::Legs),
-                {0.f, -1.f, 0.f});
+      b.capsule({0.f, 0.f, 0.f}, bone, s.radius * kLimbBulk, sides, caps,
+                outfitRegion(OutfitRegion::Legs), {0.f, -1.f, 0.f});
       break;
   }
   return b.take();

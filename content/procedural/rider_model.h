@@ -48,8 +48,9 @@ inline const LimbInfo& riderLimb(Limb l) {
 }
 
 // The mesh of a limb in its own frame (origin at its joint, axes as the rider frame),
-// mapped into the outfit atlas (see riderOutfitTexture).
-engine::MeshData riderLimbMesh(Limb limb);
+// mapped into the outfit atlas (see riderOutfitTexture). The distant mesh has the same
+// shapes and atlas with fewer sides: for a rider far enough that a limb is a few pixels.
+engine::MeshData riderLimbMesh(Limb limb, bool distant = false);
 
 // Hand and foot targets in the rider frame: where the riding pose puts the grips and
 // the feet (left, right).

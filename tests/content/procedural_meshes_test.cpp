@@ -105,6 +105,35 @@ TEST(ProceduralMeshes, WholeCraftAndWholeRiderStayUnderTheirBudgets) {
   EXPECT_LT(riderTriangles, 1000u);
 }
 
+// A far rider and craft swaps to its distant meshes: each must be well formed, keep its
+// near twin's outline (a silhouette that jumps at the swap would show) and cost far less.
+TEST(ProceduralMeshes, DistantCraftAndRiderKeepTheShapeWithFewerTriangles) {
+  const CraftModel nearCraft = buildCraftModel(), farCraft = buildCraftModel(true);
+  struct Pair {
+    std::string name;
+    engine::MeshData near, far;
+  };
+  std::vector<Pair> pairs{{"hull", nearCraft.hull, farCraft.hull},
+                          {"seat", nearCraft.seat, farCraft.seat},
+                          {"handlebar", nearCraft.handlebar, farCraft.handlebar}};
+  for (int i = 0; i < kLimbCount; ++i)
+    pairs.push_back(
+        {std::string(riderLimbs()[i].name), riderLimbMesh(Limb(i)), riderLimbMesh(Limb(i), true)});
+  std::size_t nearTriangles = 0, farTriangles = 0;
+  for (const Pair& p : pairs) {
+    expectWellFormed(p.far, p.name + " distant");
+    EXPECT_LE(p.far.triangleCount(), p.near.triangleCount()) << p.name;
+    const Bounds n = boundsOf(p.near), f = boundsOf(p.far);
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NEAR(f.lo[a], n.lo[a], 0.03f) << p.name << " axis " << a;
+      EXPECT_NEAR(f.hi[a], n.hi[a], 0.03f) << p.name << " axis " << a;
+    }
+    nearTriangles += p.near.triangleCount();
+    farTriangles += p.far.triangleCount();
+  }
+  EXPECT_LT(farTriangles * 2, nearTriangles);
+}
+
 TEST(ProceduralMeshes, CraftHasThePlannedSizeAndItsPointsSitInsideIt) {
   const CraftModel craft = buildCraftModel();
   const Bounds hull = boundsOf(craft.hull);
