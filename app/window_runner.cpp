@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 #include "app/automation_session.h"
@@ -390,9 +391,13 @@ int runWindow(const Options& options) {
   // The window outlives the runtime, whose last scene frees its GL objects on the way out;
   // it opens after the runtime has read the settings it opens with.
   std::unique_ptr<engine::GlWindow> window;
-  // The sound device outlives the runtime, whose last scene silences it on the way out.
-  engine::OpenAlBackend sound(
-      [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
+  // The sound device outlives the runtime, whose last scene silences it on the way out. It
+  // is opened on a thread while the settings are read and the window opens.
+  std::future<std::unique_ptr<engine::OpenAlBackend>> opening = std::async(std::launch::async, [] {
+    return std::make_unique<engine::OpenAlBackend>(
+        [](std::string_view line) { std::cerr << "spindrift: " << line << "\n"; });
+  });
+  std::unique_ptr<engine::OpenAlBackend> openedSound;
   GameRuntime runtime(options);
   std::string error;
   window = engine::GlWindow::open(windowOptionsOf(runtime), &error);
@@ -411,6 +416,8 @@ int runWindow(const Options& options) {
               << "\"; known scenes: " << runtime.knownScenes() << "\n";
     return 2;
   }
+  openedSound = opening.get();
+  engine::OpenAlBackend& sound = *openedSound;
   runtime.audio().setBackend(&sound);
   WindowLoop loop(options, *window, runtime, sound);
   if (!loop.rendererOk()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "content/prefabs/look_textures.h"
 #include "content/procedural/craft_model.h"
@@ -13,12 +14,28 @@
 
 namespace content {
 
-engine::ClipRef soundClip(const Sound& sound, std::string name) {
-  std::vector<float> samples(sound.samples.size());
-  std::transform(sound.samples.begin(), sound.samples.end(), samples.begin(),
+namespace {
+
+engine::AudioClip::Pcm pcmOf(const Sound& sound) {
+  engine::AudioClip::Pcm pcm{sound.channels, sound.sampleRate,
+                             std::vector<float>(sound.samples.size())};
+  std::transform(sound.samples.begin(), sound.samples.end(), pcm.samples.begin(),
                  [](std::int16_t s) { return static_cast<float>(s) / 32768.f; });
-  return engine::AudioClip::make(std::move(name), sound.channels, sound.sampleRate,
-                                 std::move(samples));
+  return pcm;
+}
+
+// Synthesised on first need: nothing asks for the samples in a headless race.
+engine::ClipRef lazyClip(std::string name, std::function<Sound()> synthesise) {
+  return engine::AudioClip::lazy(
+      std::move(name), [synthesise = std::move(synthesise)] { return pcmOf(synthesise()); });
+}
+
+}  // namespace
+
+engine::ClipRef soundClip(const Sound& sound, std::string name) {
+  engine::AudioClip::Pcm pcm = pcmOf(sound);
+  return engine::AudioClip::make(std::move(name), pcm.channels, pcm.sampleRate,
+                                 std::move(pcm.samples));
 }
 
 namespace {
@@ -47,13 +64,13 @@ const SharedModel& sharedModel() {
 const SharedSounds& sharedSounds() {
   static const SharedSounds s = [] {
     SharedSounds out;
-    out.idle = soundClip(engineLoop(EngineLayer::Idle), "IdleEngine");
-    out.low = soundClip(engineLoop(EngineLayer::Low), "LowEngine");
-    out.high = soundClip(engineLoop(EngineLayer::High), "HighEngine");
-    out.nitro = soundClip(effectSound(Effect::Nitro), "Nitro");
-    out.gear = soundClip(effectSound(Effect::GearChange), "GearChange");
-    out.crash = soundClip(effectSound(Effect::Crash), "Crash");
-    out.splash = soundClip(effectSound(Effect::Splash), "Splash");
+    out.idle = lazyClip("IdleEngine", [] { return engineLoop(EngineLayer::Idle); });
+    out.low = lazyClip("LowEngine", [] { return engineLoop(EngineLayer::Low); });
+    out.high = lazyClip("HighEngine", [] { return engineLoop(EngineLayer::High); });
+    out.nitro = lazyClip("Nitro", [] { return effectSound(Effect::Nitro); });
+    out.gear = lazyClip("GearChange", [] { return effectSound(Effect::GearChange); });
+    out.crash = lazyClip("Crash", [] { return effectSound(Effect::Crash); });
+    out.splash = lazyClip("Splash", [] { return effectSound(Effect::Splash); });
     return out;
   }();
   return s;
@@ -73,6 +90,12 @@ const std::shared_ptr<engine::Texture>& flameTexture() {
 CraftModelAssets proceduralCraftModel(int paint) {
   const SharedModel& m = sharedModel();
   return {m.hull, m.seat, m.handlebar, paintTexture(paint)};
+}
+
+void synthesiseCraftSounds() {
+  const SharedSounds& s = sharedSounds();
+  for (const engine::ClipRef& clip : {s.idle, s.low, s.high, s.nitro, s.gear, s.crash, s.splash})
+    clip->frames();
 }
 
 CraftAssets proceduralCraftAssets(int paint) {

@@ -17,6 +17,9 @@ struct CraftModelAssets {
 // `paint` is the craft garage's paint index (clamped to 0..4).
 CraftAssets proceduralCraftAssets(int paint);
 CraftModelAssets proceduralCraftModel(int paint);
+// The craft's sounds are synthesised on first need; this makes them now (for a window, where
+// they will play, on a thread while it opens).
+void synthesiseCraftSounds();
 
 // A procedural sound as an engine clip (the caller keeps it, to make it once).
 engine::ClipRef soundClip(const Sound& sound, std::string name);

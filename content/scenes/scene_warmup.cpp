@@ -22,7 +22,10 @@ std::vector<std::future<void>> warmUpScene(std::string_view sceneName) {
       // A broken track is the builder's to report; it meets the same error.
     }
   }));
-  work.push_back(std::async(std::launch::async, [] { proceduralCraftAssets(0); }));
+  work.push_back(std::async(std::launch::async, [] {
+    proceduralCraftAssets(0);
+    synthesiseCraftSounds();
+  }));
   // The riders' outfits, the crafts' paints and the flags are most of a race's pictures,
   // painted on first need: painted here, while the window opens.
   work.push_back(std::async(std::launch::async, [] {

@@ -42,6 +42,7 @@ CourseField::CourseField(const CentreLine& line, float range)
 CourseNearest CourseField::nearest(const engine::Vec2& point) const {
   CourseNearest best;
   best.distance = std::numeric_limits<float>::infinity();
+  float bestSquared = best.distance;
   const engine::Vec2 local = (point - origin_) / kCell;
   const int px = int(std::floor(local.x)), pz = int(std::floor(local.y));
   const int maxRing = int(std::ceil(range_ / kCell)) + 1;
@@ -59,9 +60,14 @@ CourseNearest CourseField::nearest(const engine::Vec2& point) const {
           const engine::Vec2 ab = g.b - g.a;
           const float u =
               std::clamp(glm::dot(point - g.a, ab) / std::max(glm::dot(ab, ab), 1e-9f), 0.f, 1.f);
-          const engine::Vec2 q = g.a + ab * u;
-          const float d = glm::length(point - q);
+          const engine::Vec2 off = point - (g.a + ab * u);
+          // The square settles most misses without a root; a hit keeps the length compared
+          // as before, so near-ties fall the same way.
+          const float d2 = glm::dot(off, off);
+          if (d2 >= bestSquared) continue;
+          const float d = std::sqrt(d2);
           if (d >= best.distance) continue;
+          bestSquared = d2;
           best.distance = d;
           best.along = std::fmod(g.alongA + (g.alongB - g.alongA) * u, lapLength_);
           best.halfWidth = 0.5f * (g.widthA + (g.widthB - g.widthA) * u);

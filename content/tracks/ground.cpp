@@ -141,7 +141,18 @@ float Ground::beyondEdge(const Vec2& xz) const {
 }
 
 float Ground::height(const Vec2& xz) const {
-  const float e = beyondEdge(xz);
+  return heightBeyond(xz, beyondEdge(xz));
+}
+
+Ground::Sample Ground::sample(const Vec2& xz) const {
+  Sample s;
+  s.beyondCourse = beyondCourse(xz);
+  s.beyondEdge = std::min(s.beyondCourse, beyondBasin(xz));
+  s.height = heightBeyond(xz, s.beyondEdge);
+  return s;
+}
+
+float Ground::heightBeyond(const Vec2& xz, float e) const {
   // Noise only on land clear of the shore, so it never raises islands in the water.
   const float weight = smooth((e - water_.margin - 1.f) / (banks_.slope + 6.f));
   return profile(e) + banks_.roughness * weight * noise(xz);
@@ -234,8 +245,9 @@ HeightGrid sampleGrid(const Ground& ground, const TrackData& track) {
   for (int z = 0; z <= g.nz; ++z) {
     for (int x = 0; x <= g.nx; ++x) {
       const Vec2 xz(g.origin.x + float(x) * g.cell, g.origin.y + float(z) * g.cell);
-      g.at(x, z) = ground.height(xz);
-      const float course = ground.beyondCourse(xz), e = ground.beyondEdge(xz);
+      const Ground::Sample at = ground.sample(xz);
+      g.at(x, z) = at.height;
+      const float course = at.beyondCourse, e = at.beyondEdge;
       auto clear = [&](float by) { return course > far + by && (e > far + by || e < deep - by); };
       g.plain[std::size_t(z * (g.nx + 1) + x)] = clear(further) ? 2 : clear(0.f) ? 1 : 0;
     }

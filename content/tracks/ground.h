@@ -20,6 +20,12 @@ class Ground {
 
   // World height of the ground at x, z.
   float height(const engine::Vec2& xz) const;
+  // All three of the above at one point, the course searched once (the height grid asks
+  // for each at every vertex).
+  struct Sample {
+    float height = 0.f, beyondEdge = 0.f, beyondCourse = 0.f;
+  };
+  Sample sample(const engine::Vec2& xz) const;
   // Metres past the nearest water's edge, measured like the course: the shore stands at
   // water.margin whether the water is the course or an open basin.
   float beyondEdge(const engine::Vec2& xz) const;
@@ -34,6 +40,7 @@ class Ground {
 
  private:
   float noise(const engine::Vec2& xz) const;
+  float heightBeyond(const engine::Vec2& xz, float beyondEdge) const;
 
   // Past the nearest basin's shore, shifted to read like beyondEdge.
   float beyondBasin(const engine::Vec2& xz) const;

@@ -16,16 +16,28 @@ std::uint64_t nextClipId() {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
-    : name_(std::move(name)),
-      channels_(channels == 2 ? 2 : 1),
-      sampleRate_(std::max(sampleRate, 1)),
-      samples_(std::move(samples)),
-      id_(nextClipId()) {
+    : name_(std::move(name)), id_(nextClipId()) {
+  take(channels, sampleRate, std::move(samples));
+}
+
+AudioClip::AudioClip(std::string name, std::function<Pcm()> maker)
+    : name_(std::move(name)), id_(nextClipId()), lazy_(true), maker_(std::move(maker)) {}
+
+void AudioClip::take(int channels, int sampleRate, std::vector<float> samples) const {
+  channels_ = channels == 2 ? 2 : 1;
+  sampleRate_ = std::max(sampleRate, 1);
+  samples_ = std::move(samples);
   samples_.resize(samples_.size() - samples_.size() % channels_);
 }
 
+void AudioClip::make() const {
+  Pcm pcm = maker_();
+  take(pcm.channels, pcm.sampleRate, std::move(pcm.samples));
+  maker_ = nullptr;  // the synthesiser's captures are not needed again
+}
+
 float AudioClip::monoFrame(std::int64_t frame) const {
-  if (frame < 0 || frame >= frames()) return 0.f;
+  if (frame < 0 || frame >= frames()) return 0.f;  // frames() makes a lazy clip first
   const auto* s = &samples_[static_cast<size_t>(frame * channels_)];
   return channels_ == 2 ? 0.5f * (s[0] + s[1]) : s[0];
 }
