@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "bench/race/process_clock.h"
+#include "app/launch_trace.h"
 #include "bench/race/race_fingerprint.h"
 #include "bench/race/race_harness.h"
 #include "content/scenes.h"
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   Bench bench;
   bench.flatWaterIfAsked(argc, argv);
   const Run full = bench.race(o, o.opponents, 1e9f);
-  const double sinceStart = bench::secondsSinceProcessStart();
+  const double sinceStart = app::secondsSinceProcessStart();
   std::printf("from process start: %.1f s simulated in %.3f s wall: %.0fx real time\n",
               full.simulated, sinceStart, full.simulated / std::max(sinceStart, 1e-9));
   std::printf(

@@ -17,6 +17,10 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kFramesPerFrame = kRate / 60;
+// The loopback device renders audio only when asked, so every length here is a count of
+// rendered samples, never a wait: the clip's end falls inside the first 0.3 s of samples
+// rendered after it, and what follows must be silence.
+constexpr std::size_t kPastTheClipsEnd = kRate * 3 / 10;
 
 // Left channel of interleaved stereo.
 std::vector<float> left(const std::vector<float>& stereo, std::size_t from = 0) {
@@ -79,7 +83,7 @@ TEST_F(OpenAlTest, PlayingSourceSoundsUntilItsEndThenFreesItsSource) {
   EXPECT_EQ(al->sourceCount(), 1);
   const auto after = listen(0.5f);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_LT(rms(left(after, kRate * 3 / 10)), 1e-4f);  // the last 0.2 s
+  EXPECT_LT(rms(left(after, kPastTheClipsEnd)), 1e-4f);
   EXPECT_EQ(al->sourceCount(), 0);
 }
 
@@ -117,7 +121,7 @@ TEST_F(OpenAlTest, PitchTwoDoublesTheFrequencyAndHalvesTheLength) {
   source->play();  // 0.5 s of clip at pitch 2: a quarter of a second
   const auto heard = listen(0.5f);
   EXPECT_GT(rms(std::vector<float>(heard.begin(), heard.begin() + kRate / 5 * 2)), 0.1f);
-  EXPECT_LT(rms(left(heard, kRate * 3 / 10)), 1e-4f);
+  EXPECT_LT(rms(left(heard, kPastTheClipsEnd)), 1e-4f);
   EXPECT_FALSE(source->isPlaying());
 }
 
