@@ -41,6 +41,10 @@ struct FrameState {
   Vec2 targetSize{1.f};
   glm::ivec4 viewport{0};  // the camera's pixels in the target: x, y, width, height
   GLuint depthCopy = 0;    // 0 until the opaque depth has been copied
+  // A software rasterizer starts on a part of the frame only once it is handed over (a
+  // flush, a target switch, a depth copy): handed over in parts, the raster threads fill
+  // the frame's early parts while the calling thread sets up the later ones.
+  bool rasterInParts = false;
   const RenderSettings* settings = nullptr;
   FrameLighting lighting;
   const BuiltinTextures* textures = nullptr;

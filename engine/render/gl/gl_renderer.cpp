@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <future>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
@@ -34,7 +35,8 @@ struct GlRenderer::Impl {
   std::string error;
   bool ok = false;
   bool drewFrame = false;
-  bool shotInWindow = false;  // the last frame is only in the window's back buffer
+  bool shotInWindow = false;   // the last frame is only in the window's back buffer
+  bool rasterInParts = false;  // see FrameState::rasterInParts
   // Each camera's depth signature of its last frame (see FrameTarget::keptDepthCopy).
   std::unordered_map<const Camera*, std::uint64_t> lastDepths;
 
@@ -118,6 +120,16 @@ PixelRect pixelRect(const ViewportRect& v, Vec2 size) {
   return {x, y, std::max(w, 0), std::max(h, 0)};
 }
 
+// Mesa's software rasterizers: a hardware driver queues the work anyway, and a wait in
+// mid-frame would only stall it.
+bool softwareRasterizer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer(name);
+  return renderer.find("llvmpipe") != std::string_view::npos ||
+         renderer.find("softpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
 void prepareRendererTextures() {
@@ -130,6 +142,7 @@ GlRenderer::GlRenderer(int width, int height)
   const bool gles = !epoxy_is_desktop_gl();
   Impl& m = *impl_;
   m.textures = makeBuiltins();
+  m.rasterInParts = softwareRasterizer();
   m.ok = m.meshes.build(gles, &m.error) && m.sky.build(gles, &m.error) &&
          m.water.build(gles, &m.error) && m.particles.build(gles, &m.error);
   if (m.ok && !m.target.ensure(width_, height_, false)) {
@@ -194,11 +207,11 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.lighting = gatherLighting(world, *f.settings, f.eye);
   f.textures = &textures;
   f.cache = &cache;
+  f.rasterInParts = rasterInParts;
 
   if (LodSystem* lod = scene.findSystem<LodSystem>()) lod->chooseFor(f.eye);
   const DrawList list = buildDrawList(world, camera, f.viewProjection);
   meshes.drawOpaque(list.opaque, f);
-  if (camera.clear == Camera::Clear::Sky) sky.draw(f);
 
   std::vector<WaterSurface*> waters = world.waters.live();
   std::vector<ParticleEmitter*> emitters;
@@ -209,7 +222,12 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   std::erase_if(waters, leftOut);
   std::erase_if(emitters, leftOut);
   if (!waters.empty() || !emitters.empty()) f.depthCopy = depthCopyFor(camera, f, list);
+  // The sky writes no depth, so it can follow the copy: the copy then waits for the opaque
+  // pixels alone, and the sky's are filled while the water is set up. It must come before
+  // the water, which blends over it at the horizon.
+  if (camera.clear == Camera::Clear::Sky) sky.draw(f);
   water.draw(waters, f);
+  if (f.rasterInParts && !waters.empty()) glFlush();  // the heaviest pixels, started early
   meshes.drawTransparent(list.transparent, f);
   particles.draw(emitters, f);
   glDisable(GL_SCISSOR_TEST);
@@ -224,6 +242,10 @@ GLuint GlRenderer::Impl::depthCopyFor(const Camera& camera, const FrameState& f,
   last->second = signature;
   if (repeats) return target.keptDepthCopy(&camera, signature, v.x, v.y, v.z, v.w);
   target.copyDepth(v.x, v.y, v.z, v.w);
+  // A software rasterizer makes the copy as a draw of its own, and the first draw that
+  // reads it waits for everything handed over by then: waiting here, before the sky is,
+  // makes that the copy alone.
+  if (rasterInParts) glFinish();
   return target.depthCopy();
 }
 

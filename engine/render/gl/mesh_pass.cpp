@@ -121,7 +121,14 @@ void MeshPass::drawOpaque(const std::vector<MeshDraw>& items, const FrameState& 
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  for (const MeshDraw& item : items) draw(item, frame);
+  // In three parts (see FrameState::rasterInParts): the depth copy after this pass then
+  // waits only for the last part's pixels. More parts cost more set-up than they save.
+  constexpr std::size_t kParts = 3, kFewest = 40;
+  const bool parts = frame.rasterInParts && items.size() >= kFewest;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    draw(items[i], frame);
+    if (parts && (i + 1 == items.size() / kParts || i + 1 == items.size() * 2 / kParts)) glFlush();
+  }
 }
 
 void MeshPass::drawTransparent(const std::vector<MeshDraw>& items, const FrameState& frame) {
