@@ -87,4 +87,16 @@ DrawList buildDrawList(RenderWorld& world, const Camera& camera, const Mat4& vie
   return list;
 }
 
+std::vector<MeshDraw> takeAboveWater(std::vector<MeshDraw>& opaque, float waterTop, Vec3 eye) {
+  std::vector<MeshDraw> above;
+  if (!(eye.y > waterTop)) return above;
+  // A pose gone bad has a NaN box, which counts as not above: it keeps its place.
+  const auto it =
+      std::stable_partition(opaque.begin(), opaque.end(),
+                            [waterTop](const MeshDraw& d) { return !(d.box.min.y > waterTop); });
+  above.assign(std::make_move_iterator(it), std::make_move_iterator(opaque.end()));
+  opaque.erase(it, opaque.end());
+  return above;
+}
+
 }  // namespace engine

@@ -42,6 +42,11 @@ struct Frustum {
 
 DrawList buildDrawList(RenderWorld& world, const Camera& camera, const Mat4& viewProjection);
 
+// Takes out of `opaque`, in their order, the draws wholly above `waterTop` (the highest any
+// water surface in view can reach), for an eye above it too: no water can hide those, so
+// they need not be in the depth the water reads and can be drawn after it.
+std::vector<MeshDraw> takeAboveWater(std::vector<MeshDraw>& opaque, float waterTop, Vec3 eye);
+
 // The world matrix of an object tagged to face `camera`.
 Mat4 facingMatrix(const Mat4& model, const Camera& camera, bool upright);
 

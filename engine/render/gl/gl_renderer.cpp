@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <future>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/frame_target.h"
 #include "engine/render/gl/gpu_cache.h"
@@ -112,6 +115,19 @@ std::uint64_t depthSignature(const FrameState& f, const DrawList& list) {
   return h;
 }
 
+// The highest any of these surfaces can reach (their waves and wakes at the most), with a
+// little room; none for no surface or one that is tilted, which would need its own test.
+std::optional<float> highestWater(const std::vector<WaterSurface*>& waters) {
+  if (waters.empty()) return std::nullopt;
+  float top = -std::numeric_limits<float>::infinity();
+  for (const WaterSurface* w : waters) {
+    if (glm::dot(w->transform().up(), kUp) < 0.9999f) return std::nullopt;
+    top = std::max(top, w->transform().position().y + w->field().highest());
+  }
+  constexpr float kMargin = 0.05f;
+  return top + kMargin;
+}
+
 PixelRect pixelRect(const ViewportRect& v, Vec2 size) {
   const int x = int(std::clamp(v.x, 0.f, 1.f) * size.x);
   const int y = int(std::clamp(v.y, 0.f, 1.f) * size.y);
@@ -210,8 +226,7 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.rasterInParts = rasterInParts;
 
   if (LodSystem* lod = scene.findSystem<LodSystem>()) lod->chooseFor(f.eye);
-  const DrawList list = buildDrawList(world, camera, f.viewProjection);
-  meshes.drawOpaque(list.opaque, f);
+  DrawList list = buildDrawList(world, camera, f.viewProjection);
 
   std::vector<WaterSurface*> waters = world.waters.live();
   std::vector<ParticleEmitter*> emitters;
@@ -221,6 +236,13 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   };
   std::erase_if(waters, leftOut);
   std::erase_if(emitters, leftOut);
+  // Riders, trees, lamps and houses stand clear of the water: drawn after it, they are not
+  // in its depth copy (which no longer waits for them, and whose half-size texels no
+  // longer put a foam fringe round their outlines) and are set up while the water fills.
+  const std::optional<float> waterTop = highestWater(waters);
+  const std::vector<MeshDraw> above =
+      waterTop ? takeAboveWater(list.opaque, *waterTop, f.eye) : std::vector<MeshDraw>{};
+  meshes.drawOpaque(list.opaque, f);
   if (!waters.empty() || !emitters.empty()) f.depthCopy = depthCopyFor(camera, f, list);
   // The sky writes no depth, so it can follow the copy: the copy then waits for the opaque
   // pixels alone, and the sky's are filled while the water is set up. It must come before
@@ -228,6 +250,7 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   if (camera.clear == Camera::Clear::Sky) sky.draw(f);
   water.draw(waters, f);
   if (f.rasterInParts && !waters.empty()) glFlush();  // the heaviest pixels, started early
+  meshes.drawOpaque(above, f);                        // before anything blended over them
   meshes.drawTransparent(list.transparent, f);
   particles.draw(emitters, f);
   glDisable(GL_SCISSOR_TEST);

@@ -3,6 +3,9 @@
 // the camera's layer mask, and camera-facing tags. No GL needed.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/render/billboard.h"
@@ -130,6 +133,41 @@ TEST_F(DrawListTest, TaggedObjectsFaceTheCamera) {
   Vec3 heading = camera.forward();
   heading.y = 0.f;
   EXPECT_NEAR(glm::dot(glm::normalize(Vec3(upright[2])), glm::normalize(heading)), 1.f, 1e-4f);
+}
+
+// What stands clear of the water is drawn after it; whatever reaches down to the highest
+// crest (a hull, a bank, a buoy) stays in the depth the water reads, and with the eye at or
+// under that height, or a pose gone bad, nothing moves.
+TEST(TakeAboveWaterTest, OnlyDrawsWhollyAboveTheHighestCrestForAnEyeAboveIt) {
+  const auto draw = [](const char* name, float bottom) {
+    engine::MeshDraw d;
+    d.mesh = reinterpret_cast<const engine::Mesh*>(name);  // a label, never read
+    d.box = {Vec3(0.f, bottom, 0.f), Vec3(1.f, bottom + 2.f, 1.f)};
+    return d;
+  };
+  const auto labels = [](const std::vector<engine::MeshDraw>& v) {
+    std::string s;
+    for (const auto& d : v) s += std::string(reinterpret_cast<const char*>(d.mesh)) + " ";
+    return s;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float eyeY;
+    const char* kept;
+    const char* above;
+  } cases[] = {
+      {3.f, "hull bank bad ", "tree rider "},
+      {0.5f, "hull tree bank rider bad ", ""},  // the eye at the crests' height
+      {0.2f, "hull tree bank rider bad ", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<engine::MeshDraw> opaque = {draw("hull", -0.4f), draw("tree", 0.6f),
+                                            draw("bank", 0.5f), draw("rider", 0.9f),
+                                            draw("bad", nan)};
+    const auto above = engine::takeAboveWater(opaque, 0.5f, Vec3(0.f, c.eyeY, 0.f));
+    EXPECT_EQ(labels(opaque), c.kept) << c.eyeY;
+    EXPECT_EQ(labels(above), c.above) << c.eyeY;
+  }
 }
 
 }  // namespace
