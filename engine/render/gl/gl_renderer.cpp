@@ -242,8 +242,9 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   const std::optional<float> waterTop = highestWater(waters);
   const std::vector<MeshDraw> above =
       waterTop ? takeAboveWater(list.opaque, *waterTop, f.eye) : std::vector<MeshDraw>{};
-  meshes.drawOpaque(list.opaque, f);
-  if (!waters.empty() || !emitters.empty()) f.depthCopy = depthCopyFor(camera, f, list);
+  const bool copiesDepth = !waters.empty() || !emitters.empty();
+  meshes.drawOpaque(list.opaque, f, copiesDepth);
+  if (copiesDepth) f.depthCopy = depthCopyFor(camera, f, list);
   // The sky writes no depth, so it can follow the copy: the copy then waits for the opaque
   // pixels alone, and the sky's are filled while the water is set up. It must come before
   // the water, which blends over it at the horizon.

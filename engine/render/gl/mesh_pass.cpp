@@ -115,19 +115,22 @@ void MeshPass::draw(const MeshDraw& item, const FrameState& frame) {
   glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void MeshPass::drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame) {
+void MeshPass::drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame,
+                          bool inHalves) {
   current_ = nullptr;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  // In three parts (see FrameState::rasterInParts): the depth copy after this pass then
-  // waits only for the last part's pixels. More parts cost more set-up than they save.
-  constexpr std::size_t kParts = 3, kFewest = 40;
-  const bool parts = frame.rasterInParts && items.size() >= kFewest;
+  // In halves (see FrameState::rasterInParts): a depth copy after this pass then waits only
+  // for the second half's pixels. Thirds or more measured slower: each hand-over costs
+  // the raster threads a meeting and the main thread its state set up again.
+  constexpr std::size_t kFewest = 40;
+  const std::size_t half =
+      inHalves && frame.rasterInParts && items.size() >= kFewest ? items.size() / 2 : items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
     draw(items[i], frame);
-    if (parts && (i + 1 == items.size() / kParts || i + 1 == items.size() * 2 / kParts)) glFlush();
+    if (i + 1 == half && half < items.size()) glFlush();
   }
 }
 

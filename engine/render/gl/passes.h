@@ -22,7 +22,9 @@ class WaterSurface;
 class MeshPass {
  public:
   bool build(bool gles, std::string* log);
-  void drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame);
+  // `inHalves`: a depth copy follows, so hand the first half to the rasterizer early.
+  void drawOpaque(const std::vector<MeshDraw>& items, const FrameState& frame,
+                  bool inHalves = false);
   void drawTransparent(const std::vector<MeshDraw>& items, const FrameState& frame);
 
  private:
