@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -12,7 +13,11 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/gpu_cache.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/procedural_textures.h"
+#include "engine/render/water_surface.h"
 #include "race_scene.h"
 
 namespace {
@@ -205,6 +210,67 @@ TEST(GlRenderDepthCopyTest, CameraInACornerSeesItsOwnDepths) {
     const engine::Image nudged = picture(corner, frames, true);
     EXPECT_LT(glm::distance(meanColour(nudged, 640, 1280, 215, 350), waterNudged), 0.02f);
   }
+}
+
+// A post standing clear of deep water: the water round its outline is water, not foam.
+// (When every opaque draw went into the water's half-size depth copy, a water pixel beside
+// the post could read the post's depth from the texel it shares with it, take the water
+// there for none at all, and foam: a white fringe round every rider over the water.)
+TEST(GlRenderDepthCopyTest, NoFoamRoundWhatStandsAboveTheWater) {
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  options.vsync = false;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) GTEST_SKIP() << "no GL display: " << why;
+  engine::GlRenderer renderer(window->width(), window->height());
+  engine::Engine engine;
+  engine.services().provide<engine::RenderBackend>(&renderer);
+  engine.scenes().add("post", [](engine::Scene& s) {
+    auto& camera = s.createObject("camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0.f, 3.f, -9.f});
+    camera.transform().setRotation(engine::lookRotation(engine::Vec3(0.f, -2.f, 9.f)));
+    camera.addComponent<engine::Camera>();
+    s.createObject("water").addComponent<engine::WaterSurface>().size = {200.f, 200.f};
+    auto bed = std::make_shared<engine::Mesh>(engine::makeBox({200.f, 1.f, 200.f}), "bed");
+    auto& floor = s.createObject("bed");
+    floor.transform().setPosition({0.f, -6.f, 0.f});
+    floor.addComponent<engine::MeshRenderer>(bed, std::make_shared<engine::Material>());
+    auto post = std::make_shared<engine::Mesh>(engine::makeBox({0.6f, 3.f, 0.6f}), "post");
+    auto black = std::make_shared<engine::Material>();
+    black->setColor({0.f, 0.f, 0.f, 1.f});
+    auto& standing = s.createObject("post");
+    standing.transform().setPosition({0.f, 2.1f, 0.f});  // its foot 0.6 above the water
+    standing.addComponent<engine::MeshRenderer>(post, black);
+  });
+  engine.loadSceneNow("post");
+  renderer.render(*engine.scene());
+  const engine::Image img = renderer.screenshot();
+  ASSERT_EQ(img.width, 1280);
+  const auto brightness = [&](int x, int y) {
+    const engine::Vec4 c = img.colour(x, y);
+    return std::max({c.r, c.g, c.b});
+  };
+  // Along each row that crosses the post with water on both sides, the pixels just off
+  // its outline are not foam: the water there, dark or mirroring the sky, has little red.
+  int rows = 0;
+  for (int y = 0; y < img.height; ++y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width; ++x)
+      if (brightness(x, y) < 0.02f) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    if (left < 40 || right < 0 || right > img.width - 40 || right - left > 400) continue;
+    if (img.colour(left - 30, y).b < img.colour(left - 30, y).r + 0.1f) continue;  // not water
+    ++rows;
+    for (int d = 1; d <= 2; ++d) {
+      EXPECT_LT(img.colour(left - d, y).r, 0.7f) << "left of the post, row " << y;
+      EXPECT_LT(img.colour(right + d, y).r, 0.7f) << "right of the post, row " << y;
+    }
+  }
+  EXPECT_GT(rows, 40) << "the post stands over the water in too few rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest,
