@@ -223,7 +223,6 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   f.lighting = gatherLighting(world, *f.settings, f.eye);
   f.textures = &textures;
   f.cache = &cache;
-  f.rasterInParts = rasterInParts;
 
   if (LodSystem* lod = scene.findSystem<LodSystem>()) lod->chooseFor(f.eye);
   DrawList list = buildDrawList(world, camera, f.viewProjection);
@@ -243,6 +242,10 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   const std::vector<MeshDraw> above =
       waterTop ? takeAboveWater(list.opaque, *waterTop, f.eye) : std::vector<MeshDraw>{};
   const bool copiesDepth = !waters.empty() || !emitters.empty();
+  // Only a frame the main thread's set-up holds up gains from parts; in a light one the
+  // raster threads are what it waits for, and each hand-over and wait only adds to that.
+  constexpr std::size_t kFewestInParts = 40;
+  f.rasterInParts = rasterInParts && list.opaque.size() >= kFewestInParts;
   meshes.drawOpaque(list.opaque, f, copiesDepth);
   if (copiesDepth) f.depthCopy = depthCopyFor(camera, f, list);
   // The sky writes no depth, so it can follow the copy: the copy then waits for the opaque
@@ -269,7 +272,7 @@ GLuint GlRenderer::Impl::depthCopyFor(const Camera& camera, const FrameState& f,
   // A software rasterizer makes the copy as a draw of its own, and the first draw that
   // reads it waits for everything handed over by then: waiting here, before the sky is,
   // makes that the copy alone.
-  if (rasterInParts) glFinish();
+  if (f.rasterInParts) glFinish();
   return target.depthCopy();
 }
 

@@ -125,9 +125,7 @@ void MeshPass::drawOpaque(const std::vector<MeshDraw>& items, const FrameState& 
   // In halves (see FrameState::rasterInParts): a depth copy after this pass then waits only
   // for the second half's pixels. Thirds or more measured slower: each hand-over costs
   // the raster threads a meeting and the main thread its state set up again.
-  constexpr std::size_t kFewest = 40;
-  const std::size_t half =
-      inHalves && frame.rasterInParts && items.size() >= kFewest ? items.size() / 2 : items.size();
+  const std::size_t half = inHalves && frame.rasterInParts ? items.size() / 2 : items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
     draw(items[i], frame);
     if (i + 1 == half && half < items.size()) glFlush();
