@@ -114,8 +114,10 @@ std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
   if (it != built.end()) return it->second;
   // The first race of a process reads the ground, water and wall from the disk cache.
   const std::filesystem::path cache = engine::diskCacheFolder();
-  auto layout = std::make_shared<const TrackLayout>(
+  auto made = std::make_shared<TrackLayout>(
       buildCachedTrack(nameOrScene, cache.empty() ? cache : cache / "tracks"));
+  made->keeper = made;
+  std::shared_ptr<const TrackLayout> layout = std::move(made);
   built.emplace(std::string(nameOrScene), layout);
   return layout;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ struct TrackLayout {
   TrackTuning tuning;
 
   std::size_t triangleCount() const;
+
+  // Set by whoever keeps the layout in a shared_ptr, so the scene's colliders can share
+  // its meshes rather than copy them; a copy of the layout (another address) shares none.
+  std::weak_ptr<const TrackLayout> keeper;
+  // `mesh`, one of this layout's, shared while the layout lives, else a copy.
+  std::shared_ptr<const engine::MeshData> shared(const engine::MeshData& mesh) const;
 };
 
 struct TrackMeshes;
