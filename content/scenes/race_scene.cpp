@@ -117,6 +117,9 @@ std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
   auto made = std::make_shared<TrackLayout>(
       buildCachedTrack(nameOrScene, cache.empty() ? cache : cache / "tracks"));
   made->keeper = made;
+  // The scenes never read the water's triangle sheet (the water collides as a box over
+  // the track, and is drawn by its own grid); it was needed only to fill the disk cache.
+  made->water = {};
   std::shared_ptr<const TrackLayout> layout = std::move(made);
   built.emplace(std::string(nameOrScene), layout);
   return layout;

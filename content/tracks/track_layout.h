@@ -33,7 +33,8 @@ struct TrackLayout {
   float waterLevel = 0.f;
 
   std::vector<Waypoint> waypoints;             // in order round the lap
-  engine::MeshData water;                      // the surface riders ride on; tag::kWater
+  engine::MeshData water;                      // the surface riders ride on; empty in the
+                                               // layouts kept for scenes (trackLayout)
   engine::MeshData navSurface;                 // where opponents may drive
   engine::MeshData banks;                      // ground at and above the water line; tag::kBank
   engine::MeshData lakeBed;                    // ground under the water, for the caustics
