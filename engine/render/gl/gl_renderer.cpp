@@ -235,9 +235,9 @@ void GlRenderer::Impl::renderCamera(Scene& scene, RenderWorld& world, const Came
   };
   std::erase_if(waters, leftOut);
   std::erase_if(emitters, leftOut);
-  // Riders, trees, lamps and houses stand clear of the water: drawn after it, they are not
-  // in its depth copy (which no longer waits for them, and whose half-size texels no
-  // longer put a foam fringe round their outlines) and are set up while the water fills.
+  // Whatever stands clear of the water is drawn after it: out of its depth copy (which then
+  // waits for less, and whose half-size texels no longer put a foam fringe round their
+  // outlines), and set up while the water's pixels are filled.
   const std::optional<float> waterTop = highestWater(waters);
   const std::vector<MeshDraw> above =
       waterTop ? takeAboveWater(list.opaque, *waterTop, f.eye) : std::vector<MeshDraw>{};
