@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/tracks/ramp_mesh.h"
+#include "engine/core/water_waves.h"
 #include "engine/physics/colliders.h"
 #include "game/state/keys.h"
 #include "rider_fixture.h"
@@ -23,6 +24,7 @@ struct Approach {
   float offset;  // of the craft's line from the kicker's middle, metres across
   float angle;   // of the kicker turned away from the craft's line, degrees
   int speedLevel = 0;
+  float swell = 0.f;  // metres: a swell of long rollers, as on the night lake (0.2)
 };
 
 struct Flight {
@@ -36,13 +38,25 @@ struct Flight {
 
 std::string describe(const Approach& a) {
   char text[96];
-  std::snprintf(text, sizeof text, "kicker %.1f x %.0f m, %+.1f m across, %+.0f deg, level %d",
-                a.height, a.length, a.offset, a.angle, a.speedLevel);
+  std::snprintf(text, sizeof text,
+                "kicker %.1f x %.0f m, %+.1f m across, %+.0f deg, level %d, swell %.1f m", a.height,
+                a.length, a.offset, a.angle, a.speedLevel, a.swell);
   return text;
 }
 
 class KickerFlight : public test::RiderFixture, public ::testing::WithParamInterface<Approach> {
  protected:
+  // The water's slab under the troughs and its top moving with the night lake's rollers
+  // (60 m long, crossing the craft's line), as a race scene links them.
+  static void rideOnRollers(engine::Scene& scene, float amplitude) {
+    auto waves = std::make_shared<engine::WaterWaves>();
+    waves->setSwell({amplitude, 60.f, 300.f, 9.7f});
+    engine::GameObject* water = scene.find("Water");
+    engine::Vec3 at = water->transform().position();
+    water->transform().setPosition({at.x, at.y + waves->lowest(), at.z});
+    water->getComponent<engine::BoxCollider>()->setWaterSurface(waves, 0.f);
+  }
+
   void SetUp() override { store->setString("BikeControl", "Buttons"); }
 
   Flight fly(const Approach& a) {
@@ -50,6 +64,7 @@ class KickerFlight : public test::RiderFixture, public ::testing::WithParamInter
       game::set(*store, key, a.speedLevel);
     // With the rider on board: riding up a kicker must not count as a head-on hit.
     alsoBuild = [&a](engine::Scene& scene) {
+      if (a.swell > 0.f) rideOnRollers(scene, a.swell);
       content::RampData kicker;
       kicker.height = a.height;
       kicker.length = a.length;
@@ -127,7 +142,8 @@ TEST_P(KickerFlight, FullSpeedGivesWellOverASecondOfAirAndRidesOn) {
 }
 
 // Every height the tracks use, square and straight at the middle, then the ways a rider
-// meets one off the line: across the run-on, on a slant, both.
+// meets one off the line: across the run-on, on a slant, both; an upgraded craft; and the
+// night lake's rollers under the run-up and the landing.
 INSTANTIATE_TEST_SUITE_P(
     Approaches, KickerFlight,
     ::testing::Values(Approach{1.3f, 8.f, 0.f, 0.f}, Approach{1.4f, 9.f, 0.f, 0.f},
@@ -135,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Approach{2.2f, 9.f, 0.f, 0.f}, Approach{1.4f, 9.f, 2.5f, 0.f},
                       Approach{2.2f, 9.f, -2.5f, 0.f}, Approach{1.4f, 9.f, 0.f, 12.f},
                       Approach{2.2f, 9.f, 0.f, -12.f}, Approach{1.8f, 10.f, 2.f, 10.f},
-                      Approach{1.4f, 9.f, 0.f, 0.f, 5}, Approach{2.2f, 9.f, 0.f, 0.f, 5}));
+                      Approach{1.4f, 9.f, 0.f, 0.f, 5}, Approach{2.2f, 9.f, 0.f, 0.f, 5},
+                      Approach{1.4f, 9.f, 0.f, 0.f, 0, 0.2f},
+                      Approach{2.2f, 9.f, 0.f, 0.f, 0, 0.2f},
+                      Approach{1.8f, 10.f, 2.f, 10.f, 0, 0.2f}));
 
 }  // namespace
