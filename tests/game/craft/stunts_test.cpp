@@ -112,7 +112,7 @@ TEST_F(Stunts, StuntKeyPlaysTheSwipesStuntsInTurnInTheAirOnly) {
     engine::GameObject& o = s.createObject("stuntName");
     name = &o.addComponent<engine::UiText>();
   };
-  lift = 70.f;  // high enough for four stunts
+  lift = 70.f;  // high enough for four stunts, low enough to land without a bounce
   buildRider();
   stunts->stuntKeys = {"f", "gamepad x"};
   stunts->stuntLabel = name;
@@ -143,9 +143,8 @@ TEST_F(Stunts, StuntKeyPlaysTheSwipesStuntsInTurnInTheAirOnly) {
   EXPECT_FALSE(name->gameObject().activeSelf()) << "the name goes once the stunt is done";
   EXPECT_FLOAT_EQ(timeScale(), 1.f);
 
-  // Down and settled on the water: a fall from that high bounces once or twice.
-  int settled = 0;
-  secondsUntil([&] { return (settled = bike().grounded ? settled + 1 : 0) >= 25; }, 10.f);
+  secondsUntil([this] { return bike().grounded; }, 10.f);
+  steps(2);
   stunts->nitro = false;
   input.pressKey("f");
   steps(1);
