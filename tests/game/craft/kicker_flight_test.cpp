@@ -81,6 +81,7 @@ class KickerFlight : public test::RiderFixture, public ::testing::WithParamInter
         auto& c = o.addComponent<engine::MeshCollider>();
         c.setMesh(std::make_shared<const engine::MeshData>(slice));
         c.setConvex(true);
+        c.setFriction(0.4f);  // the tracks' rampFriction
       }
     };
     const float foot = a.speedLevel > 0 ? kUpgradedFootAhead : kFootAhead;
