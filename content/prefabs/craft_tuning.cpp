@@ -75,6 +75,10 @@ void readSetting(const JsonReader& f, game::BikeSetting& s) {
   if (s.airPush < 0.f) f.fail("airPush", "must be 0 or more");
   s.rpmFollow = f.number("rpmFollow", s.rpmFollow);
   if (!(s.rpmFollow > 0.f && s.rpmFollow <= 1.f)) f.fail("rpmFollow", "must be above 0, at most 1");
+  s.rampAirPush = f.number("rampAirPush", s.rampAirPush);
+  if (s.rampAirPush < 0.f) f.fail("rampAirPush", "must be 0 or more");
+  s.airLevel = f.number("airLevel", s.airLevel);
+  if (s.airLevel < 0.f) f.fail("airLevel", "must be 0 or more");
   if (s.gears.size() < 2 || s.gears[0] >= 0.f)
     f.fail("gears", "needs a negative reverse ratio and at least one forward gear");
   if (s.shiftUpRPM <= s.idleRPM) f.fail("shiftUpRPM", "must be above idleRPM");

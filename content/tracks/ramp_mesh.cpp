@@ -13,7 +13,8 @@ using engine::Vec3;
 const engine::Vec4 kTop{1.f, 1.f, 1.f, 1.f};  // the texture gives the colour
 const engine::Vec4 kSide{0.55f, 0.38f, 0.22f, 1.f};
 
-constexpr float kLip = -0.25f;  // the run-on starts just under the surface
+constexpr float kLip = -0.25f;             // the run-on starts just under the surface
+constexpr float kSliceFootHeight = 0.05f;  // a collider slice's foot face, at the least
 // Of the mean slope. A gentler curve than the springs can follow at full speed kept
 // throwing the craft off the lip at random angles and heights.
 constexpr float kFootSlope = 0.6f, kLipSlope = 1.4f;
@@ -92,8 +93,17 @@ std::vector<engine::MeshData> buildRampColliders(const RampData& r) {
   const float hw = r.width * 0.5f, hl = r.length * 0.5f, bottom = -kRampSink;
   std::vector<engine::MeshData> out;
   for (int i = 0; i < kRampSlices; ++i) {
-    const float z0 = stationZ(r, i) - hl, z1 = stationZ(r, i + 1) - hl;
-    const float y0 = rampSurfaceHeight(r, z0 + hl), y1 = rampSurfaceHeight(r, z1 + hl);
+    const float s0 = stationZ(r, i), s1 = stationZ(r, i + 1);
+    const float h0 = rampSurfaceHeight(r, s0), y1 = rampSurfaceHeight(r, s1);
+    // The slice's top runs on back down under the slices before it (the curve bends up,
+    // so the line of one step lies below the curve everywhere else), to the foot or the
+    // bottom. Slices that merely met end to end stood a face across the way at every
+    // joint, an inch under the top: a hull sunk into the top at speed met that face and
+    // was stopped dead or flipped, by chance of where it touched.
+    const float slope = (y1 - h0) / (s1 - s0);
+    const float start = std::max(0.f, s0 - (h0 - bottom - kSliceFootHeight) / slope);
+    const float z0 = start - hl, z1 = s1 - hl;
+    const float y0 = h0 - slope * (s0 - start);
     engine::MeshData m;
     const Vec3 corners[8] = {{-hw, y0, z0},    {hw, y0, z0},      {hw, y1, z1},
                              {-hw, y1, z1},    {-hw, bottom, z0}, {hw, bottom, z0},

@@ -11,7 +11,7 @@
 namespace content {
 
 inline constexpr float kRampSink = 0.6f;       // how far the wedge reaches under the water line
-inline constexpr int kRampSlices = 8;          // the curve in this many flat steps
+inline constexpr int kRampSlices = 16;         // the curve in this many flat steps
 inline constexpr float kRampTileMetres = 2.f;  // the top's texture repeats this often
 
 // Height of the riding surface `z` metres from the foot (clamped to the ramp), and its

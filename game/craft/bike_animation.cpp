@@ -22,6 +22,7 @@
 #include "game/craft/bike_control.h"
 #include "game/craft/do_stunts.h"
 #include "game/craft/rider_clip_names.h"
+#include "game/facts/tags.h"
 
 namespace game {
 
@@ -31,7 +32,8 @@ constexpr float kFade = 0.2f;
 constexpr float kRayLength = 1.f;
 // Off the water the ray dips a little, to catch what the craft lands on.
 const engine::Vec3 kAirborneRay{0.f, -0.25f, 1.f};
-constexpr float kCrashSpeed = 50.f;  // strictly above this a head-on hit throws the rider
+constexpr float kRideableNormal = 0.5f;  // a hit surface facing up more than this is ridden
+constexpr float kCrashSpeed = 50.f;      // strictly above this a head-on hit throws the rider
 constexpr float kDropsSeconds = 2.f;
 constexpr float kSteerReturnRate = 10.f;
 constexpr float kContactHold = 2.f;       // groundedTime at contact ...
@@ -97,6 +99,11 @@ bool BikeAnimation::isImpact(const std::optional<engine::RaycastHit>& hit) {
   // In the air, and for a while after landing, nothing counts as head-on.
   if (const DoStunts* stunts = DoStunts::instance.get(); stunts && stunts->fall) return false;
   if (hit->root == &transform().root().gameObject()) return false;
+  // A kicker's riding surface rising ahead of the bow is the way on, not a wall: at full
+  // speed the ray met it a metre ahead on the steep part, and every jump threw the rider.
+  // Its sides and back wall still count.
+  if (hit->collider->gameObject().compareTag(tag::kRamp) && hit->normal.y > kRideableNormal)
+    return false;
   return !hit->collider->isTrigger();
 }
 

@@ -173,6 +173,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
   void groundContact(WheelComponent& w, int index);            // g
   void onGround(WheelComponent& w, int index, const engine::WheelHit& hit);
   void inAir(WheelComponent& w, int index);
+  void levelInTheAir();
   void placeAxle(WheelComponent& w, float y) const;
 
   // Gearbox and engine.
@@ -212,6 +213,7 @@ class BikeControl : public engine::ComponentOf<BikeControl> {
 
   float rpmSum_ = 0.f;  // stage 8a's running sample
   int rpmCount_ = 0;
+  bool offARamp_ = false;  // a wheel last stood on a ramp: a flight from it is a jump
   engine::Weak<engine::Component> hooksOwner_;
   RiderClipHooks* hooks_ = nullptr;
   // The visible hull's wheelie (wheelieLift): the angle it shows and its pose at rest.

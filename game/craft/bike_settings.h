@@ -106,6 +106,11 @@ struct BikeSetting {
   // Share of the way the engine rpm moves to the driven wheel's each fixed step: slow, the
   // note lags a shift by so long that in the short upper gears it never climbs.
   float rpmFollow = 0.05f;
+  // Ours, for flights off a ramp: the pull down per wheel pass instead of airPush (a ramp
+  // gives real air, a crest only a hop), and how fast (1/s) the nose is turned to the way
+  // the craft flies, so a kicker's lip cannot start a somersault (0 leaves it free).
+  float rampAirPush = 10000.f;
+  float airLevel = 0.f;
 };
 
 // One of the two wheels as the driving model sees it.

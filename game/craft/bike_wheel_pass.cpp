@@ -10,6 +10,7 @@
 #include "engine/physics/physics_wheel.h"
 #include "engine/physics/rigidbody.h"
 #include "game/craft/bike_control.h"
+#include "game/facts/tags.h"
 
 namespace game {
 
@@ -19,6 +20,16 @@ constexpr float kCoastBrake = 3000.f;  // engine braking with the throttle shut
 constexpr float kGroundAngularDrag = 10.f;
 constexpr float kAirAngularDrag = 1.f;
 const engine::Vec3 kAirCentreOfMass{0.f, 0.2f, 0.f};
+// In the air the nose is aimed at this share of the flight path's angle, at most this
+// many radians up (about 14 degrees) and this many down (3): coming down it levels out for
+// a flat landing. At the path's own 35 degrees down, or even 14, the bow dug into the
+// swell and the craft spun round.
+constexpr float kAirLevelShare = 0.5f;
+constexpr float kAirLevelUp = 0.25f, kAirLevelDown = 0.05f;
+// No kicker sends the craft up faster than this (m/s): the biggest at the base craft's top
+// speed gives 19.7 and 10 m of height; an upgraded craft at 160 went 15 m up and came down
+// so hard it spun round. Faster crafts fly as high, and further.
+constexpr float kMaxLaunchRise = 20.f;
 // The traction divisor never reaches 0 on any path; this only keeps the division safe.
 constexpr float kMinSlip = 1e-4f;
 
@@ -87,6 +98,7 @@ void BikeControl::groundContact(WheelComponent& w, int index) {
 
 void BikeControl::onGround(WheelComponent& w, int index, const engine::WheelHit& hit) {
   wheelSpray(index, hit);  // also the "Grass" speed rule
+  offARamp_ = hit.collider && hit.collider->gameObject().compareTag(tag::kRamp);
   if (w.axle && w.wheel) {
     const engine::Vec3 up = transform().up();
     const float height = glm::dot(w.wheel->transform().position() - hit.point, up);
@@ -108,8 +120,41 @@ void BikeControl::inAir(WheelComponent& w, int index) {
   if (!anyDown && myRigidbody) {
     myRigidbody->setCenterOfMass(kAirCentreOfMass);
     myRigidbody->setAngularDrag(kAirAngularDrag);
-    myRigidbody->addForce({0.f, -bikeSetting.airPush, 0.f});
+    myRigidbody->addForce(
+        {0.f, -(offARamp_ && !crash ? bikeSetting.rampAirPush : bikeSetting.airPush), 0.f});
+    levelInTheAir();
   }
+}
+
+// Off a kicker the nose follows the flight path up, then levels out for the landing, and
+// the bow turns to the way the craft flies: the lip kicks the hull round by chance (where
+// the wheels leave it, the line, the swell); left alone a kick turned it over, and a
+// craft that came down slewed was thrown round by the water's grip. Only the pitch and
+// the yaw are set; the roll stays. The climb is held to kMaxLaunchRise. Only off a ramp: a hull
+// thrown up by a blow against a wall or a rock, turned by force, was pressed on through it.
+void BikeControl::levelInTheAir() {
+  if (crash || !offARamp_ || bikeSetting.airLevel <= 0.f) return;
+  const engine::Vec3 v = myRigidbody->velocity();
+  const engine::Vec3 forward = transform().forward();
+  const engine::Vec2 flatForward{forward.x, forward.z}, flatVelocity{v.x, v.z};
+  // Nose straight up or down, or hardly moving: leave it.
+  if (glm::length(flatForward) < 1e-3f || glm::length(flatVelocity) < 1.f) return;
+  const engine::Vec2 way = glm::normalize(flatVelocity);
+  const float path = std::atan2(v.y, glm::length(flatVelocity));
+  const float pitch = std::clamp(path * kAirLevelShare, -kAirLevelDown, kAirLevelUp);
+  const engine::Vec3 aim{way.x * std::cos(pitch), std::sin(pitch), way.y * std::cos(pitch)};
+  engine::Vec3 spin = myRigidbody->angularVelocity();
+  // The turn that brings the nose onto the aim, as rates about the craft's right and up.
+  const engine::Vec3 axis = glm::cross(forward, aim);
+  const float length = glm::length(axis);
+  const float turn = std::atan2(length, glm::dot(forward, aim));
+  if (length > 1e-6f) {
+    const engine::Vec3 rate = axis / length * turn * bikeSetting.airLevel;
+    for (const engine::Vec3& about : {transform().right(), transform().up()})
+      spin += about * (glm::dot(rate, about) - glm::dot(spin, about));
+  }
+  myRigidbody->setAngularVelocity(spin);
+  if (v.y > kMaxLaunchRise) myRigidbody->setVelocity({v.x, kMaxLaunchRise, v.z});
 }
 
 void BikeControl::placeAxle(WheelComponent& w, float y) const {

@@ -175,12 +175,35 @@ TEST_P(TrackLayoutTest, RampsSitOnTheWaterAwayFromTheGrid) {
     EXPECT_LT(foot, 0.2f);
     EXPECT_GT(content::rampSurfaceSlope(r.shape, r.shape.length), std::max(0.25f, 2.f * foot));
     EXPECT_FLOAT_EQ(content::rampSurfaceHeight(r.shape, r.shape.length), r.shape.height);
+    // Each slice's top is a straight line that ends on the curve and runs back under it:
+    // no slice stands above the surface, and at every station of the curve one of them
+    // is the surface.
     ASSERT_EQ(r.colliders.size(), static_cast<std::size_t>(content::kRampSlices));
+    struct Top {
+      Vec3 front{1e9f}, back{-1e9f};
+    };
+    std::vector<Top> tops;
     for (const engine::MeshData& slice : r.colliders) {
+      Top top;
       for (const Vec3& p : slice.positions) {
-        if (p.y < 0.f && p.y < -content::kRampSink + 0.01f) continue;  // the bottom
-        EXPECT_NEAR(p.y, content::rampSurfaceHeight(r.shape, p.z + hl), 1e-4f);
+        if (p.y < -content::kRampSink + 0.01f) continue;  // the bottom
+        EXPECT_LE(p.y, content::rampSurfaceHeight(r.shape, p.z + hl) + 1e-4f);
+        if (p.z < top.front.z) top.front = p;
+        if (p.z > top.back.z) top.back = p;
       }
+      EXPECT_NEAR(top.back.y, content::rampSurfaceHeight(r.shape, top.back.z + hl), 1e-4f);
+      tops.push_back(top);
+    }
+    for (int k = 0; k <= content::kRampSlices; ++k) {
+      const float z = r.shape.length * float(k) / float(content::kRampSlices);
+      float highest = -1e9f;
+      for (const Top& top : tops) {
+        const float from = top.front.z + hl, to = top.back.z + hl;
+        if (z < from - 1e-4f || z > to + 1e-4f || to - from < 1e-4f) continue;
+        highest =
+            std::max(highest, top.front.y + (top.back.y - top.front.y) * (z - from) / (to - from));
+      }
+      EXPECT_NEAR(highest, content::rampSurfaceHeight(r.shape, z), 1e-3f) << "station " << k;
     }
   }
 }

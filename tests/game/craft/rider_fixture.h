@@ -35,7 +35,8 @@ class SpeedHold : public engine::ComponentOf<SpeedHold> {
   }
 };
 
-enum class Ahead { kNothing, kWall, kOwnPart, kTrigger, kTriggerBeforeWall };
+// kRampSide: a kicker's side or back wall; kRampTop: its riding surface, rising 40 degrees.
+enum class Ahead { kNothing, kWall, kOwnPart, kTrigger, kTriggerBeforeWall, kRampSide, kRampTop };
 
 struct RiderFixture : CraftFixture {
   content::RiderOptions riderOptions;
@@ -62,6 +63,7 @@ struct RiderFixture : CraftFixture {
     build();
   }
 
+  static constexpr float kRampTopTilt = 50.f;
   // Half a unit ahead of the ray's origin, well inside the ray's reach of 1.
   void placeAhead(engine::Scene& s, game::BikeControl& b) {
     const float z = rider.eventPoint->transform().position().z + 0.5f;
@@ -72,6 +74,7 @@ struct RiderFixture : CraftFixture {
       auto& c = o.addComponent<engine::BoxCollider>();
       c.setSize(size);
       c.setTrigger(trigger);
+      return &o;
     };
     switch (ahead) {
       case Ahead::kNothing:
@@ -89,6 +92,16 @@ struct RiderFixture : CraftFixture {
         box("Gate", z - 0.2f, nullptr, true);
         box("Wall", z + 0.2f, nullptr, false);
         break;
+      case Ahead::kRampSide:
+        box("Ramp", z, nullptr, false)->setTag(game::tag::kRamp);
+        break;
+      case Ahead::kRampTop: {
+        // The slab leans back, its face towards the bow turned up by 50 degrees.
+        engine::GameObject* ramp = box("Ramp", z + 0.2f, nullptr, false);
+        ramp->setTag(game::tag::kRamp);
+        ramp->transform().setRotation(engine::angleAxis(kRampTopTilt, engine::kRight));
+        break;
+      }
     }
   }
 

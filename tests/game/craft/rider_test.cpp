@@ -63,6 +63,8 @@ TEST_F(Rider, HeadOnImpactRules) {
       {"a wall seen through a trigger", Ahead::kTriggerBeforeWall, 90.f, false, true},
       {"a wall while airborne or just landed", Ahead::kWall, 90.f, true, false},
       {"open water", Ahead::kNothing, 90.f, false, false},
+      {"a kicker's side", Ahead::kRampSide, 90.f, false, true},
+      {"a kicker's top rising ahead: the way on", Ahead::kRampTop, 90.f, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
