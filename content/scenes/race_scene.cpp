@@ -114,8 +114,13 @@ std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene) {
   if (it != built.end()) return it->second;
   // The first race of a process reads the ground, water and wall from the disk cache.
   const std::filesystem::path cache = engine::diskCacheFolder();
-  auto layout = std::make_shared<const TrackLayout>(
+  auto made = std::make_shared<TrackLayout>(
       buildCachedTrack(nameOrScene, cache.empty() ? cache : cache / "tracks"));
+  made->keeper = made;
+  // The scenes never read the water's triangle sheet (the water collides as a box over
+  // the track, and is drawn by its own grid); it was needed only to fill the disk cache.
+  made->water = {};
+  std::shared_ptr<const TrackLayout> layout = std::move(made);
   built.emplace(std::string(nameOrScene), layout);
   return layout;
 }

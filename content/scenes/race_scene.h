@@ -24,7 +24,8 @@ inline constexpr const char* kRaceCanvasName = "RaceCanvas";
 // The pause panel's button that puts the craft back on the course (its step: resetCraft).
 inline constexpr const char* kResetCraftButton = "resetCraftBtn";
 
-// The built layout of a catalogue track ("First" or "GamePlay"), made once per process.
+// The built layout of a catalogue track ("First" or "GamePlay"), made once per process
+// and kept (without the water's triangle sheet, which no scene reads).
 // Throws TrackError when the track's data is bad.
 std::shared_ptr<const TrackLayout> trackLayout(std::string_view nameOrScene);
 

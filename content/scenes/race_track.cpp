@@ -51,10 +51,11 @@ engine::GameObject& placed(engine::Scene& scene, std::string name, engine::GameO
   return o;
 }
 
-// A static triangle-mesh collider over world-space geometry.
-void addMeshCollider(engine::GameObject& o, const engine::MeshData& mesh, float friction) {
+// A static triangle-mesh collider over world-space geometry of the layout's.
+void addMeshCollider(engine::GameObject& o, const TrackLayout& layout, const engine::MeshData& mesh,
+                     float friction) {
   auto& collider = o.addComponent<engine::MeshCollider>();
-  collider.setMesh(std::make_shared<const engine::MeshData>(mesh));
+  collider.setMesh(layout.shared(mesh));
   collider.setFriction(friction);
 }
 
@@ -160,7 +161,7 @@ void buildGround(engine::Scene& scene, const TrackLayout& layout) {
   banks.setTag(game::tag::kBank);
   banks.setLayer(game::kBankLayer);
   addGroundTiles(scene, banks, layout.banks, "Banks", mattMaterial(Vec4(1.f), "Ground"));
-  addMeshCollider(banks, layout.banks, layout.tuning.grassFriction);
+  addMeshCollider(banks, layout, layout.banks, layout.tuning.grassFriction);
 
   engine::GameObject& bed = scene.createObject("LakeBed");
   addGroundTiles(scene, bed, layout.lakeBed, "LakeBed", mattMaterial(Vec4(1.f), "Lake bed"));
@@ -182,7 +183,7 @@ void buildBorders(engine::Scene& scene, const TrackLayout& layout) {
   for (const engine::MeshData& solid : layout.borderSolids) {
     engine::GameObject& block = scene.createObject("Border block", &borders);
     block.setLayer(game::kLineOfSightLayer);
-    addMeshCollider(block, solid, kBorderFriction);
+    addMeshCollider(block, layout, solid, kBorderFriction);
     block.getComponent<engine::MeshCollider>()->setConvex(true);
   }
 

@@ -52,6 +52,12 @@ void growBounds(Bounds& b, const engine::MeshData& mesh) {
 
 }  // namespace
 
+std::shared_ptr<const engine::MeshData> TrackLayout::shared(const engine::MeshData& mesh) const {
+  if (auto owner = keeper.lock(); owner.get() == this)
+    return std::shared_ptr<const engine::MeshData>(owner, &mesh);
+  return std::make_shared<const engine::MeshData>(mesh);
+}
+
 std::size_t TrackLayout::triangleCount() const {
   std::size_t n = water.triangleCount() + navSurface.triangleCount() + banks.triangleCount() +
                   lakeBed.triangleCount();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ struct TrackLayout {
   float waterLevel = 0.f;
 
   std::vector<Waypoint> waypoints;             // in order round the lap
-  engine::MeshData water;                      // the surface riders ride on; tag::kWater
+  engine::MeshData water;                      // the surface riders ride on; empty in the
+                                               // layouts kept for scenes (trackLayout)
   engine::MeshData navSurface;                 // where opponents may drive
   engine::MeshData banks;                      // ground at and above the water line; tag::kBank
   engine::MeshData lakeBed;                    // ground under the water, for the caustics
@@ -54,6 +56,12 @@ struct TrackLayout {
   TrackTuning tuning;
 
   std::size_t triangleCount() const;
+
+  // Set by whoever keeps the layout in a shared_ptr, so the scene's colliders can share
+  // its meshes rather than copy them; a copy of the layout (another address) shares none.
+  std::weak_ptr<const TrackLayout> keeper;
+  // `mesh`, one of this layout's, shared while the layout lives, else a copy.
+  std::shared_ptr<const engine::MeshData> shared(const engine::MeshData& mesh) const;
 };
 
 struct TrackMeshes;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -344,6 +345,29 @@ TEST(TrackCatalogue, EachBankStyleColoursItsGround) {
   }
   EXPECT_GT(means[3].r, means[3].g + 0.1f);  // the red canyon
   EXPECT_GT(means[1].g, means[1].r + 0.1f);  // the green river banks
+}
+
+// The scene's colliders share the meshes of a layout kept in a shared_ptr instead of
+// copying them; a copy of the layout, or one nobody keeps, hands out copies, so nothing
+// points into a layout that may go.
+TEST(TrackLayoutTest, MeshesAreSharedOnlyWhileTheirKeeperHoldsThem) {
+  auto kept = std::make_shared<TrackLayout>();
+  kept->banks.positions = {{0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}};
+  kept->banks.indices = {0, 2, 1};
+  kept->keeper = kept;
+  const std::shared_ptr<const MeshData> shared = kept->shared(kept->banks);
+  EXPECT_EQ(shared.get(), &kept->banks);
+
+  const TrackLayout copy = *kept;
+  const std::shared_ptr<const MeshData> copied = copy.shared(copy.banks);
+  EXPECT_NE(copied.get(), &copy.banks);
+  EXPECT_EQ(copied->positions, copy.banks.positions);
+
+  // The shared mesh keeps its layout alive.
+  std::weak_ptr<TrackLayout> gone = kept;
+  kept.reset();
+  EXPECT_FALSE(gone.expired());
+  EXPECT_EQ(shared->indices.size(), 3u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_cache.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -17,8 +18,14 @@ struct Vertex {
 };
 
 void uploadMesh(GpuMesh& gpu, const Mesh& mesh) {
-  MeshData data = mesh.data();
-  if (data.normals.size() != data.positions.size()) computeNormals(data);
+  // A mesh without normals gets them on a copy; the rest is read where it lies, as an
+  // upload mid-race (a tile coming back into view) meets the renderer's busiest moment.
+  std::optional<MeshData> withNormals;
+  if (mesh.data().normals.size() != mesh.data().positions.size()) {
+    withNormals = mesh.data();
+    computeNormals(*withNormals);
+  }
+  const MeshData& data = withNormals ? *withNormals : mesh.data();
   std::vector<Vertex> vertices(data.positions.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     Vertex& v = vertices[i];

@@ -11,12 +11,6 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<ShaderProgram> meshProgram(const char* defines, bool gles, std::string* log) {
-  const std::string vs = std::string(glsl::kCommon) + glsl::kMeshVertex;
-  const std::string fs = std::string(glsl::kCommon) + glsl::kMeshFragment;
-  return ShaderProgram::build(vs, fs, defines, gles, log);
-}
-
 // Only the point lights that reach the item's box, so most pixels loop over none.
 void applyLights(ShaderProgram& p, const FrameState& f, const Bounds& box) {
   Vec4 positions[kMaxPointLights], colors[kMaxPointLights];
@@ -60,21 +54,18 @@ void applyBlend(Material::Blend blend) {
 }  // namespace
 
 bool MeshPass::build(bool gles, std::string* log) {
-  for (int v = 0; v < kVariants; ++v) {
-    std::string defines;
-    if (v & kLit) defines += "#define LIT 1\n";
-    if (v & kGlossy) defines += "#define GLOSSY 1\n";
-    if (v & kCaustics) defines += "#define CAUSTICS 1\n";
-    if (v & kTextured) defines += "#define TEXTURED 1\n";
-    // Unlit draws take neither highlight nor caustics.
-    if (!(v & kLit) && (v & ~kTextured) != 0) continue;
-    programs_[v] = meshProgram(defines.c_str(), gles, log);
-    if (!programs_[v]) return false;
-  }
-  return true;
+  variants_ = std::make_unique<ShaderVariants>(
+      std::string(glsl::kCommon) + glsl::kMeshVertex,
+      std::string(glsl::kCommon) + glsl::kMeshFragment,
+      std::vector<std::string>{"LIT", "GLOSSY", "CAUSTICS", "TEXTURED"}, gles);
+  // The others are linked when first drawn; these two take every branch of the source,
+  // so a fault in it shows when the renderer is made.
+  if (variants_->get(0) && variants_->get(kVariants - 1)) return true;
+  if (log) *log = variants_->error();
+  return false;
 }
 
-ShaderProgram& MeshPass::programFor(const MeshDraw& item, const FrameState& frame) {
+ShaderProgram* MeshPass::programFor(const MeshDraw& item, const FrameState& frame) {
   const Material& m = *item.material;
   const CausticsData& caustics = frame.lighting.caustics;
   int variant = m.mainTexture() ? kTextured : 0;
@@ -84,22 +75,25 @@ ShaderProgram& MeshPass::programFor(const MeshDraw& item, const FrameState& fram
     // Only what reaches down under the cut pays for the caustics.
     if (caustics.on && item.box.min.y < caustics.heightCut) variant |= kCaustics;
   }
-  ShaderProgram* wanted = programs_[variant].get();
-  if (wanted != current_) {
+  ShaderProgram* wanted = variants_->get(unsigned(variant));
+  if (wanted && wanted != current_) {
     current_ = wanted;
     wanted->use();
     applyFrame(*wanted, frame);
     if (variant & kCaustics) applyCaustics(*wanted, frame);
   }
-  return *wanted;
+  return wanted;
 }
 
 void MeshPass::draw(const MeshDraw& item, const FrameState& frame) {
   const Material& m = *item.material;
-  ShaderProgram& p = programFor(item, frame);
+  ShaderProgram* program = programFor(item, frame);
+  if (!program) return;
+  ShaderProgram& p = *program;
   const GpuMesh& gpu = frame.cache->mesh(*item.mesh);
   if (gpu.indexCount == 0) return;
-  if (&p != programs_[0].get() && &p != programs_[kTextured].get()) applyLights(p, frame, item.box);
+  if (m.shader() != shaders::kUnlit && m.shader() != shaders::kParticles)
+    applyLights(p, frame, item.box);
   p.set("uModel", item.model);
   p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
   p.set("uColor", m.color());

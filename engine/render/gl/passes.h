@@ -26,12 +26,12 @@ class MeshPass {
   void drawTransparent(const std::vector<MeshDraw>& items, const FrameState& frame);
 
  private:
-  ShaderProgram& programFor(const MeshDraw& item, const FrameState& frame);
+  ShaderProgram* programFor(const MeshDraw& item, const FrameState& frame);
   void draw(const MeshDraw& item, const FrameState& frame);
   // TEXTURED only for materials with a main texture: most are plain vertex colours, and a
   // software renderer pays a texture fetch and a varying on every pixel for the white one.
   enum Variant { kLit = 1, kGlossy = 2, kCaustics = 4, kTextured = 8, kVariants = 16 };
-  std::unique_ptr<ShaderProgram> programs_[kVariants];  // by Variant bits; 0 is unlit
+  std::unique_ptr<ShaderVariants> variants_;  // by Variant bits; 0 is unlit
   ShaderProgram* current_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/gl/shader_program.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,34 @@ void ShaderProgram::setTexture(const std::string& name, int unit, GLuint texture
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   glBindTexture(GL_TEXTURE_2D, texture);
   glUniform1i(location(name), unit);
+}
+
+ShaderVariants::ShaderVariants(std::string vertex, std::string fragment,
+                               std::vector<std::string> flags, bool gles)
+    : vertex_(std::move(vertex)),
+      fragment_(std::move(fragment)),
+      flags_(std::move(flags)),
+      gles_(gles),
+      programs_(std::size_t(1) << std::min<std::size_t>(flags_.size(), 16)),
+      tried_(programs_.size(), false) {}
+
+ShaderProgram* ShaderVariants::get(unsigned bits) {
+  if (bits >= programs_.size()) return nullptr;
+  if (!tried_[bits]) {
+    tried_[bits] = true;
+    std::string defines;
+    for (std::size_t i = 0; i < flags_.size(); ++i)
+      if (bits & (1u << i)) defines += "#define " + flags_[i] + " 1\n";
+    std::string log;
+    programs_[bits] = ShaderProgram::build(vertex_, fragment_, defines, gles_, &log);
+    if (!programs_[bits]) error_ = log;
+  }
+  return programs_[bits].get();
+}
+
+int ShaderVariants::built() const {
+  return int(std::count_if(programs_.begin(), programs_.end(),
+                           [](const auto& p) { return p != nullptr; }));
 }
 
 }  // namespace engine

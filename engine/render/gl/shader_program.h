@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -49,6 +50,29 @@ class ShaderProgram {
   explicit ShaderProgram(GLuint id) : id_(id) {}
   GLuint id_;
   std::unordered_map<std::string, GLint> locations_;
+};
+
+// The variants of one source pair, one #define per flag bit, each linked on its first
+// need. The GL driver keeps about a megabyte for every linked program (its shader
+// copies and state), so a variant nothing draws is never built. A variant that fails
+// to build stays null and is not tried again; its log is kept.
+class ShaderVariants {
+ public:
+  // `flags[i]` is the define for bit i; at most 16 flags.
+  ShaderVariants(std::string vertex, std::string fragment, std::vector<std::string> flags,
+                 bool gles);
+  ShaderProgram* get(unsigned bits);
+  // How many variants are linked now.
+  int built() const;
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string vertex_, fragment_;
+  std::vector<std::string> flags_;
+  bool gles_;
+  std::vector<std::unique_ptr<ShaderProgram>> programs_;  // by bits
+  std::vector<bool> tried_;
+  std::string error_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/gl_window.h"
 #include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/shader_program.h"
 #include "engine/render/procedural_textures.h"
 #include "race_scene.h"
 
@@ -150,6 +151,49 @@ TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   EXPECT_EQ(active, GL_TEXTURE2);
   EXPECT_EQ(GLuint(bound), caustics);
+}
+
+// Variants are linked when first asked for, once each; one that does not compile stays
+// missing, with its log kept.
+TEST(ShaderVariantsTest, EachVariantIsLinkedOnFirstNeedAndOnce) {
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  std::string why;
+  auto window = engine::GlWindow::open(options, &why);
+  if (!window) GTEST_SKIP() << "no GL display: " << why;
+
+  const char* vertex = "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n";
+  const char* fragment = R"(
+out vec4 colour;
+void main() {
+#ifdef RED
+  colour = vec4(1.0, 0.0, 0.0, 1.0);
+#else
+  colour = vec4(1.0);
+#endif
+#ifdef BROKEN
+  not glsl at all;
+#endif
+}
+)";
+  engine::ShaderVariants variants(vertex, fragment, {"RED", "BROKEN"}, !epoxy_is_desktop_gl());
+  EXPECT_EQ(variants.built(), 0);
+  engine::ShaderProgram* plain = variants.get(0);
+  engine::ShaderProgram* red = variants.get(1);
+  ASSERT_NE(plain, nullptr) << variants.error();
+  ASSERT_NE(red, nullptr) << variants.error();
+  EXPECT_NE(plain, red);
+  EXPECT_EQ(variants.get(0), plain);
+  EXPECT_EQ(variants.built(), 2);
+  EXPECT_TRUE(variants.error().empty());
+
+  EXPECT_EQ(variants.get(2), nullptr);
+  const std::string log = variants.error();
+  EXPECT_FALSE(log.empty());
+  EXPECT_EQ(variants.get(3), nullptr);
+  EXPECT_EQ(variants.get(2), nullptr);
+  EXPECT_EQ(variants.built(), 2);
+  EXPECT_EQ(variants.get(4), nullptr) << "no such flag";
 }
 
 // Mean colour of the image's rows y0..y1 between columns x0 and x1.
