@@ -352,7 +352,6 @@ Image GlRenderer::screenshot() {
   image.width = w;
   image.height = h;
   image.rgba.resize(std::size_t(w) * h * 4);
-  std::vector<std::uint8_t> rows(image.rgba.size());
   if (m.shotInWindow) {
     // Only the window's back buffer holds this frame, until the swap.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -361,10 +360,13 @@ Image GlRenderer::screenshot() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m.target.framebuffer());
   }
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  // GL's rows run bottom up; turned over in place, so a shot costs one picture, not two
+  // (a 1280x720 copy is 3.7 MB at the end of a race, when the heap is at its fullest).
   const std::size_t row = std::size_t(w) * 4;
-  for (int y = 0; y < h; ++y)
-    std::copy_n(&rows[std::size_t(h - 1 - y) * row], row, &image.rgba[std::size_t(y) * row]);
+  for (int y = 0; y < h / 2; ++y)
+    std::swap_ranges(&image.rgba[std::size_t(y) * row], &image.rgba[std::size_t(y + 1) * row],
+                     &image.rgba[std::size_t(h - 1 - y) * row]);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return image;
 }
