@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -55,6 +57,15 @@ float waterShare(const engine::Image& img, int y0, int y1) {
       ++all;
     }
   return float(water) / float(all);
+}
+
+// A window the tests draw into unseen, not tied to the display's refresh; none (and why)
+// where there is no GL display.
+std::unique_ptr<engine::GlWindow> hiddenWindow(std::string* why) {
+  engine::GlWindowOptions options;
+  options.hidden = true;
+  options.vsync = false;
+  return engine::GlWindow::open(options, why);
 }
 
 struct Context {
@@ -138,10 +149,8 @@ TEST_P(GlRenderTest, LakeSceneLooksLikeWaterUnderSky) {
 // A texture uploaded on first use, in the middle of a draw's set-up, must not replace the
 // texture another sampler has bound on the active unit.
 TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
-  engine::GlWindowOptions options;
-  options.hidden = true;
   std::string why;
-  auto window = engine::GlWindow::open(options, &why);
+  auto window = hiddenWindow(&why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
 
   engine::GpuCache cache;
@@ -161,10 +170,8 @@ TEST(GpuCacheTest, UploadsLeaveBoundUnitsAlone) {
 // Variants are linked when first asked for, once each; one that does not compile stays
 // missing, with its log kept.
 TEST(ShaderVariantsTest, EachVariantIsLinkedOnFirstNeedAndOnce) {
-  engine::GlWindowOptions options;
-  options.hidden = true;
   std::string why;
-  auto window = engine::GlWindow::open(options, &why);
+  auto window = hiddenWindow(&why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
 
   const char* vertex = "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n";
@@ -216,11 +223,8 @@ engine::Vec3 meanColour(const engine::Image& img, int x0, int x1, int y0, int y1
 // because nothing in its view moved. (The copy was once clipped away by the quarter's
 // scissor box, and the water read whatever depths lay there.)
 TEST(GlRenderDepthCopyTest, CameraInACornerSeesItsOwnDepths) {
-  engine::GlWindowOptions options;
-  options.hidden = true;
-  options.vsync = false;
   std::string why;
-  auto window = engine::GlWindow::open(options, &why);
+  auto window = hiddenWindow(&why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
 
   const auto picture = [&](engine::ViewportRect viewport, int frames, bool nudge) {
@@ -261,11 +265,8 @@ TEST(GlRenderDepthCopyTest, CameraInACornerSeesItsOwnDepths) {
 // the post could read the post's depth from the texel it shares with it, take the water
 // there for none at all, and foam: a white fringe round every rider over the water.)
 TEST(GlRenderDepthCopyTest, NoFoamRoundWhatStandsAboveTheWater) {
-  engine::GlWindowOptions options;
-  options.hidden = true;
-  options.vsync = false;
   std::string why;
-  auto window = engine::GlWindow::open(options, &why);
+  auto window = hiddenWindow(&why);
   if (!window) GTEST_SKIP() << "no GL display: " << why;
   engine::GlRenderer renderer(window->width(), window->height());
   engine::Engine engine;
