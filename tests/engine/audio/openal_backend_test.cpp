@@ -18,9 +18,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kFramesPerFrame = kRate / 60;
 // The loopback device renders audio only when asked, so every length here is a count of
-// rendered samples, never a wait: the clip's end falls inside the first 0.3 s of samples
+// rendered samples, never a wait: the clip's end falls within the first 13,230 samples
 // rendered after it, and what follows must be silence.
-constexpr std::size_t kPastTheClipsEnd = kRate * 3 / 10;
+constexpr std::size_t kSamplesToTheClipsEnd = 13230;
 
 // Left channel of interleaved stereo.
 std::vector<float> left(const std::vector<float>& stereo, std::size_t from = 0) {
@@ -33,6 +33,11 @@ float rms(const std::vector<float>& s) {
   double sum = 0.0;
   for (float x : s) sum += double(x) * x;
   return s.empty() ? 0.f : static_cast<float>(std::sqrt(sum / s.size()));
+}
+
+// Within a few steps of 16-bit output (one step is 3e-5): nothing sounds.
+bool silent(const std::vector<float>& s) {
+  return rms(s) < 1e-4f;
 }
 
 int zeroCrossings(const std::vector<float>& s) {
@@ -83,7 +88,7 @@ TEST_F(OpenAlTest, PlayingSourceSoundsUntilItsEndThenFreesItsSource) {
   EXPECT_EQ(al->sourceCount(), 1);
   const auto after = listen(0.5f);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_LT(rms(left(after, kPastTheClipsEnd)), 1e-4f);
+  EXPECT_TRUE(silent(left(after, kSamplesToTheClipsEnd)));
   EXPECT_EQ(al->sourceCount(), 0);
 }
 
@@ -121,7 +126,7 @@ TEST_F(OpenAlTest, PitchTwoDoublesTheFrequencyAndHalvesTheLength) {
   source->play();  // 0.5 s of clip at pitch 2: a quarter of a second
   const auto heard = listen(0.5f);
   EXPECT_GT(rms(std::vector<float>(heard.begin(), heard.begin() + kRate / 5 * 2)), 0.1f);
-  EXPECT_LT(rms(left(heard, kPastTheClipsEnd)), 1e-4f);
+  EXPECT_TRUE(silent(left(heard, kSamplesToTheClipsEnd)));
   EXPECT_FALSE(source->isPlaying());
 }
 
