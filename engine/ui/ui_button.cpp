@@ -54,6 +54,11 @@ bool UiButton::release() {
   return true;
 }
 
+bool UiButton::hold(bool held) {
+  if (pressed_ == held) return false;
+  return held ? press() : release();
+}
+
 bool UiButton::click() {
   if (!canAct() || pressed_) return false;
   press();

@@ -48,6 +48,9 @@ class UiButton : public ComponentOf<UiButton> {
   bool press();
   bool release();
   bool click();
+  // Pressed while `held`, released otherwise, as a finger kept on it would: acts only on a
+  // change, so it can be called every frame.
+  bool hold(bool held);
 
   // The colour the target graphic is multiplied by now.
   Vec4 tint() const;

@@ -275,13 +275,7 @@ void Autopilot::clickButton(engine::Scene& scene, const char* name) {
 
 void Autopilot::holdButton(engine::Scene& scene, const char* name, bool held) {
   engine::GameObject* o = findAny(scene, name);
-  auto* button = o ? o->getComponent<engine::UiButton>() : nullptr;
-  if (!button || button->pressed() == held) return;
-  if (held) {
-    button->press();
-  } else {
-    button->release();
-  }
+  if (auto* button = o ? o->getComponent<engine::UiButton>() : nullptr) button->hold(held);
 }
 
 }  // namespace game

@@ -101,13 +101,7 @@ void SecondAutopilot::hold(engine::Scene& scene, engine::Weak<engine::UiButton>&
     engine::GameObject* o = scene.find(name);
     cached = o ? o->getComponent<engine::UiButton>() : nullptr;
   }
-  engine::UiButton* button = cached.get();
-  if (!button || button->pressed() == held) return;
-  if (held) {
-    button->press();
-  } else {
-    button->release();
-  }
+  if (engine::UiButton* button = cached.get()) button->hold(held);
 }
 
 }  // namespace game
