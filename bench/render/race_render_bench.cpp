@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "app/game_runtime.h"
+#include "app/launch_trace.h"
 #include "app/options.h"
 #include "app/race_options.h"
 #include "content/scenes/loading_screen.h"
@@ -55,7 +56,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const Clock::time_point kProcessStart = Clock::now();
+
+// From the process's start as the system counts it (exec included), as the game's launch
+// trace counts it.
+double msSinceProcessStart() {
+  return app::secondsSinceProcessStart() * 1000.0;
+}
 
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -186,7 +192,7 @@ int runEmptyWindow(const app::Options& options, long frames) {
       glDrawArrays(GL_TRIANGLES, 0, 3);
     }
     window->swap();
-    if (i == 0) firstFrame = msSince(kProcessStart);
+    if (i == 0) firstFrame = msSinceProcessStart();
     t.total.push_back(msSince(start));
   }
   printTimes("empty window", t, 0, firstFrame);
@@ -271,7 +277,7 @@ int runGame(app::Options options, const BenchFlags& flags) {
     }
     window->swap();
     const auto d = Clock::now();
-    if (frame == flags.skipDraw) firstFrame = msSince(kProcessStart);
+    if (frame == flags.skipDraw) firstFrame = msSinceProcessStart();
     if (measuring) {
       using Ms = std::chrono::duration<double, std::milli>;
       t.step.push_back(Ms(b - a).count());
