@@ -131,6 +131,21 @@ void strokeRoundedRect(Image& img, const Rect& r, float radius, float lineWidth,
       [&](int x, int y, float cov) { img.blend(x, y, c, cov); });
 }
 
+Vec2 pointOnDial(Vec2 centre, float degrees, float radius) {
+  const float a = glm::radians(degrees);
+  return centre + Vec2(std::sin(a), -std::cos(a)) * radius;
+}
+
+void fillRingSector(Image& img, Vec2 centre, float r0, float r1, float fromDegrees, float toDegrees,
+                    Rgba c) {
+  std::vector<Vec2> pts;
+  const int steps = 24;
+  const auto at = [&](int i) { return fromDegrees + (toDegrees - fromDegrees) * i / steps; };
+  for (int i = 0; i <= steps; ++i) pts.push_back(pointOnDial(centre, at(i), r1));
+  for (int i = steps; i >= 0; --i) pts.push_back(pointOnDial(centre, at(i), r0));
+  fillPolygon(img, pts, c);
+}
+
 void fillCircle(Image& img, Vec2 centre, float radius, Rgba c) {
   forDistance(
       img.width, img.height, centre.x - radius, centre.y - radius, centre.x + radius,

@@ -44,6 +44,13 @@ void strokeCircle(Image& img, engine::Vec2 centre, float radius, float lineWidth
 void drawLine(Image& img, engine::Vec2 a, engine::Vec2 b, float width, Rgba c);
 // Even-odd filled polygon, 4x4 samples per pixel.
 void fillPolygon(Image& img, std::span<const engine::Vec2> points, Rgba c);
+// The point `radius` from `centre` at `degrees` clockwise from straight up (rows run
+// down), where a dial puts its marks.
+engine::Vec2 pointOnDial(engine::Vec2 centre, float degrees, float radius);
+// The ring between radii r0 and r1, from `fromDegrees` to `toDegrees` as pointOnDial
+// turns: a dial's band or scale.
+void fillRingSector(Image& img, engine::Vec2 centre, float r0, float r1, float fromDegrees,
+                    float toDegrees, Rgba c);
 // Vertical gradient over a rectangle.
 void fillGradient(Image& img, const Rect& r, Rgba top, Rgba bottom);
 // Multiplies brightness by 1 +- `amount` of tileable fractal noise with `cells` across the

@@ -14,27 +14,6 @@ using engine::Vec2;
 constexpr Rgba kWhite = hex(0xFFFFFF);
 constexpr Rgba kGold = hex(0xFFD84A);
 
-// A point `radius` from the centre at `degrees` clockwise from straight up (rows go down).
-Vec2 around(Vec2 c, float degrees, float radius) {
-  const float a = glm::radians(degrees);
-  return c + Vec2(std::sin(a), -std::cos(a)) * radius;
-}
-
-void band(Image& img, Vec2 c, float r0, float r1, float from, float to, Rgba colour) {
-  std::vector<Vec2> pts;
-  const int steps = 24;
-  for (int i = 0; i <= steps; ++i) pts.push_back(around(c, from + (to - from) * i / steps, r1));
-  for (int i = steps; i >= 0; --i) pts.push_back(around(c, from + (to - from) * i / steps, r0));
-  fillPolygon(img, pts, colour);
-}
-
-void centredText(Image& img, const std::string& text, Vec2 centre, float height, Rgba colour) {
-  Mask m(img.width, img.height);
-  const float w = strokeTextWidth(text, height);
-  strokeText(m, text, {centre.x - w / 2, centre.y - height / 2}, height, height * 0.12f);
-  paintMask(img, m, colour);
-}
-
 void lampSocket(Image& img, Vec2 at) {
   fillCircle(img, at, kRideLampRadius + 4.f, hex(0x6F7D8C));
   fillCircle(img, at, kRideLampRadius + 1.f, hex(0x05090F));
@@ -52,16 +31,18 @@ Image rideSpeedDial(const RideDialScale& s) {
   fillCircle(img, c, 119.f, hex(0x5E6B79));
   fillCircle(img, c, 115.f, hex(0x0B1524));
   fillCircle(img, c - Vec2(0.f, 30.f), 78.f, withAlpha(hex(0x2A4468), 70));
-  band(img, c, 98.f, 108.f, angle(0.f), angle(float(s.top)), withAlpha(hex(0x3CCBFF), 80));
-  band(img, c, 92.f, 108.f, angle(s.bandFrom), angle(float(s.top)), withAlpha(kGold, 210));
+  fillRingSector(img, c, 98.f, 108.f, angle(0.f), angle(float(s.top)),
+                 withAlpha(hex(0x3CCBFF), 80));
+  fillRingSector(img, c, 92.f, 108.f, angle(s.bandFrom), angle(float(s.top)),
+                 withAlpha(kGold, 210));
   for (int v = 0; v <= s.top; v += s.tickEvery) {
     const bool major = v % s.labelEvery == 0;
-    drawLine(img, around(c, angle(float(v)), 107.f),
-             around(c, angle(float(v)), major ? 84.f : 95.f), major ? 5.f : 2.5f, kWhite);
+    drawLine(img, pointOnDial(c, angle(float(v)), 107.f),
+             pointOnDial(c, angle(float(v)), major ? 84.f : 95.f), major ? 5.f : 2.5f, kWhite);
   }
   for (int v = 0; v <= s.top; v += s.labelEvery)
-    centredText(img, std::to_string(v), around(c, angle(float(v)), 75.f), 15.f,
-                float(v) >= s.bandFrom ? kGold : kWhite);
+    paintTextCentred(img, std::to_string(v), pointOnDial(c, angle(float(v)), 75.f), 15.f, 0.12f,
+                     float(v) >= s.bandFrom ? kGold : kWhite);
   // The hub the needle turns on, and the lamps' sockets below it.
   fillCircle(img, c, 13.f, hex(0xC9D4DF));
   fillCircle(img, c, 8.f, hex(0x1D2E47));

@@ -132,4 +132,12 @@ void strokeText(Mask& m, std::string_view text, Vec2 origin, float height, float
   }
 }
 
+void paintTextCentred(Image& img, std::string_view text, Vec2 centre, float height, float weight,
+                      Rgba c) {
+  Mask m(img.width, img.height);
+  const float w = strokeTextWidth(text, height);
+  strokeText(m, text, {centre.x - w / 2, centre.y - height / 2}, height, height * weight);
+  paintMask(img, m, c);
+}
+
 }  // namespace content

@@ -14,6 +14,10 @@ float strokeTextWidth(std::string_view text, float height);
 // radius, into the mask. Characters the font lacks are skipped as spaces.
 void strokeText(Mask& m, std::string_view text, engine::Vec2 origin, float height,
                 float strokeRadius);
+// `text` centred on `centre`, glyphs `height` tall with strokes `weight` times that in
+// radius, painted in one colour.
+void paintTextCentred(Image& img, std::string_view text, engine::Vec2 centre, float height,
+                      float weight, Rgba c);
 // True when the font has a glyph for `c`.
 bool strokeFontHas(char c);
 

@@ -57,25 +57,17 @@ Image barFill() {
   return img;
 }
 
-// A point on a dial: t 0..1 along the sweep, `radius` from the centre.
+// Where t 0..1 along the dial's sweep points, and the point there `radius` from the centre.
+float dialDegrees(float t) {
+  return -kDialSweepDegrees / 2 + kDialSweepDegrees * t;
+}
+
 Vec2 dialPoint(Vec2 centre, float t, float radius) {
-  const float a = glm::radians(-kDialSweepDegrees / 2 + kDialSweepDegrees * t);
-  return centre + Vec2(std::sin(a), -std::cos(a)) * radius;
+  return pointOnDial(centre, dialDegrees(t), radius);
 }
 
 void ringSector(Image& img, Vec2 c, float r0, float r1, float t0, float t1, Rgba colour) {
-  std::vector<Vec2> pts;
-  const int steps = 24;
-  for (int i = 0; i <= steps; ++i) pts.push_back(dialPoint(c, t0 + (t1 - t0) * i / steps, r1));
-  for (int i = steps; i >= 0; --i) pts.push_back(dialPoint(c, t0 + (t1 - t0) * i / steps, r0));
-  fillPolygon(img, pts, colour);
-}
-
-void centredText(Image& img, const std::string& text, Vec2 centre, float height, Rgba colour) {
-  Mask m(img.width, img.height);
-  const float w = strokeTextWidth(text, height);
-  strokeText(m, text, {centre.x - w / 2, centre.y - height / 2}, height, height * 0.11f);
-  paintMask(img, m, colour);
+  fillRingSector(img, c, r0, r1, dialDegrees(t0), dialDegrees(t1), colour);
 }
 
 struct DialStyle {
@@ -104,8 +96,8 @@ Image dial(const DialStyle& s) {
   }
   for (int i = 0; i < labels; ++i) {
     const float t = float(i) / (labels - 1);
-    centredText(img, s.labels[i], dialPoint(c, t, 68), s.labels[i].size() > 2 ? 15.f : 19.f,
-                t >= s.redFrom ? hex(0xFF6B6B) : kWhite);
+    paintTextCentred(img, s.labels[i], dialPoint(c, t, 68), s.labels[i].size() > 2 ? 15.f : 19.f,
+                     0.11f, t >= s.redFrom ? hex(0xFF6B6B) : kWhite);
   }
   return img;
 }
