@@ -20,25 +20,11 @@ using game::RacePhase;
 
 class PanelKeys : public ScenarioFixture {
  protected:
-  void tap(const char* key, InputDevice from) {
-    input.pressKey(key, from);
-    engine.frame(kFrame);
-    input.releaseKey(key);
-    engine.frame(kFrame);
-  }
   std::string focused() {
     const engine::GameObject* o = engine.scene()->system<engine::UiFocusSystem>().focused();
     return o ? o->name() : "";
   }
   game::GameController& race() { return *game::GameController::instance; }
-  RacePhase phase() {
-    const auto* r = game::GameController::instance.get();
-    return r ? r->phase() : RacePhase::kWaiting;
-  }
-  void untilRunning() {
-    for (int i = 0; i < 600 && phase() != RacePhase::kRunning; ++i) engine.frame(kFrame);
-    ASSERT_EQ(phase(), RacePhase::kRunning);
-  }
 };
 
 TEST_F(PanelKeys, EveryPanelOpensOnItsMainButtonAndTheKeysWorkIt) {

@@ -29,20 +29,6 @@ class RaceSettings : public ScenarioFixture {
     engine.services().provide<engine::Bindings>(nullptr);
     engine.services().provide<engine::DisplaySettings>(nullptr);
   }
-  void tap(const char* key, InputDevice from) {
-    input.pressKey(key, from);
-    engine.frame(kFrame);
-    input.releaseKey(key);
-    engine.frame(kFrame);
-  }
-  RacePhase phase() {
-    const auto* r = game::GameController::instance.get();
-    return r ? r->phase() : RacePhase::kWaiting;
-  }
-  void untilRunning() {
-    for (int i = 0; i < 600 && phase() != RacePhase::kRunning; ++i) engine.frame(kFrame);
-    ASSERT_EQ(phase(), RacePhase::kRunning);
-  }
   // The line with its no-break spaces read as spaces.
   std::string hint() {
     std::string text = object("keysHint")->getComponent<engine::UiText>()->text();

@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/store/save_store.h"
 #include "game/host/call_android_util.h"
+#include "game/race/game_controller.h"
 #include "game/state/keys.h"
 
 namespace scenario {
@@ -44,6 +45,24 @@ class ScenarioFixture : public ::testing::Test {
     ASSERT_TRUE(engine.loadSceneNow(scene));
   }
   void run(float seconds) { engine.advance(seconds, kFrame); }
+
+  // A key pressed for one frame and let go the next, from the given device.
+  void tap(const char* key, engine::InputDevice from) {
+    input.pressKey(key, from);
+    engine.frame(kFrame);
+    input.releaseKey(key);
+    engine.frame(kFrame);
+  }
+  // The race's phase, waiting while the scene has no race.
+  game::RacePhase phase() const {
+    const auto* r = game::GameController::instance.get();
+    return r ? r->phase() : game::RacePhase::kWaiting;
+  }
+  // Steps through the grid and the countdown until the race runs (at most ten seconds).
+  void untilRunning() {
+    for (int i = 0; i < 600 && phase() != game::RacePhase::kRunning; ++i) engine.frame(kFrame);
+    ASSERT_EQ(phase(), game::RacePhase::kRunning);
+  }
 
   // Any object of the scene by name, shown or hidden.
   engine::GameObject* object(std::string_view name) {
